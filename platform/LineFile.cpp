@@ -1,0 +1,146 @@
+#include "LineFile.h"
+
+#include "TextCodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace LineFile {
+
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+QString joinLines(const QStringList& lines)
+{
+    QString text;
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    text.reserve(size);
+    for (const QString& line : lines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
+    return text;
+}
+
+ReadResult readText(const QString& path, QString& text)
+{
+    ReadResult result;
+    QFile file(path);
+    if (!file.exists()) {
+        result.status = ReadStatus::Missing;
+        result.error = QStringLiteral("Arquivo não encontrado: ") + path;
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = ReadStatus::Unreadable;
+        result.error = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.status = ReadStatus::Unreadable;
+        result.error = file.errorString();
+        return result;
+    }
+    text = TextCodec::decode(bytes);
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
+ReadResult read(const QString& path)
+{
+    QString text;
+    ReadResult result = readText(path, text);
+    if (result.ok())
+        result.lines = splitLines(text);
+    return result;
+}
+
+WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access access)
+{
+    WriteResult result;
+    const QByteArray target = QFile::encodeName(path);
+
+    mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
+    struct stat old {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists && access == Access::Default)
+        mode = old.st_mode & 07777;
+
+    const QByteArray temp = target + ".tmp" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+    auto fail = [&](int err) {
+        result.error = QStringLiteral("Não foi possível gravar ") + path + QStringLiteral(": ") +
+                       QString::fromLocal8Bit(std::strerror(err));
+        return result;
+    };
+
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0)
+        return fail(errno);
+    // An existing file's mode was taken as it is; umask must not narrow or widen it.
+    if (exists && access == Access::Default)
+        ::fchmod(fd, mode);
+
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            const int err = errno;
+            ::close(fd);
+            ::unlink(temp.constData());
+            return fail(err);
+        }
+        data += written;
+        left -= written;
+    }
+    int err = ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(temp.constData());
+        return fail(err);
+    }
+    if (::rename(temp.constData(), target.constData()) != 0) {
+        err = errno;
+        ::unlink(temp.constData());
+        return fail(err);
+    }
+    result.ok = true;
+    return result;
+}
+
+WriteResult write(const QString& path, const QStringList& lines, Access access)
+{
+    return writeBytes(path, TextCodec::encode(joinLines(lines)), access);
+}
+
+}  // namespace LineFile

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+#include <QStringList>
+
+// Files are lists of lines in Windows-1252: read splitting on CR LF, LF or CR, written with CR LF
+// after every line. A write replaces the file atomically: the lines go to a temporary file in the
+// same folder, which is flushed and then renamed over the old file, so a failed write leaves the
+// old file whole.
+namespace LineFile {
+
+enum class ReadStatus { Ok, Missing, Unreadable };
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    QStringList lines;
+    QString error;  // readable text when status is not Ok
+
+    bool ok() const { return status == ReadStatus::Ok; }
+};
+
+struct WriteResult {
+    bool ok = false;
+    QString error;
+};
+
+// Who may read a file that is created. An existing file keeps its own permissions when replaced,
+// unless OwnerOnly asks for them to be narrowed.
+enum class Access { Default, OwnerOnly };
+
+// Splits a text into lines at CR LF, LF or CR; a break after the last line adds no empty line.
+QStringList splitLines(const QString& text);
+
+// Joins lines, each followed by CR LF.
+QString joinLines(const QStringList& lines);
+
+ReadResult read(const QString& path);
+
+// Reads the whole file as text (Windows-1252), unchanged; Missing or Unreadable as for read().
+ReadResult readText(const QString& path, QString& text);
+
+WriteResult write(const QString& path, const QStringList& lines, Access access = Access::Default);
+
+// Writes bytes as the whole content of path, atomically, as write() does for lines.
+WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access access = Access::Default);
+
+}  // namespace LineFile

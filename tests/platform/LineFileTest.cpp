@@ -1,0 +1,137 @@
+#include "LineFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QString writeRaw(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+QByteArray readRaw(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+// Root may write into any folder, so as root the write runs in a child that has given up its
+// rights; the child reports the result back through a pipe.
+LineFile::WriteResult writeWithoutPrivileges(const QString& path, const QStringList& lines)
+{
+    if (::geteuid() != 0)
+        return LineFile::write(path, lines);
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return {false, "pipe"};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const auto result = LineFile::write(path, lines);
+        const QByteArray reply = (result.ok ? "1" : "0") + result.error.toUtf8();
+        [[maybe_unused]] auto n = ::write(fds[1], reply.constData(), reply.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray reply;
+    char buffer[256];
+    ssize_t n;
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
+        reply.append(buffer, n);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (reply.isEmpty())
+        return {false, "child failed"};
+    return {reply[0] == '1', QString::fromUtf8(reply.mid(1))};
+}
+
+}  // namespace
+
+TEST(LineFile, ReadSplitsOnEveryLineBreak)
+{
+    struct Case {
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\n\r\nb", {"a", "", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"\r\n", {""}},
+        {"", {}},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const auto result = LineFile::read(writeRaw(dir, "f.txt", c.bytes));
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(result.lines, c.lines) << c.bytes.toStdString();
+    }
+}
+
+TEST(LineFile, MissingFileIsReportedAsMissing)
+{
+    QTemporaryDir dir;
+    const auto result = LineFile::read(dir.filePath("none.txt"));
+    EXPECT_EQ(result.status, LineFile::ReadStatus::Missing);
+}
+
+TEST(LineFile, WriteEndsEveryLineWithCrLfInWindows1252)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.txt");
+    ASSERT_TRUE(LineFile::write(path, {QString::fromUtf8("ação"), ""}).ok);
+    EXPECT_EQ(readRaw(path), QByteArray("a\xE7\xE3o\r\n\r\n"));
+}
+
+TEST(LineFile, FailedWriteLeavesTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = writeRaw(dir, "keep.txt", "old\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    const auto result = writeWithoutPrivileges(path, {"new"});
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(readRaw(path), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.txt"});
+}
+
+TEST(LineFile, OwnerOnlyFilesAreCreatedWithMode0600)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("secret.txt");
+    ASSERT_TRUE(LineFile::write(path, {"x"}, LineFile::Access::OwnerOnly).ok);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(LineFile, ReplacingKeepsTheOldFilesMode)
+{
+    QTemporaryDir dir;
+    const QString path = writeRaw(dir, "m.txt", "a\r\n");
+    ::chmod(QFile::encodeName(path).constData(), 0640);
+    ASSERT_TRUE(LineFile::write(path, {"b"}).ok);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(readRaw(path), QByteArray("b\r\n"));
+}

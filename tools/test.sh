@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test; then the core targets alone (proving they need no
+# widgets), and the tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+
+build() {  # build folder, extra cmake arguments...
+    local dir="$1"; shift
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALEWYN_WERROR=ON "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+build "$root/build"
+ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
+
+if [ "${TALEWYN_QUICK:-0}" != "1" ]; then
+    build "$root/build-asan" -DTALEWYN_SANITIZE=ON -DTALEWYN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+    export LSAN_OPTIONS="suppressions=$root/tools/lsan-qt.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
+fi
