@@ -1,0 +1,7 @@
+#include "DemoArt.h"
+
+namespace DemoArt {
+
+void generate(const QString&) {}
+
+}  // namespace DemoArt

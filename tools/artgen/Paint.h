@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainterPath>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+// Drawing helpers shared by every picture the generator makes.
+namespace Paint {
+
+// The see-through colour of skins and bitmaps.
+inline const QColor Key{255, 0, 255};
+
+// The palette every server picture is drawn from, so that the skin, the buttons and the pages
+// read as one piece.
+namespace Tone {
+inline const QColor Panel{147, 167, 168};  // the panel colour the pages take from the skin
+inline const QColor PanelLight{196, 211, 212};
+inline const QColor PanelShadow{99, 117, 119};
+inline const QColor FrameTop{66, 88, 97};
+inline const QColor FrameBottom{37, 52, 60};
+inline const QColor FrameLight{120, 144, 152};
+inline const QColor FrameDark{20, 29, 34};
+inline const QColor Navy{0, 0, 128};
+inline const QColor Ink{24, 36, 52};
+inline const QColor Gold{214, 168, 72};
+inline const QColor Maroon{128, 0, 0};
+}  // namespace Tone
+
+// A transparent ARGB canvas of the given size.
+QImage canvas(int width, int height);
+
+// Makes every pixel opaque: pixels that are mostly transparent become the ColourKey, the others
+// keep their colour at full strength, so no pink fringe appears where the key is cut away.
+QImage flattenOnKey(const QImage& argb);
+
+// A 256-colour copy of an opaque picture. The colours in `exact` are kept exactly (the key and
+// the panel colour); the rest of the palette is chosen by median cut over the picture's colours.
+QImage toPalette(const QImage& opaque, const std::vector<QColor>& exact);
+
+// A raised (or sunken) bevel of the given width along the inside of rect.
+void bevel(QPainter& p, const QRect& rect, const QColor& light, const QColor& dark, int width = 1,
+           bool sunken = false);
+
+// A rounded rectangle path on whole pixels.
+QPainterPath roundedRect(const QRectF& rect, qreal radius);
+
+// Writes the picture; a failure ends the generator with a message.
+void save(const QImage& image, const QString& path);
+void saveJpeg(const QImage& image, const QString& path, int quality = 88);
+
+}  // namespace Paint

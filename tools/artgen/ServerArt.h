@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The server window's artwork: skin, picture-button faces, exit button, lamps, welcome pictures.
+namespace ServerArt {
+
+void generate(const QString& folder);
+
+}  // namespace ServerArt
