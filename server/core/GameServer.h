@@ -49,7 +49,7 @@ class GameServer : public QObject {
 public:
     static constexpr quint16 ServerPort = 8876;
     static constexpr quint16 ClientPort = 8877;
-    static constexpr int DispatchCodeCount = 31;
+    static constexpr int DispatchCodeCount = 29;
 
     // programDir: ProgramDir, ending with "/". logDir: the folder of the day logs (the process's
     // current directory), ending with "/". The references must outlive the server.
