@@ -1,0 +1,70 @@
+#include "QtUdpEndpoint.h"
+
+#include "EventError.h"
+
+#include <QEventLoop>
+#include <QHostInfo>
+#include <QNetworkDatagram>
+
+QtUdpEndpoint::QtUdpEndpoint(QObject* parent) : UdpEndpoint(parent)
+{
+    connect(&socket_, &QUdpSocket::readyRead, this, &QtUdpEndpoint::readPending);
+}
+
+bool QtUdpEndpoint::bind(quint16 port, QString* error, const QHostAddress& address)
+{
+    if (socket_.bind(address, port))
+        return true;
+    if (error)
+        *error = QStringLiteral("Não foi possível abrir a porta %1: %2").arg(port).arg(socket_.errorString());
+    return false;
+}
+
+QHostAddress QtUdpEndpoint::resolve(const QString& host)
+{
+    if (host.isEmpty())
+        throw EventError(QStringLiteral("Endereço de destino vazio."));
+
+    QHostAddress address;
+    if (address.setAddress(host) && address.protocol() == QAbstractSocket::IPv4Protocol)
+        return address;
+
+    // A host name is looked up at every send; events keep flowing while the answer is awaited.
+    QHostInfo info;
+    QEventLoop loop;
+    QHostInfo::lookupHost(host, &loop, [&](const QHostInfo& answer) {
+        info = answer;
+        loop.quit();
+    });
+    loop.exec();
+
+    for (const QHostAddress& candidate : info.addresses()) {
+        if (candidate.protocol() == QAbstractSocket::IPv4Protocol)
+            return candidate;
+    }
+    throw EventError(QStringLiteral("Host não encontrado: ") + host);
+}
+
+void QtUdpEndpoint::send(const QString& host, quint16 port, const QByteArray& datagram)
+{
+    if (datagram.size() > MaxDatagram)
+        throw EventError(QStringLiteral("Mensagem longa demais para um datagrama (%1 bytes).").arg(datagram.size()));
+    const QHostAddress address = resolve(host);
+    if (socket_.writeDatagram(datagram, address, port) != datagram.size())
+        throw EventError(QStringLiteral("Falha ao enviar para %1: %2").arg(host, socket_.errorString()));
+}
+
+void QtUdpEndpoint::readPending()
+{
+    while (socket_.hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = socket_.receiveDatagram(MaxDatagram);
+        if (!datagram.isValid())
+            continue;
+        QHostAddress source = datagram.senderAddress();
+        bool mapped = false;
+        const quint32 v4 = source.toIPv4Address(&mapped);
+        if (mapped)
+            source = QHostAddress(v4);
+        emit datagramReceived(datagram.data(), source.toString(), static_cast<quint16>(datagram.senderPort()));
+    }
+}

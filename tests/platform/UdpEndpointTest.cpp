@@ -1,0 +1,99 @@
+#include "EventError.h"
+#include "QtUdpEndpoint.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Received {
+    QByteArray datagram;
+    QString address;
+    quint16 port = 0;
+};
+
+// Waits, dispatching events, until the endpoint has received one datagram or a second has gone.
+std::optional<Received> receiveOne(QtUdpEndpoint& endpoint)
+{
+    std::optional<Received> got;
+    QEventLoop loop;
+    auto connection = QObject::connect(&endpoint, &UdpEndpoint::datagramReceived,
+                                       [&](const QByteArray& d, const QString& a, quint16 p) {
+                                           got = Received{d, a, p};
+                                           loop.quit();
+                                       });
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(connection);
+    return got;
+}
+
+class UdpEndpointTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(a.bind(0, nullptr, QHostAddress::LocalHost));
+        ASSERT_TRUE(b.bind(0, nullptr, QHostAddress::LocalHost));
+    }
+    QtUdpEndpoint a;
+    QtUdpEndpoint b;
+};
+
+}  // namespace
+
+TEST_F(UdpEndpointTest, ExchangesSmallestAndLargestDatagramsWithTheirSource)
+{
+    for (const qsizetype size : {qsizetype(1), qsizetype(2048)}) {
+        QByteArray bytes(size, 'x');
+        bytes[0] = '\xE7';  // 8-bit text passes untouched
+        a.send("127.0.0.1", b.localPort(), bytes);
+        const auto got = receiveOne(b);
+        ASSERT_TRUE(got) << size;
+        EXPECT_EQ(got->datagram, bytes);
+        EXPECT_EQ(got->address, "127.0.0.1");
+        EXPECT_EQ(got->port, a.localPort());
+    }
+}
+
+TEST_F(UdpEndpointTest, LooksUpHostNames)
+{
+    b.send("localhost", a.localPort(), "u/#off:");
+    const auto got = receiveOne(a);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->datagram, "u/#off:");
+    EXPECT_EQ(got->address, "127.0.0.1");
+}
+
+TEST_F(UdpEndpointTest, RefusesWhatCannotBeSent)
+{
+    struct Case {
+        const char* host;
+        qsizetype size;
+    };
+    const Case cases[] = {
+        {"", 5},
+        {"name.invalid", 5},
+        {"127.0.0.1", 2049},
+    };
+    for (const Case& c : cases) {
+        try {
+            a.send(QString::fromLatin1(c.host), b.localPort(), QByteArray(c.size, 'x'));
+            ADD_FAILURE() << "sent to '" << c.host << "'";
+        } catch (const EventError& e) {
+            EXPECT_FALSE(e.text().isEmpty());
+        }
+    }
+}
+
+TEST(UdpEndpoint, ReportsAPortThatIsTaken)
+{
+    QtUdpEndpoint first;
+    ASSERT_TRUE(first.bind(0, nullptr, QHostAddress::LocalHost));
+    QtUdpEndpoint second;
+    QString error;
+    EXPECT_FALSE(second.bind(first.localPort(), &error, QHostAddress::LocalHost));
+    EXPECT_FALSE(error.isEmpty());
+}
