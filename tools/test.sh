@@ -3,7 +3,7 @@
 # widgets), and the tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-jobs="$(nproc)"
+jobs="${TALEWYN_JOBS:-$(nproc)}"  # shared machines set fewer
 export QT_QPA_PLATFORM=offscreen
 
 build() {  # build folder, extra cmake arguments...

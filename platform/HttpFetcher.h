@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// One HTTP GET at a time, synchronous, into a file. Core code holds this interface; QtHttpFetcher
+// is the real one.
+//
+// get() returns when the transfer has ended, and keeps dispatching the application's events while
+// it waits: a datagram, a timer or a click can be handled in the middle of a download, and such a
+// handler may call abort().
+//
+// One request at a time: a get() asked for while another get() is still waiting (from a handler
+// that runs inside that wait) is refused at once with Outcome::Busy. The running request is not
+// touched by the refusal and completes as if nothing had been asked.
+//
+// The target file: the body is written into a temporary file in the target's folder, which is
+// renamed over the target only when the request succeeds. A failed request (any outcome but Ok)
+// leaves the target exactly as it was before the call, and never a half-written file in its place.
+class HttpFetcher : public QObject {
+    Q_OBJECT
+public:
+    struct Request {
+        // Host and path; an address without "http://" or "https://" in front is taken as http.
+        QString url;
+        // Empty: direct connection.
+        QString proxyHost;
+        quint16 proxyPort = 80;
+        // Not empty: the request carries HTTP basic authentication with user and password.
+        QString user;
+        QString password;
+    };
+
+    enum class Outcome {
+        Ok,            // status below 400; the target holds the whole body (possibly empty)
+        Busy,          // refused: another get() is running; nothing was sent, no file touched
+        FileError,     // the temporary file could not be created or the body could not be stored
+        InvalidUrl,    // the address cannot be made into an http request; nothing was sent
+        NetworkError,  // no connection, a name error, a connection lost mid-transfer
+        HttpError,     // the server answered with a status of 400 or above
+        Aborted,       // abort() ended the request
+    };
+
+    struct Result {
+        Outcome outcome = Outcome::NetworkError;
+        int httpStatus = 0;   // 0 when no response arrived
+        qint64 received = 0;  // body bytes received, also those of a failed response
+        QString error;        // readable text when outcome is not Ok
+
+        bool ok() const { return outcome == Outcome::Ok; }
+    };
+
+    using QObject::QObject;
+    ~HttpFetcher() override = default;
+
+    // The fixed headers of every request.
+    static constexpr const char* UserAgent = "Mozilla/3.0 (compatible)";
+    static constexpr const char* AcceptList = "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*";
+
+    virtual Result get(const Request& request, const QString& targetPath) = 0;
+
+    // Ends the running request, which then returns Outcome::Aborted. Nothing happens when no
+    // request runs.
+    virtual void abort() = 0;
+
+    virtual bool busy() const = 0;
+
+signals:
+    // The three document events, on the GUI thread, while get() waits. Every documentBegin is
+    // followed by exactly one documentEnd, whatever the outcome. Connected slots must not throw.
+
+    // A response has arrived and its body begins.
+    void documentBegin();
+    // A block of the body has arrived: the bytes received so far, and the body's announced length
+    // (-1 when the response gives none).
+    void documentData(qint64 received, qint64 total);
+    // The body has ended (complete, failed or aborted).
+    void documentEnd();
+};

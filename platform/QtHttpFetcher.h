@@ -1,0 +1,29 @@
+#pragma once
+
+#include "HttpFetcher.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The HTTP fetcher over Qt Network. See HttpFetcher for what a get() promises. It must outlive
+// every get() it runs: a handler that runs inside the wait may abort it, never delete it.
+class QtHttpFetcher : public HttpFetcher {
+    Q_OBJECT
+public:
+    explicit QtHttpFetcher(QObject* parent = nullptr);
+    ~QtHttpFetcher() override;
+
+    Result get(const Request& request, const QString& targetPath) override;
+    void abort() override;
+    bool busy() const override { return busy_; }
+
+private:
+    std::unique_ptr<QNetworkAccessManager> manager_;
+    QPointer<QNetworkReply> current_;
+    bool busy_ = false;
+    bool abortAsked_ = false;
+};

@@ -1,0 +1,244 @@
+#include "QtHttpFetcher.h"
+#include "TestHttpServer.h"
+#include "TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using Outcome = HttpFetcher::Outcome;
+
+QByteArray everyByte(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * 7 % 256);
+    return bytes;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Records the document events in order: "b", "d<received>/<total>", "e".
+struct EventLog {
+    QStringList events;
+    explicit EventLog(HttpFetcher& fetcher)
+    {
+        QObject::connect(&fetcher, &HttpFetcher::documentBegin, [this] { events << "b"; });
+        QObject::connect(&fetcher, &HttpFetcher::documentData, [this](qint64 received, qint64 total) {
+            events << QStringLiteral("d%1/%2").arg(received).arg(total);
+        });
+        QObject::connect(&fetcher, &HttpFetcher::documentEnd, [this] { events << "e"; });
+    }
+};
+
+class HttpFetcherTest : public testing::Test {
+protected:
+    HttpFetcher::Request at(const char* path) const { return {server.base() + path, {}, 80, {}, {}}; }
+    QString target(const char* name = "arquivo.jpg") const { return dir.filePath(name); }
+    QStringList folder() const { return QDir(dir.path()).entryList(QDir::Files); }
+
+    QTemporaryDir dir;
+    TestHttpServer server;
+    QtHttpFetcher fetcher;
+};
+
+TEST_F(HttpFetcherTest, FileArrivesWholeWithTheFixedHeadersAndEvents)
+{
+    const QByteArray body = everyByte(200'000);
+    server.route("/jogo/mapa.jpg", {200, body, 0, 0});
+    EventLog log(fetcher);
+
+    const auto result = fetcher.get(at("jogo/mapa.jpg"), target());
+
+    ASSERT_EQ(result.outcome, Outcome::Ok) << result.error.toStdString();
+    EXPECT_EQ(result.httpStatus, 200);
+    EXPECT_EQ(result.received, body.size());
+    EXPECT_EQ(readAll(target()), body);
+    EXPECT_EQ(folder(), QStringList{"arquivo.jpg"});  // no temporary file left behind
+
+    ASSERT_EQ(server.seen().size(), 1);
+    const auto& seen = server.seen().first();
+    EXPECT_EQ(seen.method, "GET");
+    EXPECT_EQ(seen.target, "/jogo/mapa.jpg");
+    EXPECT_EQ(seen.headers.value("user-agent"), "Mozilla/3.0 (compatible)");
+    EXPECT_EQ(seen.headers.value("accept"), "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
+    EXPECT_FALSE(seen.headers.contains("authorization"));
+    EXPECT_FALSE(seen.headers.contains("pragma"));
+
+    ASSERT_GE(log.events.size(), 3);
+    EXPECT_EQ(log.events.first(), "b");
+    EXPECT_EQ(log.events[log.events.size() - 2], QStringLiteral("d%1/%1").arg(body.size()));
+    EXPECT_EQ(log.events.last(), "e");
+}
+
+TEST_F(HttpFetcherTest, AnAddressWithTheHttpSchemeIsFetchedAsIs)
+{
+    server.route("/a.txt", {200, "abc", 0, 0});
+    const auto result = fetcher.get({"HTTP://" + server.base() + "a.txt", {}, 80, {}, {}}, target());
+    EXPECT_EQ(result.outcome, Outcome::Ok) << result.error.toStdString();
+    EXPECT_EQ(readAll(target()), "abc");
+}
+
+TEST_F(HttpFetcherTest, EmptyBodyIsAnEmptyFile)
+{
+    server.route("/vazio.txt", {200, {}, 0, 0});
+    EventLog log(fetcher);
+
+    const auto result = fetcher.get(at("vazio.txt"), target("vazio.txt"));
+
+    ASSERT_EQ(result.outcome, Outcome::Ok) << result.error.toStdString();
+    EXPECT_EQ(result.received, 0);
+    ASSERT_TRUE(QFile::exists(target("vazio.txt")));
+    EXPECT_EQ(QFile(target("vazio.txt")).size(), 0);
+    EXPECT_EQ(log.events, (QStringList{"b", "e"}));
+}
+
+TEST_F(HttpFetcherTest, FailuresLeaveTheOldTargetWhole)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 closedPort = closed.serverPort();
+    closed.close();
+    server.route("/erro.txt", {500, "falhou", 0, 0});
+
+    struct Case {
+        const char* name;
+        QString url;
+        Outcome outcome;
+        int status;
+        qint64 received;
+    };
+    const Case cases[] = {
+        {"missing file", server.base() + "nada.jpg", Outcome::HttpError, 404, 8},
+        {"server error", server.base() + "erro.txt", Outcome::HttpError, 500, 6},
+        {"no connection", QStringLiteral("127.0.0.1:%1/a.jpg").arg(closedPort), Outcome::NetworkError, 0, 0},
+        {"name error", "talewyn-nowhere.invalid/a.jpg", Outcome::NetworkError, 0, 0},
+        {"no host", "/a.jpg", Outcome::InvalidUrl, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(target(), "antigo");
+        const auto result = fetcher.get({c.url, {}, 80, {}, {}}, target());
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.httpStatus, c.status);
+        EXPECT_EQ(result.received, c.received);
+        EXPECT_FALSE(result.error.isEmpty());
+        EXPECT_EQ(readAll(target()), "antigo");
+        EXPECT_EQ(folder(), QStringList{"arquivo.jpg"});
+        EXPECT_FALSE(fetcher.busy());
+    }
+}
+
+TEST_F(HttpFetcherTest, OnlyHttpIsEverFetched)
+{
+    const QString secret = dir.filePath("segredo.txt");
+    writeAll(secret, "segredo");
+    const auto result = fetcher.get({"file://" + secret, {}, 80, {}, {}}, target());
+    EXPECT_NE(result.outcome, Outcome::Ok);
+    EXPECT_FALSE(QFile::exists(target()));
+}
+
+TEST_F(HttpFetcherTest, UnwritableTargetFailsBeforeAnythingIsSent)
+{
+    server.route("/a.jpg", {200, "abc", 0, 0});
+    const auto result = fetcher.get(at("a.jpg"), dir.filePath("sem-pasta/a.jpg"));
+    EXPECT_EQ(result.outcome, Outcome::FileError);
+    EXPECT_TRUE(result.error.contains("sem-pasta"));
+    EXPECT_TRUE(server.seen().isEmpty());
+}
+
+TEST_F(HttpFetcherTest, BasicLoginIsSentWhenAUserIsSet)
+{
+    server.route("/livro/indice.txt", {200, "Capa:0000.htm", 0, 0});
+    auto request = at("livro/indice.txt");
+    request.user = "mestre";
+    request.password = QStringLiteral("ç:senha");
+
+    const auto result = fetcher.get(request, target("indice.txt"));
+
+    ASSERT_EQ(result.outcome, Outcome::Ok) << result.error.toStdString();
+    ASSERT_EQ(server.seen().size(), 1);
+    const QByteArray login = TextCodec::encode(QStringLiteral("mestre:ç:senha"));
+    EXPECT_EQ(login, "mestre:\xe7:senha");
+    EXPECT_EQ(server.seen().first().headers.value("authorization"), "Basic " + login.toBase64());
+}
+
+TEST_F(HttpFetcherTest, ProxySettingRoutesTheRequestThroughTheProxy)
+{
+    // The host does not exist: only the proxy can answer.
+    server.route("/jogo/sala.jpg", {200, "pela proxy", 0, 0});
+    const auto result =
+        fetcher.get({"talewyn-nowhere.invalid/jogo/sala.jpg", "127.0.0.1", server.port(), {}, {}}, target());
+
+    ASSERT_EQ(result.outcome, Outcome::Ok) << result.error.toStdString();
+    EXPECT_EQ(readAll(target()), "pela proxy");
+    ASSERT_EQ(server.seen().size(), 1);
+    EXPECT_EQ(server.seen().first().target, "http://talewyn-nowhere.invalid/jogo/sala.jpg");
+}
+
+TEST_F(HttpFetcherTest, AbortEndsASlowRequestAndKeepsNoPartOfIt)
+{
+    server.route("/lento.jpg", {200, everyByte(100'000), 100, 20});
+    EventLog log(fetcher);
+    QObject::connect(&fetcher, &HttpFetcher::documentData, [this] { fetcher.abort(); });
+
+    const auto result = fetcher.get(at("lento.jpg"), target());
+
+    EXPECT_EQ(result.outcome, Outcome::Aborted);
+    EXPECT_LT(result.received, 100'000);
+    EXPECT_FALSE(QFile::exists(target()));
+    EXPECT_TRUE(folder().isEmpty());
+    EXPECT_EQ(log.events.first(), "b");
+    EXPECT_EQ(log.events.last(), "e");
+    EXPECT_EQ(log.events.count("e"), 1);
+    EXPECT_FALSE(fetcher.busy());
+}
+
+TEST_F(HttpFetcherTest, SecondGetDuringARunningOneIsRefusedAndTheFirstCompletes)
+{
+    const QByteArray body = everyByte(5'000);
+    server.route("/lento.jpg", {200, body, 1'000, 10});
+    server.route("/outro.jpg", {200, "outro", 0, 0});
+    std::optional<HttpFetcher::Result> inner;
+    QObject::connect(&fetcher, &HttpFetcher::documentData, [&] {
+        if (!inner)
+            inner = fetcher.get(at("outro.jpg"), target("outro.jpg"));
+    });
+
+    const auto result = fetcher.get(at("lento.jpg"), target());
+
+    ASSERT_TRUE(inner.has_value());
+    EXPECT_EQ(inner->outcome, Outcome::Busy);
+    EXPECT_FALSE(inner->error.isEmpty());
+    EXPECT_FALSE(QFile::exists(target("outro.jpg")));
+    ASSERT_EQ(result.outcome, Outcome::Ok) << result.error.toStdString();
+    EXPECT_EQ(readAll(target()), body);
+    EXPECT_EQ(server.seen().size(), 1);
+}
+
+TEST_F(HttpFetcherTest, AbortWithNothingRunningDoesNothing)
+{
+    fetcher.abort();
+    server.route("/a.txt", {200, "abc", 0, 0});
+    EXPECT_EQ(fetcher.get(at("a.txt"), target()).outcome, Outcome::Ok);
+}
+
+}  // namespace

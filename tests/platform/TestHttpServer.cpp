@@ -1,0 +1,91 @@
+#include "TestHttpServer.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
+
+TestHttpServer::TestHttpServer(QObject* parent) : QTcpServer(parent)
+{
+    connect(this, &QTcpServer::newConnection, this, &TestHttpServer::onConnection);
+    listen(QHostAddress::LocalHost, 0);
+}
+
+QString TestHttpServer::base() const
+{
+    return QStringLiteral("127.0.0.1:%1/").arg(port());
+}
+
+void TestHttpServer::onConnection()
+{
+    while (QTcpSocket* socket = nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadable(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            pending_.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void TestHttpServer::onReadable(QTcpSocket* socket)
+{
+    QByteArray& pending = pending_[socket];
+    pending += socket->readAll();
+    const qsizetype end = pending.indexOf("\r\n\r\n");
+    if (end < 0)
+        return;
+    const QList<QByteArray> lines = pending.left(end).split('\n');
+    pending.remove(0, end + 4);
+
+    Seen request;
+    const QList<QByteArray> words = lines.value(0).trimmed().split(' ');
+    request.method = words.value(0);
+    request.target = words.value(1);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0)
+            request.headers[line.left(colon).toLower()] = line.mid(colon + 1).trimmed();
+    }
+    seen_.append(request);
+    answer(socket, request);
+}
+
+void TestHttpServer::answer(QTcpSocket* socket, const Seen& request)
+{
+    // A proxy request names the whole address; the route is its path.
+    QByteArray path = request.target;
+    if (path.startsWith("http://")) {
+        const qsizetype slash = path.indexOf('/', 7);
+        path = slash < 0 ? QByteArray("/") : path.mid(slash);
+    }
+    const auto found = routes_.constFind(path);
+    const Response response = found != routes_.constEnd() ? *found : Response{404, "sem rota", 0, 0};
+
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
+    head += "Content-Type: application/octet-stream\r\n";
+    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head);
+
+    if (response.blockSize <= 0) {
+        socket->write(response.body);
+        socket->disconnectFromHost();
+        return;
+    }
+    // Slow serving: one block now, the rest on a timer until the body is out or the peer has gone.
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    const auto sendBlock = [socket, timer, sent, response] {
+        socket->write(response.body.mid(*sent, response.blockSize));
+        *sent += response.blockSize;
+        if (*sent >= response.body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+        }
+    };
+    connect(timer, &QTimer::timeout, socket, sendBlock);
+    sendBlock();
+    if (*sent < response.body.size())
+        timer->start(response.delayMs);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+// A small HTTP/1.1 server on 127.0.0.1 for the fetcher's tests. It runs on the test's own thread,
+// so it answers while the fetcher's get() dispatches events. It also serves requests written for
+// a proxy (an absolute address in the request line), which it records as they came.
+class TestHttpServer : public QTcpServer {
+    Q_OBJECT
+public:
+    struct Response {
+        int status = 200;
+        QByteArray body;
+        // Slow serving: the body goes out in blocks of this size, one every delayMs.
+        int blockSize = 0;
+        int delayMs = 0;
+    };
+
+    struct Seen {
+        QByteArray method;
+        QByteArray target;                     // as in the request line
+        QMap<QByteArray, QByteArray> headers;  // names in lower case
+    };
+
+    explicit TestHttpServer(QObject* parent = nullptr);
+
+    quint16 port() const { return serverPort(); }
+    QString base() const;  // "127.0.0.1:port/"
+
+    void route(const QByteArray& path, const Response& response) { routes_[path] = response; }
+    const QList<Seen>& seen() const { return seen_; }
+
+private:
+    void onConnection();
+    void onReadable(QTcpSocket* socket);
+    void answer(QTcpSocket* socket, const Seen& request);
+
+    QMap<QByteArray, Response> routes_;
+    QHash<QTcpSocket*, QByteArray> pending_;
+    QList<Seen> seen_;
+};
