@@ -29,6 +29,11 @@ void ServerHost::create()
 bool ServerHost::activate(QString* error)
 {
     server_.firstActivation();
+    return listen(error);
+}
+
+bool ServerHost::listen(QString* error)
+{
     if (!udp_.bind(GameServer::ServerPort, error))
         return false;
     QObject::connect(&udp_, &UdpEndpoint::datagramReceived, &server_, &GameServer::UDP1DataReceived);

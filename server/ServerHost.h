@@ -27,6 +27,9 @@ public:
     // every address; only then do datagrams reach the pipeline. false, with a readable text, when
     // the port cannot be bound.
     bool activate(QString* error = nullptr);
+    // The game socket alone, for a program that runs the first activation itself: bound on port
+    // 8876 of every address, its datagrams going into the pipeline.
+    bool listen(QString* error = nullptr);
     // Program end: the registry and config.ini are saved.
     void shutdown();
 

@@ -1,48 +1,34 @@
-// talewynhost without its window: loads config.ini and the registry from the program's folder,
-// serves the game socket on port 8876, and saves both when stopped by SIGINT or SIGTERM.
-#include "OperatorSink.h"
+// talewynhost: the game server and content editor in its skin-shaped window. The window's first
+// activation loads config.ini and the registry from the program's folder and opens the game
+// socket; the exit button, closing the window, SIGINT and SIGTERM all end it the same way, saving
+// the registry and config.ini.
 #include "ServerHost.h"
+#include "ServerWindow.h"
 #include "StopSignals.h"
+#include "UiStyle.h"
+#include "WindowSink.h"
 
-#include <QCoreApplication>
-
-#include <cstdio>
-
-namespace {
-
-class ConsoleSink final : public OperatorSink {
-public:
-    void showStatus(const QString& text) override { print(stdout, text); }
-    void showError(const QString& text) override { print(stderr, text); }
-
-private:
-    static void print(FILE* stream, const QString& text)
-    {
-        std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
-        std::fflush(stream);
-    }
-};
-
-}  // namespace
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    ConsoleSink sink;
-    ServerHost host(ServerHost::executableFolder(), ServerHost::currentFolder(), sink);
-    host.create();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    UiStyle::installFontSubstitutes();
 
-    QString error;
-    if (!host.activate(&error)) {
-        // Another server may be running on this folder: leave its files alone.
-        sink.showError(error);
-        return 1;
-    }
-    sink.showStatus(QStringLiteral("Servidor pronto na porta %1.").arg(GameServer::ServerPort));
+    WindowSink sink;
+    ServerHost host(ServerHost::executableFolder(), ServerHost::currentFolder(), sink);
+    ServerWindow window(host.server(), [&host](QString* error) { return host.listen(error); });
+    sink.attach(&window);
 
     StopSignals stops;
-    QObject::connect(&stops, &StopSignals::stopRequested, &app, &QCoreApplication::quit);
+    QObject::connect(&stops, &StopSignals::stopRequested, &window, &ServerWindow::exitProgram);
+    QObject::connect(&window, &ServerWindow::terminateRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+
+    window.show();
     const int code = app.exec();
-    host.shutdown();
+    window.FormDestroy();
+    sink.attach(nullptr);
     return code;
 }

@@ -54,25 +54,25 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
     if (!control)
         return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-        ImpMouseDown(p.x(), p.y());
-        break;
-    }
-    case QEvent::MouseMove:
-        if (control->property(MovesProperty).toBool()) {
-            // Taken from the global position, so that a move the window system has not yet
-            // reported still gives the pointer's place on the control as it stands now.
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPoint p = control->mapFromGlobal(mouse->globalPosition().toPoint());
-            ImpMouseMove(p.x(), p.y());
+        case QEvent::MouseButtonPress: {
+            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+            ImpMouseDown(p.x(), p.y());
+            break;
         }
-        break;
-    case QEvent::MouseButtonRelease:
-        ImpMouseUp();
-        break;
-    default:
-        break;
+        case QEvent::MouseMove:
+            if (control->property(MovesProperty).toBool()) {
+                // Taken from the global position, so that a move the window system has not yet
+                // reported still gives the pointer's place on the control as it stands now.
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                const QPoint p = control->mapFromGlobal(mouse->globalPosition().toPoint());
+                ImpMouseMove(p.x(), p.y());
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            ImpMouseUp();
+            break;
+        default:
+            break;
     }
     return false;
 }

@@ -76,9 +76,8 @@ QImage toPalette(const QImage& opaque, const std::vector<QColor>& exact)
         const auto* line = reinterpret_cast<const QRgb*>(src.constScanLine(y));
         for (int x = 0; x < src.width(); ++x) {
             const QRgb c = line[x] | 0xFF000000;
-            const bool reserved = std::any_of(exact.begin(), exact.end(), [c](const QColor& e) {
-                return e.rgb() == c;
-            });
+            const bool reserved =
+                std::any_of(exact.begin(), exact.end(), [c](const QColor& e) { return e.rgb() == c; });
             if (!reserved)
                 colours.push_back(c);
         }
@@ -118,8 +117,8 @@ QImage toPalette(const QImage& opaque, const std::vector<QColor>& exact)
             sum[2] += qBlue(c);
         }
         const auto n = static_cast<long long>(box.colours.size());
-        const QRgb mean = qRgb(static_cast<int>(sum[0] / n), static_cast<int>(sum[1] / n),
-                               static_cast<int>(sum[2] / n));
+        const QRgb mean =
+            qRgb(static_cast<int>(sum[0] / n), static_cast<int>(sum[1] / n), static_cast<int>(sum[2] / n));
         if (!table.contains(mean))
             table.push_back(mean);
     }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+
+// The server's 18 x 14 picture button: it rests on its released face; a mouse press shows the
+// pressed face and reports the press at once (the button's work runs then); the release shows the
+// released face again. The release reaches the button wherever the mouse is let go.
+class PictureButton : public QLabel {
+    Q_OBJECT
+public:
+    PictureButton(QWidget* parent, const QString& name, int x, int y, const QPixmap& released,
+                  const QPixmap& pressed);
+
+signals:
+    void mouseDown(PictureButton* sender);
+    void mouseUp(PictureButton* sender);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap released_;
+    QPixmap pressed_;
+};

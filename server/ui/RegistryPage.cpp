@@ -1,0 +1,250 @@
+#include "RegistryPage.h"
+
+#include "GameServer.h"
+#include "PictureButton.h"
+#include "PlayerRegistry.h"
+#include "RegistryTableModel.h"
+#include "UiStyle.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTableView>
+
+namespace {
+
+const int ColumnWidths[ColumnCount] = {14, 103, 77, 93, 22, 61, 20, 120, 170, 61};
+
+QLineEdit* field(QWidget* parent, const QString& name, const QString& label, int labelX, int x, int y,
+                 int width)
+{
+    UiStyle::caption(parent, label, labelX, y + 2, UiStyle::formFont());
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(x, y, width, 17);
+    return edit;
+}
+
+}  // namespace
+
+RegistryPage::RegistryPage(GameServer& server, RegistryEditing& editing, const ButtonFaces& faces,
+                           QWidget* parent)
+    : QWidget(parent), server_(server), editing_(editing)
+{
+    setObjectName(QStringLiteral("Cadastro"));
+    PlayerRegistry& registry = server_.registry();
+    // Connected before the model, so the current row is moved before the view is rebuilt.
+    connect(&registry, &PlayerRegistry::rowRemoved, this, &RegistryPage::onRowRemoved);
+    connect(&registry, &PlayerRegistry::rowAppended, this, &RegistryPage::onRowAppended);
+    connect(&registry, &PlayerRegistry::registryReset, this, &RegistryPage::onReset);
+
+    model_ = new RegistryTableModel(registry, this);
+    Cad = new QTableView(this);
+    Cad->setObjectName(QStringLiteral("Cad"));
+    Cad->setGeometry(4, 4, 772, 417);
+    Cad->setModel(model_);
+    Cad->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Cad->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Cad->setSelectionMode(QAbstractItemView::SingleSelection);
+    Cad->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Cad->setFont(UiStyle::font(QStringLiteral("MS Sans Serif"), 10));
+    Cad->setTextElideMode(Qt::ElideNone);
+    Cad->verticalHeader()->hide();
+    Cad->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Cad->verticalHeader()->setMinimumSectionSize(4);
+    Cad->verticalHeader()->setDefaultSectionSize(16);
+    Cad->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    Cad->horizontalHeader()->setMinimumSectionSize(4);
+    Cad->horizontalHeader()->setHighlightSections(false);
+    Cad->horizontalHeader()->setFixedHeight(18);
+    Cad->horizontalHeader()->setFont(UiStyle::formFont());
+    for (int c = 0; c < ColumnCount; ++c)
+        Cad->setColumnWidth(c, ColumnWidths[c]);
+    Cad->setWordWrap(false);
+    Cad->setAlternatingRowColors(true);
+
+    // A pick by keyboard moves the current row; a pick by mouse is a click, also on the current row.
+    connect(Cad->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &RegistryPage::CadClick);
+    connect(Cad, &QAbstractItemView::clicked, this, &RegistryPage::CadClick);
+    connect(model_, &RegistryTableModel::rowsRebuilt, this, &RegistryPage::restoreCurrent);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &RegistryPage::showCount);
+
+    buildStrip(faces);
+    onReset();
+    restoreCurrent();
+}
+
+void RegistryPage::buildStrip(const ButtonFaces& faces)
+{
+    strip_ = new QWidget;
+    strip_->setObjectName(QStringLiteral("Cadastro"));
+    QWidget* s = strip_;
+    qNick = field(s, QStringLiteral("qNick"), QStringLiteral("Nick:"), 6, 58, 3, 120);
+    qLocal = field(s, QStringLiteral("qLocal"), QStringLiteral("Local:"), 6, 58, 21, 120);
+    qObj = field(s, QStringLiteral("qObj"), QStringLiteral("Objetos:"), 6, 58, 39, 120);
+    qSenha = field(s, QStringLiteral("qSenha"), QStringLiteral("Senha:"), 188, 230, 3, 80);
+    qSenha->setEchoMode(QLineEdit::Password);
+    qVida = field(s, QStringLiteral("qVida"), QStringLiteral("Vida:"), 188, 230, 21, 80);
+    qNiv = field(s, QStringLiteral("qNiv"), QStringLiteral("Nível:"), 322, 360, 3, 24);
+    qCnd = field(s, QStringLiteral("qCnd"), QStringLiteral("Cnd:"), 322, 360, 21, 24);
+    qAtrib = field(s, QStringLiteral("qAtrib"), QStringLiteral("Atributos:"), 398, 456, 3, 190);
+
+    auto button = [&](const char* name, const QString& label, int x, int y) {
+        auto* b = new PictureButton(s, QString::fromLatin1(name), x, y, faces.released, faces.pressed);
+        UiStyle::caption(s, label, x + 21, y, UiStyle::formFont());
+        connect(b, &PictureButton::mouseDown, this, &RegistryPage::Bcc1MouseDown);
+        connect(b, &PictureButton::mouseUp, this, &RegistryPage::Bcc1MouseUp);
+        return b;
+    };
+    // The three life buttons stand under the life field.
+    Bcc5 = button("Bcc5", QStringLiteral("30"), 230, 40);
+    Bcc6 = button("Bcc6", QStringLiteral("+30"), 270, 40);
+    Bcc7 = button("Bcc7", QStringLiteral("hoje"), 318, 40);
+    Bcc1 = button("Bcc1", QStringLiteral("Criar jogador"), 398, 23);
+    Bcc2 = button("Bcc2", QStringLiteral("Deletar jogador"), 398, 41);
+    Bcc3 = button("Bcc3", QStringLiteral("Atualizar jogador"), 520, 23);
+    Bcc4 = button("Bcc4", QStringLiteral("Próximo vencido"), 520, 41);
+
+    UiStyle::caption(s, QStringLiteral("Jogadores:"), 672, 6, UiStyle::formFont());
+    TJogs = UiStyle::caption(s, QString(), 672, 22, UiStyle::font(QStringLiteral("Arial"), 20, true),
+                             QColor(0, 0, 128));
+    TJogs->setObjectName(QStringLiteral("TJogs"));
+    TJogs->setFixedWidth(96);
+    showCount();
+}
+
+int RegistryPage::currentRow() const
+{
+    return current_;
+}
+
+void RegistryPage::setCurrentRow(int registryRow)
+{
+    const int at = model_->modelRow(registryRow);
+    if (at < 0)
+        return;
+    Cad->selectionModel()->setCurrentIndex(model_->index(at, 0),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+RegistryEditing::Fields RegistryPage::fields() const
+{
+    return {qNick->text(), qSenha->text(), qNiv->text(), qLocal->text(),
+            qCnd->text(),  qAtrib->text(), qObj->text(), qVida->text()};
+}
+
+void RegistryPage::showFields(const RegistryEditing::Fields& f)
+{
+    qNick->setText(f.qNick);
+    qSenha->setText(f.qSenha);
+    qNiv->setText(f.qNiv);
+    qLocal->setText(f.qLocal);
+    qCnd->setText(f.qCnd);
+    qAtrib->setText(f.qAtrib);
+    qObj->setText(f.qObj);
+    qVida->setText(f.qVida);
+}
+
+void RegistryPage::CadClick()
+{
+    const QModelIndex index = Cad->selectionModel()->currentIndex();
+    if (!index.isValid())
+        return;
+    const int row = model_->registryRow(index.row());
+    current_ = row;
+    showFields(editing_.CadClick(row, fields()));
+}
+
+void RegistryPage::Bcc1MouseDown(PictureButton* sender)
+{
+    // The selection's top row: the current row, 0 when nothing is selected.
+    const int top = qMax(current_, 0);
+    server_.runGuarded([&] {
+        if (sender == Bcc1) {
+            editing_.createPlayer(fields());
+        } else if (sender == Bcc2) {
+            ownRemoval_ = true;
+            editing_.deletePlayer(top);
+        } else if (sender == Bcc3) {
+            editing_.updatePlayer(top, fields());
+        } else if (sender == Bcc4) {
+            const int row = editing_.nextExpired(top);
+            if (row > 0)
+                setCurrentRow(row);
+        } else if (sender == Bcc5) {
+            editing_.lifeFromToday(30);
+        } else if (sender == Bcc6) {
+            editing_.lifePlus30();
+        } else if (sender == Bcc7) {
+            editing_.lifeFromToday(0);
+        }
+    });
+    ownRemoval_ = false;
+}
+
+void RegistryPage::Bcc1MouseUp(PictureButton*)
+{
+    // The release only shows the released face again.
+}
+
+void RegistryPage::onRowRemoved(int row)
+{
+    const PlayerRegistry& registry = server_.registry();
+    if (!registry.headerFixed()) {
+        // Only the header row is left, as the table's one ordinary row.
+        current_ = 0;
+    } else if (ownRemoval_) {
+        // The page's own delete keeps the current row's number, now the player who moved up.
+        current_ = qMin(current_, registry.RegistryCount() - 1);
+    } else if (row < current_) {
+        --current_;
+    } else if (row == current_) {
+        current_ = -1;
+    }
+}
+
+void RegistryPage::onRowAppended(int)
+{
+    // The first player makes row 0 a fixed header; the current row goes down onto row 1.
+    if (current_ == 0 && server_.registry().headerFixed())
+        current_ = 1;
+}
+
+void RegistryPage::onReset()
+{
+    const PlayerRegistry& registry = server_.registry();
+    current_ = registry.headerFixed() ? 1 : 0;
+}
+
+void RegistryPage::restoreCurrent()
+{
+    const PlayerRegistry& registry = server_.registry();
+    Cad->horizontalHeader()->setVisible(registry.headerFixed());
+    for (int c = 0; c < ColumnCount; ++c)
+        Cad->setColumnWidth(c, ColumnWidths[c]);
+    if (current_ >= 0) {
+        const int at = model_->modelRow(current_);
+        if (at >= 0) {
+            // Putting the view back is no pick: the fields stay as they are.
+            const QSignalBlocker block(Cad->selectionModel());
+            Cad->selectionModel()->setCurrentIndex(
+                model_->index(at, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        } else {
+            current_ = -1;
+        }
+    }
+    if (current_ < 0) {
+        const QSignalBlocker block(Cad->selectionModel());
+        Cad->selectionModel()->clear();
+    }
+    Cad->viewport()->update();
+    showCount();
+}
+
+void RegistryPage::showCount()
+{
+    if (TJogs)
+        TJogs->setText(QString::number(server_.registry().playerCount()));
+}

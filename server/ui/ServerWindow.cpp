@@ -1,0 +1,332 @@
+#include "ServerWindow.h"
+
+#include "Artwork.h"
+#include "EbookPage.h"
+#include "EditorPage.h"
+#include "ExitButton.h"
+#include "ExtrasPage.h"
+#include "GameServer.h"
+#include "PictureButton.h"
+#include "RegistryEditing.h"
+#include "RegistryPage.h"
+#include "SettingsPages.h"
+#include "SkinRegion.h"
+#include "StatusLine.h"
+#include "UiStyle.h"
+#include "UtilsPage.h"
+#include "WelcomePage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QThread>
+
+namespace {
+
+constexpr QSize SkinSize(796, 578);
+
+QStackedWidget* notebook(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* book = new QStackedWidget(parent);
+    book->setObjectName(QString::fromLatin1(name));
+    book->setGeometry(geometry);
+    return book;
+}
+
+}  // namespace
+
+ServerWindow::ServerWindow(GameServer& server, Listen listen, QWidget* parent)
+    : QWidget(parent), server_(server), listen_(std::move(listen)), drag_(*this)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Talewyn"));
+    setFont(UiStyle::formFont());
+
+    // 1. The skin shapes the window.
+    skin_ = Artwork::image(QStringLiteral("skin.bmp"), SkinSize);
+    Imp = new QLabel(this);
+    Imp->setObjectName(QStringLiteral("Imp"));
+    Imp->setPixmap(QPixmap::fromImage(skin_));
+    Imp->setGeometry(0, 0, skin_.width(), skin_.height());
+    ApplySkinRegion(*this, skin_);
+    drag_.bindDrag(Imp);
+
+    ExtrasPage* extras = new ExtrasPage;
+    extrasPage = extras;
+    faces_ = {extras->Bt0a->pixmap(), extras->Bt0b->pixmap()};
+
+    buildPages();
+    buildTopBar();
+
+    // 2. ProgramDir belongs to the core, which was given it. 3. The panels take the skin's colour.
+    applyPanelColour();
+
+    // 4. Every notebook shows its first page.
+    Abook1->setCurrentIndex(0);
+    Abook2->setCurrentIndex(0);
+    Abook3->setCurrentIndex(0);
+
+    // 5. The day stamp and the day log.
+    server_.openDayLog();
+
+    qApp->installEventFilter(this);
+}
+
+ServerWindow::~ServerWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+void ServerWindow::buildPages()
+{
+    Abook1 = notebook(this, "Abook1", QRect(9, 76, 780, 425));
+    Abook2 = notebook(this, "Abook2", QRect(55, 8, 291, 61));
+    Abook3 = notebook(this, "Abook3", QRect(10, 513, 776, 58));
+
+    registryEditing_ = new RegistryEditing(
+        server_.registry(), server_.settings(), server_.clock(),
+        [this](const QString& text) { ShowStatus(text); }, this);
+
+    welcomePage = new WelcomePage;
+    ebookPage = new EbookPage;
+    editorPage = new EditorPage;
+    registryPage = new RegistryPage(server_, *registryEditing_, faces_);
+    utilsPage = new UtilsPage(server_, faces_, [this](const QString& text) { ShowStatus(text); });
+    Abook1->addWidget(welcomePage);
+    Abook1->addWidget(extrasPage);
+    Abook1->addWidget(ebookPage);
+    Abook1->addWidget(editorPage);
+    Abook1->addWidget(registryPage);
+    Abook1->addWidget(utilsPage);
+
+    gamePage = new GamePage(server_.settings(), faces_);
+    configPage = new ConfigPage(server_.settings());
+    Abook2->addWidget(gamePage);
+    Abook2->addWidget(configPage);
+    connect(gamePage->Bk5, &PictureButton::mouseDown, this, &ServerWindow::Bk0MouseDown);
+    connect(gamePage->Bk5, &PictureButton::mouseUp, this, &ServerWindow::Bk0MouseUp);
+
+    auto* inicial = new QWidget;
+    inicial->setObjectName(QStringLiteral("Inicial"));
+    Abook3->addWidget(inicial);
+    Abook3->addWidget(editorPage->strip());
+    Abook3->addWidget(registryPage->strip());
+}
+
+void ServerWindow::buildTopBar()
+{
+    auto button = [&](PictureButton*& member, const char* name, int x, int y, const QString& hint,
+                      void (ServerWindow::*down)(PictureButton*), void (ServerWindow::*up)(PictureButton*)) {
+        member = new PictureButton(this, QString::fromLatin1(name), x, y, faces_.released, faces_.pressed);
+        if (!hint.isEmpty())
+            member->setToolTip(hint);
+        connect(member, &PictureButton::mouseDown, this, down);
+        connect(member, &PictureButton::mouseUp, this, up);
+    };
+    button(Bk3, "Bk3", 28, 25, QStringLiteral("Manual técnico"), &ServerWindow::Bk0MouseDown,
+           &ServerWindow::Bk0MouseUp);
+    button(Bk4, "Bk4", 28, 40, QStringLiteral("Workshop"), &ServerWindow::Bk0MouseDown,
+           &ServerWindow::Bk0MouseUp);
+    button(Bk0, "Bk0", 350, 15, QStringLiteral("Jogo"), &ServerWindow::Bk0MouseDown,
+           &ServerWindow::Bk0MouseUp);
+    button(Bk1, "Bk1", 350, 30, QStringLiteral("Config"), &ServerWindow::Bk0MouseDown,
+           &ServerWindow::Bk0MouseUp);
+    button(Bc1, "Bc1", 420, 24, QString(), &ServerWindow::Bc1MouseDown, &ServerWindow::Bc1MouseUp);
+    button(Bc2, "Bc2", 420, 40, QString(), &ServerWindow::Bc1MouseDown, &ServerWindow::Bc1MouseUp);
+    button(Bc3, "Bc3", 595, 24, QString(), &ServerWindow::Bc1MouseDown, &ServerWindow::Bc1MouseUp);
+    button(Bc4, "Bc4", 595, 40, QString(), &ServerWindow::Bc1MouseDown, &ServerWindow::Bc1MouseUp);
+    UiStyle::topBarCaption(this, QStringLiteral("Ativar/desativar internet"), 440, 24);
+    UiStyle::topBarCaption(this, QStringLiteral("Cadastro de jogadores"), 440, 40);
+    UiStyle::topBarCaption(this, QStringLiteral("Edição do jogo"), 615, 24);
+    UiStyle::topBarCaption(this, QStringLiteral("Utilitários"), 615, 40);
+
+    Luz = new QLabel(this);
+    Luz->setObjectName(QStringLiteral("Luz"));
+    Luz->setGeometry(400, 25, 12, 12);
+    Luz->setPixmap(extrasPage->Lzoff->pixmap());
+
+    Stk3 = new QLabel(QStringLiteral("Status..."), this);
+    Stk3->setObjectName(QStringLiteral("Stk3"));
+    Stk3->setFont(UiStyle::font(QStringLiteral("Arial"), 11, true));
+    Stk3->setGeometry(405, 58, 332, 13);
+    status_ = new StatusLine(*Stk3, this);
+
+    btSair = new ExitButton(this, Artwork::image(QStringLiteral("btSair.bmp"), QSize(37, 111)), 745, 30);
+    connect(btSair, &ExitButton::mouseDown, this, &ServerWindow::btSairMouseDown);
+    connect(btSair, &ExitButton::mouseUp, this, &ServerWindow::btSairMouseUp);
+}
+
+void ServerWindow::applyPanelColour()
+{
+    const QPoint corner = Abook2->geometry().topLeft();
+    const QColor colour = skin_.valid(corner) ? skin_.pixelColor(corner) : QColor(147, 167, 168);
+    UiStyle::paintBackground(Abook1, colour);
+    UiStyle::paintBackground(Abook2, colour);
+    UiStyle::paintBackground(Abook3, colour);
+    UiStyle::paintBackground(Stk3, colour);
+}
+
+void ServerWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!activationQueued_) {
+        activationQueued_ = true;
+        QMetaObject::invokeMethod(this, &ServerWindow::FormActivate, Qt::QueuedConnection);
+    }
+}
+
+void ServerWindow::FormActivate()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    registryEditing_->SelectedRow = 1;
+    server_.firstActivation();
+    showSettings();
+    editorPage->FirstActivation();
+    QString error;
+    if (listen_ && !listen_(&error)) {
+        // Another server may hold the port on this folder: leave its files as they are.
+        saveAtEnd_ = false;
+        showError(error);
+        emit terminateRequested();
+    }
+}
+
+void ServerWindow::showSettings()
+{
+    gamePage->showSettings();
+    configPage->showSettings();
+    utilsPage->showSettings();
+}
+
+void ServerWindow::FormDestroy()
+{
+    if (saveAtEnd_)
+        server_.shutdown();
+    saveAtEnd_ = false;
+}
+
+void ServerWindow::ShowStatus(const QString& text)
+{
+    status_->ShowStatus(text);
+}
+
+void ServerWindow::showError(const QString& text)
+{
+    if (errorReporter_) {
+        errorReporter_(text);
+        return;
+    }
+    QMessageBox::critical(this, windowTitle(), text);
+}
+
+void ServerWindow::Bk0MouseDown(PictureButton* sender)
+{
+    if (sender == Bk0) {
+        Abook2->setCurrentIndex(0);
+    } else if (sender == Bk1) {
+        Abook2->setCurrentIndex(1);
+    } else if (sender == Bk3 || sender == Bk4) {
+        Abook1->setCurrentWidget(ebookPage);
+        Abook3->setCurrentIndex(0);
+        ebookPage->openBook(sender == Bk3 ? QStringLiteral("manual/") : QStringLiteral("work/"));
+    } else if (sender == gamePage->Bk5) {
+        server_.runGuarded([this] { registryEditing_->createMainMaster(); });
+    }
+}
+
+void ServerWindow::Bk0MouseUp(PictureButton*)
+{
+    // The release only shows the released face again.
+}
+
+void ServerWindow::Bc1MouseDown(PictureButton* sender)
+{
+    if (sender == Bc1) {
+        toggleInternet();
+    } else if (sender == Bc2) {
+        Abook1->setCurrentWidget(registryPage);
+        Abook3->setCurrentWidget(registryPage->strip());
+    } else if (sender == Bc3) {
+        Abook1->setCurrentWidget(editorPage);
+        Abook3->setCurrentWidget(editorPage->strip());
+    } else if (sender == Bc4) {
+        Abook1->setCurrentWidget(utilsPage);
+        Abook3->setCurrentIndex(0);
+    }
+}
+
+void ServerWindow::Bc1MouseUp(PictureButton*)
+{
+    // The release only shows the released face again.
+}
+
+void ServerWindow::toggleInternet()
+{
+    // The directory link announces or withdraws the server here.
+}
+
+void ServerWindow::withdrawFromDirectory()
+{
+    // The directory link sends its withdrawal here while the server is announced.
+}
+
+void ServerWindow::btSairMouseDown()
+{
+    withdrawFromDirectory();
+}
+
+void ServerWindow::btSairMouseUp()
+{
+    exiting_ = true;
+    // A short pause shows the released face; nothing is handled meanwhile.
+    QThread::msleep(static_cast<unsigned long>(exitPauseMs));
+    setWindowState(Qt::WindowNoState);
+    emit terminateRequested();
+}
+
+void ServerWindow::exitProgram()
+{
+    if (exiting_)
+        return;
+    btSairMouseDown();
+    btSairMouseUp();
+}
+
+void ServerWindow::closeEvent(QCloseEvent* event)
+{
+    if (exiting_) {
+        event->accept();
+        return;
+    }
+    // Closing from the desktop ends the program as the exit button does.
+    event->ignore();
+    exitProgram();
+}
+
+bool ServerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The "Hints" box switches every hint of the window.
+    if (event->type() == QEvent::ToolTip && configPage && !configPage->Cb1->isChecked())
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+QImage ServerWindow::screenshot()
+{
+    QImage shot = grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRegion inside = mask().isEmpty() ? QRegion(rect()) : mask();
+    for (int y = 0; y < shot.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shot.scanLine(y));
+        for (int x = 0; x < shot.width(); ++x) {
+            if (!inside.contains(QPoint(x, y)))
+                line[x] = 0;
+        }
+    }
+    return shot;
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "ButtonFaces.h"
+#include "WindowDrag.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class EbookPage;
+class EditorPage;
+class ExitButton;
+class ExtrasPage;
+class GamePage;
+class ConfigPage;
+class GameServer;
+class PictureButton;
+class QLabel;
+class QStackedWidget;
+class RegistryEditing;
+class RegistryPage;
+class StatusLine;
+class UtilsPage;
+class WelcomePage;
+
+// The server's one main window: borderless, shaped by its skin, with the top bar of picture
+// buttons, the status line, the exit button and the three page notebooks. Its handlers keep their
+// names and do one thing each: ask the core, then show what changed.
+class ServerWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Binds the game socket once the first activation has loaded everything; false, with a
+    // readable text, when it cannot. Empty: no socket (tests).
+    using Listen = std::function<bool(QString* error)>;
+    using ErrorReporter = std::function<void(const QString& text)>;
+
+    // Form creation: the skin region, the panel colour, the first pages, the day log.
+    ServerWindow(GameServer& server, Listen listen = {}, QWidget* parent = nullptr);
+    ~ServerWindow() override;
+
+    // The first activation; runs once, when the window is first shown.
+    void FormActivate();
+    // Form destruction: the registry and config.ini are saved.
+    void FormDestroy();
+
+    // The status line.
+    void ShowStatus(const QString& text);
+    // A failure that ended one event's handling; a message box unless a reporter is set.
+    void showError(const QString& text);
+    void setErrorReporter(ErrorReporter reporter) { errorReporter_ = std::move(reporter); }
+
+    // Top bar.
+    void Bk0MouseDown(PictureButton* sender);
+    void Bk0MouseUp(PictureButton* sender);
+    void Bc1MouseDown(PictureButton* sender);
+    void Bc1MouseUp(PictureButton* sender);
+
+    // The exit button, and the same path for every other ordinary stop (closing the window, a stop
+    // signal), so that nothing in memory is lost.
+    void btSairMouseDown();
+    void btSairMouseUp();
+    void exitProgram();
+
+    // The directory link plugs in at these two points: the internet toggle of the top bar, and
+    // the withdrawal that the exit button's press sends while the server is announced.
+    void toggleInternet();
+    void withdrawFromDirectory();
+
+    // The window as the desktop shows it: the skin's ColourKey pixels transparent.
+    QImage screenshot();
+
+    const QImage& skin() const { return skin_; }
+    WindowDrag& drag() { return drag_; }
+    StatusLine& status() { return *status_; }
+    RegistryEditing& registryEditing() { return *registryEditing_; }
+    bool activated() const { return activated_; }
+    int exitPauseMs = 500;
+
+    // The controls, by their names.
+    QLabel* Imp = nullptr;
+    QStackedWidget* Abook1 = nullptr;
+    QStackedWidget* Abook2 = nullptr;
+    QStackedWidget* Abook3 = nullptr;
+    QLabel* Stk3 = nullptr;
+    QLabel* Luz = nullptr;
+    PictureButton* Bk0 = nullptr;
+    PictureButton* Bk1 = nullptr;
+    PictureButton* Bk3 = nullptr;
+    PictureButton* Bk4 = nullptr;
+    PictureButton* Bc1 = nullptr;
+    PictureButton* Bc2 = nullptr;
+    PictureButton* Bc3 = nullptr;
+    PictureButton* Bc4 = nullptr;
+    ExitButton* btSair = nullptr;
+
+    WelcomePage* welcomePage = nullptr;
+    ExtrasPage* extrasPage = nullptr;
+    EbookPage* ebookPage = nullptr;
+    EditorPage* editorPage = nullptr;
+    RegistryPage* registryPage = nullptr;
+    UtilsPage* utilsPage = nullptr;
+    GamePage* gamePage = nullptr;
+    ConfigPage* configPage = nullptr;
+
+signals:
+    // The application is told to terminate: the message loop ends, then FormDestroy saves.
+    void terminateRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTopBar();
+    void buildPages();
+    void applyPanelColour();
+    void showSettings();
+
+    GameServer& server_;
+    Listen listen_;
+    ErrorReporter errorReporter_;
+    QImage skin_;
+    ButtonFaces faces_;
+    WindowDrag drag_;
+    StatusLine* status_ = nullptr;
+    RegistryEditing* registryEditing_ = nullptr;
+    bool activated_ = false;
+    bool activationQueued_ = false;
+    bool exiting_ = false;
+    bool saveAtEnd_ = true;
+};

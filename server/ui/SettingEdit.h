@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLineEdit>
+
+// An edit control that holds one live setting. Its typing limit applies only to what the operator
+// types: a longer text read from the settings file is shown and kept whole.
+class SettingEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    SettingEdit(QWidget* parent, const QString& name, const QRect& geometry, int typingLimit = 0,
+                bool password = false);
+
+    // Shows a setting's text without counting it as typed.
+    void showSetting(const QString& text);
+
+signals:
+    // The operator changed the text (within the typing limit).
+    void settingEdited(const QString& text);
+
+private:
+    void onTextEdited(const QString& text);
+
+    int typingLimit_;
+    QString accepted_;
+};

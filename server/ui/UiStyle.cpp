@@ -1,0 +1,66 @@
+#include "UiStyle.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+namespace UiStyle {
+
+void installFontSubstitutes()
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+QFont font(const QString& family, int pixels, bool bold)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QFont formFont()
+{
+    return font(QStringLiteral("MS Sans Serif"), 11);
+}
+
+QColor fromColourValue(int value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+int toColourValue(const QColor& colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+QLabel* caption(QWidget* parent, const QString& text, int x, int y, const QFont& font, const QColor& colour)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* topBarCaption(QWidget* parent, const QString& text, int x, int y)
+{
+    return caption(parent, text, x, y, font(QStringLiteral("Arial"), 11, true), QColor(0, 0, 128));
+}
+
+void paintBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace UiStyle

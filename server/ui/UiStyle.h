@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The look the server window shares between its pages: fonts by the names the layout uses, the
+// navy captions of the top bar, and the platform's 0x00BBGGRR colour values.
+namespace UiStyle {
+
+// Maps the layout's font faces onto installed fonts with the same metrics. Run once at start.
+void installFontSubstitutes();
+
+// "Arial", "Courier New" or "MS Sans Serif" at a height in pixels.
+QFont font(const QString& family, int pixels, bool bold = false);
+
+// The window's own font: MS Sans Serif, 11 pixels.
+QFont formFont();
+
+// A colour value 0x00BBGGRR (blue in the high byte) as a colour.
+QColor fromColourValue(int value);
+int toColourValue(const QColor& colour);
+
+// A caption lying on the skin or a page: transparent, in the given colour and font.
+QLabel* caption(QWidget* parent, const QString& text, int x, int y, const QFont& font,
+                const QColor& colour = Qt::black);
+
+// The top bar's captions: navy, bold Arial 11 pixels, transparent on the skin.
+QLabel* topBarCaption(QWidget* parent, const QString& text, int x, int y);
+
+// A page or notebook whose background is the given colour.
+void paintBackground(QWidget* widget, const QColor& colour);
+
+}  // namespace UiStyle

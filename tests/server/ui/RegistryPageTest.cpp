@@ -1,0 +1,332 @@
+#include "WindowTestSupport.h"
+
+#include "DateText.h"
+#include "MessageCode.h"
+#include "QtPrinters.h"
+#include "RegistryEditing.h"
+#include "RegistryPage.h"
+#include "RegistryTableModel.h"
+#include "SettingEdit.h"
+#include "SettingsPages.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTableView>
+
+namespace {
+
+const QString Header = QStringLiteral(",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,");
+
+QString line(const QString& nick, const QString& vida, const QString& password = QStringLiteral("pw"))
+{
+    return "," + nick + "," + password + ",,0,hall,!,,:----------:0:0:0:0:0:0," + vida + ",";
+}
+
+class RegistryPageTest : public WindowFixture {
+public:
+    RegistryPage* page = nullptr;
+
+    void openWith(const QStringList& players)
+    {
+        core.writeRegistry(QStringList{Header} + players);
+        open();
+        page = window->registryPage;
+        press(window->Bc2);  // the page as the operator opens it
+    }
+
+    // Picks a registry row with the mouse, as the operator does.
+    void pick(int row)
+    {
+        const int at = page->model()->modelRow(row);
+        const QRect cell = page->Cad->visualRect(page->model()->index(at, 1));
+        QTest::mouseClick(page->Cad->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    QStringList nicks() const
+    {
+        QStringList list;
+        for (int r = 1; r < core.server->registry().RegistryCount(); ++r)
+            list.append(core.server->registry().row(r).Nick);
+        return list;
+    }
+
+    QStringList savedNicks() const
+    {
+        QStringList list;
+        const QStringList lines = core.fileLines(core.programDir + "cadastro.txt");
+        for (int i = 1; i < lines.size(); ++i)
+            list.append(lines[i].section(u',', 1, 1));
+        return list;
+    }
+
+    QString today(int plusDays = 0) const
+    {
+        return DateText::shortDate(core.clock.time.date().addDays(plusDays));
+    }
+};
+
+}  // namespace
+
+TEST_F(RegistryPageTest, TableShowsTheRegistryWithItsColumnsAndMaskedPasswords)
+{
+    openWith({line("ana", "01/01/2030", "segredo")});
+    EXPECT_EQ(window->Abook1->currentWidget(), page);
+    EXPECT_EQ(window->Abook3->currentWidget(), page->strip());
+    const int widths[] = {14, 103, 77, 93, 22, 61, 20, 120, 170, 61};
+    for (int c = 0; c < 10; ++c)
+        EXPECT_EQ(page->Cad->columnWidth(c), widths[c]) << c;
+    EXPECT_EQ(page->Cad->verticalHeader()->defaultSectionSize(), 16);
+    EXPECT_TRUE(page->Cad->horizontalHeader()->isVisible());
+    EXPECT_EQ(page->model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Nick");
+    EXPECT_EQ(page->model()->index(0, 1).data().toString(), "ana");
+    EXPECT_EQ(page->model()->index(0, 2).data().toString(), "*******");
+    EXPECT_EQ(page->Cad->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(page->TJogs->text(), "1");
+
+    pick(1);
+    EXPECT_EQ(page->qNick->text(), "ana");
+    EXPECT_EQ(page->qSenha->text(), "segredo");
+    EXPECT_EQ(page->qSenha->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(page->qVida->text(), "01/01/2030");
+}
+
+TEST_F(RegistryPageTest, CreatingIntoAnEmptyRegistryAddsRowOneAndFixesTheHeader)
+{
+    openWith({});
+    EXPECT_FALSE(page->Cad->horizontalHeader()->isVisible());
+    EXPECT_EQ(page->model()->rowCount(), 1);  // row 0 is the one ordinary row
+    EXPECT_EQ(page->TJogs->text(), "0");
+
+    type(page->qNick, "bia");
+    type(page->qSenha, "pw");
+    press(page->Bcc1);
+    ASSERT_EQ(core.registry().playerCount(), 1);
+    const PlayerRecord& row = core.registry().row(1);
+    EXPECT_EQ(row.OnlineMark, "");
+    EXPECT_EQ(row.Senha, "pw");
+    EXPECT_EQ(row.Nv, "0");
+    EXPECT_EQ(row.Sl, "hall");
+    EXPECT_EQ(row.Atrib, ":----------:0:0:0:0:0:0");
+    EXPECT_EQ(row.Vida, today(30));
+    EXPECT_EQ(window->registryEditing().SelectedRow, 1);
+    EXPECT_EQ(savedNicks(), QStringList{"bia"});
+    EXPECT_TRUE(page->Cad->horizontalHeader()->isVisible());
+    EXPECT_EQ(page->TJogs->text(), "1");
+}
+
+TEST_F(RegistryPageTest, DeletingMovesTheLaterRowsUp)
+{
+    openWith({line("a", "01/01/2030"), line("b", "01/01/2030"), line("c", "01/01/2030")});
+    pick(3);
+    press(page->Bcc2);
+    EXPECT_EQ(nicks(), (QStringList{"a", "b"}));
+    EXPECT_EQ(page->TJogs->text(), "2");
+    EXPECT_EQ(savedNicks(), (QStringList{"a", "b"}));
+
+    pick(1);
+    press(page->Bcc2);
+    EXPECT_EQ(nicks(), QStringList{"b"});
+    EXPECT_EQ(page->model()->index(0, 1).data().toString(), "b");
+
+    press(page->Bcc2);
+    EXPECT_EQ(core.registry().playerCount(), 0);
+    EXPECT_FALSE(page->Cad->horizontalHeader()->isVisible());
+    press(page->Bcc2);  // only the header is left: nothing happens
+    EXPECT_EQ(core.registry().RegistryCount(), 1);
+}
+
+TEST_F(RegistryPageTest, AfterADeleteTheButtonsActOnThePlayerWhoMovedUp)
+{
+    openWith(
+        {line("a", "01/01/2030"), line("b", "01/01/2030"), line("c", "01/01/2030"), line("d", "01/01/2030")});
+    pick(2);
+    press(page->Bcc2);
+    EXPECT_EQ(page->qNick->text(), "b");  // the fields still show the deleted player
+    EXPECT_EQ(window->registryEditing().SelectedRow, 2);
+    press(page->Bcc5);
+    EXPECT_EQ(core.registry().row(2).Nick, "c");
+    EXPECT_EQ(core.registry().row(2).Vida, today(30));
+
+    pick(3);
+    press(page->Bcc2);  // the last row
+    const QStringList before = nicks();
+    press(page->Bcc5);
+    press(page->Bcc6);
+    press(page->Bcc7);
+    press(page->Bcc3);
+    EXPECT_EQ(nicks(), before);
+    EXPECT_EQ(core.registry().row(1).Vida, "01/01/2030");
+}
+
+TEST_F(RegistryPageTest, NextExpiredSearchesOnFromTheCurrentRow)
+{
+    // Today is 10/03/2024: a life of yesterday is expired, today's is not.
+    struct Case {
+        const char* name;
+        QStringList lives;
+        int current;
+        int found;
+    };
+    const QString past = "09/03/2024";
+    const QString now = "10/03/2024";
+    const QString later = "01/01/2030";
+    const Case cases[] = {
+        {"from row 2, rows 3 onward", {past, later, later, past}, 2, 4},
+        {"from row 1, from row 1 on", {past, later, past}, 1, 1},
+        {"from the last row, from row 1 on", {later, past, later}, 3, 2},
+        {"today's life is not expired", {later, now, later}, 2, 1},
+        {"no expired player: row 1", {later, later, later}, 2, 1},
+        {"a life that is not a date is found", {later, later, "31/02/2024"}, 1, 3},
+    };
+    openWith({});
+    for (const Case& c : cases) {
+        QStringList players{Header};
+        for (int i = 0; i < c.lives.size(); ++i)
+            players.append(line(QString(u'p') + QString::number(i + 1), c.lives[i]));
+        core.writeRegistry(players);
+        core.registry().LoadRegistry();
+        pick(c.current);
+        press(page->Bcc4);
+        EXPECT_EQ(page->currentRow(), c.found) << c.name;
+        EXPECT_EQ(page->qNick->text(), QString(u'p') + QString::number(c.found)) << c.name;
+    }
+}
+
+TEST_F(RegistryPageTest, LifeButtonsChangeOnlyTheLifeAndDoNotSave)
+{
+    struct Case {
+        const char* name;
+        QString vida;
+        int button;  // 5 "30", 6 "+30", 7 "hoje"
+        QString expected;
+    };
+    const Case cases[] = {
+        {"+30 across January of a leap year", "31/01/2024", 6, "01/03/2024"},
+        {"+30 across January of another year", "31/01/2023", 6, "02/03/2023"},
+        {"30 from today", "31/01/2023", 5, "09/04/2024"},
+        {"hoje", "31/01/2023", 7, "10/03/2024"},
+    };
+    openWith({});
+    for (const Case& c : cases) {
+        core.writeRegistry({Header, line("ana", c.vida)});
+        core.registry().LoadRegistry();
+        pick(1);
+        PictureButton* buttons[] = {page->Bcc5, page->Bcc6, page->Bcc7};
+        press(buttons[c.button - 5]);
+        EXPECT_EQ(core.registry().row(1).Vida, c.expected) << c.name;
+        EXPECT_EQ(page->qVida->text(), c.vida) << c.name;  // the field keeps its text
+        EXPECT_TRUE(core.fileLines(core.programDir + "cadastro.txt")[1].contains(c.vida)) << c.name;
+    }
+    // "hoje" and then "Atualizar jogador" writes the field's old life back.
+    press(page->Bcc3);
+    EXPECT_EQ(core.registry().row(1).Vida, "31/01/2023");
+
+    core.writeRegistry({Header, line("ana", "")});
+    core.registry().LoadRegistry();
+    pick(1);
+    press(page->Bcc6);  // "+30" on a life that is not a date
+    EXPECT_EQ(core.registry().row(1).Vida, "");
+    EXPECT_EQ(statusText(), RegistryEditing::invalidLifeStatus());
+}
+
+TEST_F(RegistryPageTest, UpdateWritesTheFieldsAndRefusesWhatTheRegistryCannotHold)
+{
+    openWith({line("ana", "01/01/2030")});
+    core.receive("10.0.0.7", "u/#ana|pw|zzz:");
+    ASSERT_EQ(core.registry().row(1).Ip, "10.0.0.7");
+    pick(1);
+    type(page->qNiv, "7");
+    type(page->qObj, "chave:");
+    press(page->Bcc3);
+    const PlayerRecord& row = core.registry().row(1);
+    EXPECT_EQ(row.Nv, "7");
+    EXPECT_EQ(row.Obj, "chave:");
+    EXPECT_EQ(row.Ip, "");
+    EXPECT_EQ(row.OnlineMark, ">");  // the online mark stays
+    EXPECT_TRUE(core.fileLines(core.programDir + "cadastro.txt")[1].contains("chave:"));
+
+    struct Refusal {
+        QLineEdit* field;
+        const char* text;
+    };
+    const Refusal refusals[] = {{page->qVida, "32/01/2030"}, {page->qVida, "amanha"}, {page->qNick, "a,b"}};
+    for (const Refusal& r : refusals) {
+        pick(1);
+        type(r.field, QString::fromUtf8(r.text));
+        press(page->Bcc3);
+        EXPECT_EQ(core.registry().row(1).Nick, "ana") << r.text;
+        EXPECT_EQ(core.registry().row(1).Vida, "01/01/2030") << r.text;
+        EXPECT_FALSE(statusText().isEmpty()) << r.text;
+    }
+}
+
+TEST_F(RegistryPageTest, CreateRefusesALifeSettingThatIsNotAWholeNumber)
+{
+    openWith({});
+    core.settings.QtDias = "trinta";
+    type(page->qNick, "bia");
+    press(page->Bcc1);
+    EXPECT_EQ(core.registry().playerCount(), 0);
+    EXPECT_TRUE(statusText().contains("trinta"));
+}
+
+TEST_F(RegistryPageTest, MainMasterIsCreatedOnceFromTheServersOwnSettings)
+{
+    openWith({});
+    type(window->gamePage->Nick, "dono");
+    type(window->gamePage->Senha, "forte");
+    press(window->gamePage->Bk5);
+    ASSERT_EQ(core.registry().playerCount(), 1);
+    const PlayerRecord& master = core.registry().row(1);
+    EXPECT_EQ(master.Nick, "dono");
+    EXPECT_EQ(master.Nv, "9");
+    EXPECT_EQ(master.Atrib, ":**********:0:0:0:0:0:0");
+    EXPECT_EQ(master.Vida, today(1825));
+    EXPECT_EQ(statusText(), "Mestre principal criado com sucesso...");
+    EXPECT_EQ(page->TJogs->text(), "1");
+    EXPECT_TRUE(page->Cad->horizontalHeader()->isVisible());
+    EXPECT_EQ(savedNicks(), QStringList{"dono"});
+
+    press(window->gamePage->Bk5);
+    EXPECT_EQ(statusText(), "Você já está registrado");
+    EXPECT_EQ(core.registry().row(1).OnlineMark, "");
+    type(window->gamePage->Senha, "outra");
+    press(window->gamePage->Bk5);
+    EXPECT_EQ(statusText(), "Este nome já está registrado");
+    EXPECT_EQ(core.registry().playerCount(), 1);
+}
+
+TEST_F(RegistryPageTest, DatagramsChangeTheTableWhileItIsShown)
+{
+    openWith({line("a", "01/01/2030"), line("b", "01/01/2030"), line("c", "01/01/2030")});
+    // A removal by message handling, as "del" does it.
+    core.server->registerCommand(MessageCode::Del, [this](const CommandRequest& request) {
+        core.registry().removeRow(core.registry().FindNick(request.arguments));
+    });
+    pick(3);
+    core.receive("10.0.0.9", "u/#novo|pw|zzz:");  // registers a new player
+    EXPECT_EQ(page->model()->rowCount(), 4);
+    EXPECT_EQ(page->model()->index(3, 1).data().toString(), "novo");
+    EXPECT_EQ(page->model()->index(3, 0).data().toString(), ">");
+    EXPECT_EQ(page->TJogs->text(), "4");
+
+    core.receive("10.0.0.9", "u/#novo|pw|del:a");  // a row above the selected one goes
+    EXPECT_EQ(page->TJogs->text(), "3");
+    EXPECT_EQ(window->registryEditing().SelectedRow, 2);
+    EXPECT_EQ(page->currentRow(), 2);
+    EXPECT_EQ(core.registry().row(2).Nick, "c");
+    press(page->Bcc7);
+    EXPECT_EQ(core.registry().row(2).Vida, today());  // still on "c"
+
+    core.receive("10.0.0.9", "u/#novo|pw|del:c");  // the selected player itself goes
+    EXPECT_EQ(window->registryEditing().SelectedRow, 0);
+    const QStringList before = nicks();
+    const QString life = core.registry().row(2).Vida;
+    type(page->qNick, "x");
+    press(page->Bcc3);
+    press(page->Bcc5);
+    EXPECT_EQ(nicks(), before);
+    EXPECT_EQ(core.registry().row(2).Vida, life);
+}

@@ -1,0 +1,299 @@
+#include "WindowTestSupport.h"
+
+#include "Artwork.h"
+#include "ConfigFile.h"
+#include "EbookPage.h"
+#include "EditorPage.h"
+#include "ExitButton.h"
+#include "ExtrasPage.h"
+#include "QtPrinters.h"
+#include "RegistryPage.h"
+#include "SettingEdit.h"
+#include "SettingsPages.h"
+#include "StatusLine.h"
+#include "UtilsPage.h"
+
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QToolTip>
+
+namespace {
+
+using ServerWindowTest = WindowFixture;
+
+QColor panelColour()
+{
+    return QColor(147, 167, 168);
+}
+
+}  // namespace
+
+TEST_F(ServerWindowTest, IsOneBorderlessSkinShapedWindowWithEveryControlInPlace)
+{
+    open();
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->size(), QSize(796, 578));
+    EXPECT_FALSE(window->mask().contains(QPoint(0, 0)));  // a rounded corner lies outside
+    EXPECT_TRUE(window->mask().contains(QPoint(400, 300)));
+    EXPECT_EQ(window->skin().pixelColor(55, 8), panelColour());
+    EXPECT_EQ(window->skin().format(), QImage::Format_Indexed8);
+
+    struct Place {
+        const char* name;
+        QRect geometry;
+    };
+    const Place places[] = {
+        {"Imp", {0, 0, 796, 578}},     {"Bk3", {28, 25, 18, 14}},      {"Bk4", {28, 40, 18, 14}},
+        {"Abook2", {55, 8, 291, 61}},  {"Bk0", {350, 15, 18, 14}},     {"Bk1", {350, 30, 18, 14}},
+        {"Luz", {400, 25, 12, 12}},    {"Bc1", {420, 24, 18, 14}},     {"Bc2", {420, 40, 18, 14}},
+        {"Bc3", {595, 24, 18, 14}},    {"Bc4", {595, 40, 18, 14}},     {"btSair", {745, 30, 37, 37}},
+        {"Abook1", {9, 76, 780, 425}}, {"Abook3", {10, 513, 776, 58}},
+    };
+    for (const Place& place : places) {
+        auto* control = window->findChild<QWidget*>(QString::fromLatin1(place.name));
+        ASSERT_NE(control, nullptr) << place.name;
+        EXPECT_EQ(control->geometry(), place.geometry) << place.name;
+    }
+    EXPECT_EQ(window->Stk3->pos(), QPoint(405, 58));
+
+    const QStringList pages1 = {"Default", "Extras", "E-book", "Elementos", "Cadastro", "Utils"};
+    const QStringList pages2 = {"Default", "pg1"};
+    const QStringList pages3 = {"Inicial", "Default", "Cadastro"};
+    const std::pair<QStackedWidget*, QStringList> books[] = {
+        {window->Abook1, pages1}, {window->Abook2, pages2}, {window->Abook3, pages3}};
+    for (const auto& [book, names] : books) {
+        ASSERT_EQ(book->count(), names.size()) << book->objectName().toStdString();
+        for (int i = 0; i < names.size(); ++i)
+            EXPECT_EQ(book->widget(i)->objectName(), names[i]) << book->objectName().toStdString();
+        EXPECT_EQ(book->currentIndex(), 0) << book->objectName().toStdString();
+        EXPECT_EQ(book->palette().color(QPalette::Window), panelColour()) << book->objectName().toStdString();
+    }
+    EXPECT_EQ(window->Stk3->palette().color(QPalette::Window), panelColour());
+}
+
+TEST_F(ServerWindowTest, TopBarButtonsShowTheirPressedFaceAndSwitchPages)
+{
+    open();
+    struct Case {
+        PictureButton* button;
+        int abook1, abook2, abook3;  // -1: unchanged
+    };
+    const Case cases[] = {
+        {window->Bc2, 4, -1, 2},  {window->Bc3, 3, -1, 1}, {window->Bc4, 5, -1, 0}, {window->Bk1, -1, 1, -1},
+        {window->Bk0, -1, 0, -1}, {window->Bk3, 2, -1, 0}, {window->Bk4, 2, -1, 0},
+    };
+    const QImage released = window->extrasPage->Bt0a->pixmap().toImage();
+    const QImage pressed = window->extrasPage->Bt0b->pixmap().toImage();
+    for (const Case& c : cases) {
+        window->Abook3->setCurrentIndex(2);
+        const int before1 = window->Abook1->currentIndex();
+        const int before2 = window->Abook2->currentIndex();
+        QTest::mousePress(c.button, Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_EQ(c.button->pixmap().toImage(), pressed) << c.button->objectName().toStdString();
+        EXPECT_EQ(window->Abook1->currentIndex(), c.abook1 < 0 ? before1 : c.abook1);
+        EXPECT_EQ(window->Abook2->currentIndex(), c.abook2 < 0 ? before2 : c.abook2);
+        EXPECT_EQ(window->Abook3->currentIndex(), c.abook3 < 0 ? 2 : c.abook3);
+        // Let go anywhere: the pressed button still gets the release.
+        QTest::mouseRelease(c.button, Qt::LeftButton, {}, QPoint(300, 200));
+        EXPECT_EQ(c.button->pixmap().toImage(), released);
+    }
+    EXPECT_EQ(window->ebookPage->EbookFolder, "work/");
+
+    EXPECT_EQ(window->Bk0->toolTip(), "Jogo");
+    EXPECT_EQ(window->Bk1->toolTip(), "Config");
+    EXPECT_EQ(window->Bk3->toolTip(), "Manual técnico");
+    EXPECT_EQ(window->Bk4->toolTip(), "Workshop");
+    EXPECT_TRUE(window->gamePage->Bk5->toolTip().isEmpty());
+}
+
+TEST_F(ServerWindowTest, StatusTextFadesInTwentyFiveTicksAndRestartsOnANewText)
+{
+    open();
+    StatusLine& status = window->status();
+    status.ShowStatus("primeiro");
+    EXPECT_EQ(status.fontColour(), 72);
+    EXPECT_TRUE(status.timer().isActive());
+    EXPECT_EQ(status.timer().interval(), 200);
+    for (int tick = 0; tick < 10; ++tick)
+        status.Timer1Timer();
+
+    status.ShowStatus("segundo");
+    EXPECT_EQ(status.text(), "segundo");
+    EXPECT_EQ(status.fontColour(), 72);
+    EXPECT_EQ(window->Stk3->palette().color(QPalette::WindowText), QColor(72, 0, 0));
+    int ticks = 0;
+    while (status.timer().isActive() && ticks < 100) {
+        status.Timer1Timer();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 25);
+    EXPECT_EQ(status.fontColour(), 13158572);
+    EXPECT_EQ(window->Stk3->palette().color(QPalette::WindowText), QColor(172, 200, 200));
+    EXPECT_EQ(status.text(), "segundo");  // the text stays after the fade
+}
+
+TEST_F(ServerWindowTest, FirstActivationLoadsTheSettingsAndTheRegistryOnce)
+{
+    core.writeRegistry({",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,",
+                        ",ana,pw,,0,hall,!,,:----------:0:0:0:0:0:0,01/01/2030,"});
+    LineFile::write(file("config.ini"), {"meu servidor"});
+    window = std::make_unique<ServerWindow>(*core.server);
+    window->setErrorReporter([this](const QString& text) { errors.append(text); });
+    EXPECT_FALSE(window->activated());
+    window->show();
+    QCoreApplication::processEvents();  // the first activation follows the showing
+    EXPECT_TRUE(window->activated());
+    EXPECT_EQ(window->gamePage->Nick->text(), "meu servidor");
+    EXPECT_EQ(window->registryPage->TJogs->text(), "1");
+    EXPECT_TRUE(core.sink.statuses.contains("Servidor Talewyn/adventures 3.1a"));
+
+    core.registry().appendRow(core.registry().row(1));
+    window->hide();
+    window->show();
+    window->FormActivate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(core.registry().playerCount(), 2);  // not loaded again
+}
+
+TEST_F(ServerWindowTest, ConfigLinesFillTheSettingControlsByPosition)
+{
+    struct Case {
+        const char* name;
+        QStringList lines;
+        QStringList
+            shown;  // Nick, Senha, Jogo, Url, IpAdv, Proxy, PrPort, QtDias, UrlBas, Login, Passw, PosIni
+    };
+    const ServerSettings defaults;
+    const Case cases[] = {
+        {"five lines",
+         {"srv", "segredo", "jogo", "http://x/", "diretorio.example"},
+         {"srv", "segredo", "jogo", "http://x/", "diretorio.example", "", "80", "30", defaults.UrlBas, "", "",
+          "hall"}},
+        {"empty line 7 stays empty",
+         {"a", "b", "c", "d", "e", "proxy.example", "", "", "12", "web.example/", "login", "pw2", "praça"},
+         {"a", "b", "c", "d", "e", "proxy.example", "", "12", "web.example/", "login", "pw2", "praça"}},
+        {"no file", {}, {"", "", "", "", defaults.IpAdv, "", "80", "30", defaults.UrlBas, "", "", "hall"}},
+    };
+    for (const Case& c : cases) {
+        ServerFixture fresh;
+        if (!c.lines.isEmpty())
+            LineFile::write(fresh.programDir + "config.ini", c.lines);
+        ServerWindow w(*fresh.server);
+        w.FormActivate();
+        const QStringList shown = {
+            w.gamePage->Nick->text(),     w.gamePage->Senha->text(),   w.gamePage->Jogo->text(),
+            w.gamePage->Url->text(),      w.configPage->IpAdv->text(), w.configPage->Proxy->text(),
+            w.configPage->PrPort->text(), w.utilsPage->QtDias->text(), w.utilsPage->UrlBas->text(),
+            w.utilsPage->Login->text(),   w.utilsPage->Passw->text(),  w.utilsPage->PosIni->text()};
+        EXPECT_EQ(shown, c.shown) << c.name;
+    }
+}
+
+TEST_F(ServerWindowTest, ExitWritesThirteenLinesWithLineEightAndProtectedPasswords)
+{
+    LineFile::write(file("config.ini"), {"srv", "segredo", "jogo", "url", "dir", "", "80", "reservado;x",
+                                         "30", "web/", "eu", "senha-http", "hall", "linha 14"});
+    open();
+    EXPECT_EQ(window->gamePage->Senha->text(), "segredo");  // read in clear
+    EXPECT_EQ(window->gamePage->Senha->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(window->utilsPage->Passw->echoMode(), QLineEdit::Password);
+
+    // What the operator types is the live setting.
+    type(window->gamePage->Jogo, "aventura");
+    EXPECT_EQ(core.settings.Jogo, "aventura");
+
+    QSignalSpy terminate(window.get(), &ServerWindow::terminateRequested);
+    QTest::mousePress(window->btSair, Qt::LeftButton);
+    EXPECT_EQ(window->btSair->shownFace(),
+              Artwork::image("btSair.bmp", {}).convertToFormat(QImage::Format_RGB32).copy(0, 37, 37, 37));
+    QTest::mouseRelease(window->btSair, Qt::LeftButton, {}, QPoint(-200, 300));
+    EXPECT_EQ(terminate.count(), 1);
+    window->FormDestroy();
+
+    const QStringList lines = core.fileLines(file("config.ini"));
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[2], "aventura");
+    EXPECT_EQ(lines[7], "reservado;x");
+    EXPECT_NE(lines[1], "segredo");
+    EXPECT_NE(lines[11], "senha-http");
+    EXPECT_EQ(core.secrets.unprotect(lines[1]), "segredo");
+    EXPECT_EQ(core.secrets.unprotect(lines[11]), "senha-http");
+    EXPECT_TRUE(QFile::exists(file("cadastro.txt")));
+}
+
+TEST_F(ServerWindowTest, WithoutAConfigFileExitWritesTheDefaults)
+{
+    open();
+    window->exitProgram();
+    window->FormDestroy();
+    const QStringList lines = core.fileLines(file("config.ini"));
+    ASSERT_EQ(lines.size(), 13);
+    const ServerSettings defaults;
+    EXPECT_EQ(lines[4], defaults.IpAdv);
+    EXPECT_EQ(lines[6], "80");
+    EXPECT_EQ(lines[7], "");
+    EXPECT_EQ(lines[8], "30");
+    EXPECT_EQ(lines[12], "hall");
+}
+
+TEST_F(ServerWindowTest, ClosingTheWindowRunsTheExitPath)
+{
+    open();
+    QSignalSpy terminate(window.get(), &ServerWindow::terminateRequested);
+    EXPECT_FALSE(window->close());  // the window stays until the program ends it
+    EXPECT_EQ(terminate.count(), 1);
+    window->exitProgram();  // a stop signal afterwards does not run it twice
+    EXPECT_EQ(terminate.count(), 1);
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(ServerWindowTest, TypingLimitsApplyOnlyToWhatTheOperatorTypes)
+{
+    const QString longName = QString(20, u'n');
+    LineFile::write(file("config.ini"), {longName, "0123456789abc"});
+    open();
+    EXPECT_EQ(window->gamePage->Nick->text(), longName);
+    EXPECT_EQ(window->gamePage->Senha->text(), "0123456789abc");
+
+    type(window->gamePage->Nick, QString(20, u'x'));
+    EXPECT_EQ(core.settings.Nick, QString(16, u'x'));
+    type(window->gamePage->Senha, "abcdefghijkl");
+    EXPECT_EQ(core.settings.Senha, "abcdefghij");
+}
+
+namespace {
+
+// Counts the hint requests that reach a control.
+struct HintProbe : QObject {
+    int hints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip)
+            ++hints;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(ServerWindowTest, HintsFollowTheHintsBox)
+{
+    open();
+    EXPECT_TRUE(window->configPage->Cb1->isChecked());
+    HintProbe probe;
+    window->Bk0->installEventFilter(&probe);
+    auto hover = [this] {
+        QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), window->Bk0->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(window->Bk0, &tip);
+    };
+    hover();
+    EXPECT_EQ(probe.hints, 1);
+    window->configPage->Cb1->setChecked(false);
+    hover();
+    EXPECT_EQ(probe.hints, 1);
+    window->configPage->Cb1->setChecked(true);
+    hover();
+    EXPECT_EQ(probe.hints, 2);
+    QToolTip::hideText();
+}

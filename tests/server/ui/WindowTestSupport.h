@@ -1,0 +1,52 @@
+#pragma once
+
+// The server window over a server core in a temporary folder, driven as an operator would.
+
+#include "../ServerTestSupport.h"
+
+#include "PictureButton.h"
+#include "ServerWindow.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class WindowFixture : public testing::Test {
+public:
+    ServerFixture core;
+    std::unique_ptr<ServerWindow> window;
+    QStringList errors;
+
+    // Form creation, showing and the first activation, as the program runs them.
+    void open()
+    {
+        window = std::make_unique<ServerWindow>(*core.server);
+        window->setErrorReporter([this](const QString& text) { errors.append(text); });
+        window->exitPauseMs = 0;
+        window->show();
+        QCoreApplication::processEvents();
+        window->FormActivate();
+        core.sink.statuses.clear();
+    }
+
+    static void press(QWidget* button)
+    {
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
+    static void type(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    QString statusText() const { return window->Stk3->text(); }
+
+    QString file(const QString& name) const { return core.programDir + name; }
+};
