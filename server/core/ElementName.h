@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace ElementName {
+
+// Whether a name taken from the network, or from a player's place, stands for an element file.
+// It must be a plain file name (not empty, not "." or "..", no "\", "/", ":" or control
+// character) and none of the server's own files, letter case ignored: "cadastro", the three
+// element lists, a registry backup ("cad " + a day stamp) or a day log (a day stamp). A reading
+// command treats any other name as a missing file; a writing one refuses it.
+bool allows(const QString& name);
+
+}  // namespace ElementName

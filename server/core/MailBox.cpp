@@ -1,0 +1,62 @@
+#include "MailBox.h"
+
+#include "EventError.h"
+#include "LineFile.h"
+
+#include <QFile>
+
+MailBox::MailBox(QString programDir) : programDir_(std::move(programDir)) {}
+
+bool MailBox::isPlainFileName(const QString& text)
+{
+    if (text.isEmpty() || text == QLatin1String(".") || text == QLatin1String(".."))
+        return false;
+    for (const QChar c : text) {
+        if (c.unicode() < 32 || c == u'\\' || c == u'/' || c == u':')
+            return false;
+    }
+    return true;
+}
+
+QString MailBox::path(const QString& nick) const
+{
+    return programDir_ + nick + QLatin1String(".eml");
+}
+
+QStringList MailBox::read(const QString& nick) const
+{
+    if (!isPlainFileName(nick))
+        return {};
+    const LineFile::ReadResult file = LineFile::read(path(nick));
+    switch (file.status) {
+    case LineFile::ReadStatus::Ok:
+        return file.lines;
+    case LineFile::ReadStatus::Missing:
+        return {};
+    case LineFile::ReadStatus::Unreadable:
+        break;
+    }
+    throw EventError(QStringLiteral("Não consegui ler ") + path(nick) + QStringLiteral(": ") + file.error);
+}
+
+bool MailBox::hasMail(const QString& nick) const
+{
+    return !read(nick).isEmpty();
+}
+
+void MailBox::append(const QString& nick, const QString& line) const
+{
+    QStringList lines = read(nick);
+    lines.append(line);
+    const LineFile::WriteResult result = LineFile::write(path(nick), lines);
+    if (!result.ok)
+        throw EventError(QStringLiteral("Não consegui gravar ") + path(nick) + QStringLiteral(": ") + result.error);
+}
+
+void MailBox::remove(const QString& nick) const
+{
+    QFile file(path(nick));
+    if (file.exists() && !file.remove())
+        throw EventError(QStringLiteral("Não consegui apagar ") + path(nick) + QStringLiteral(": ") +
+                         file.errorString());
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The mail boxes of the players: ProgramDir + Nick + ".eml", one stored mail line per line, oldest
+// first. A box is named by the Nick as registered, letter case included (two players may differ
+// only in case), and exists only for a Nick that is a plain file name.
+class MailBox {
+public:
+    // ProgramDir with its trailing "/".
+    explicit MailBox(QString programDir);
+
+    // Not empty, not "." or "..", and free of "\", "/", ":" and control characters.
+    static bool isPlainFileName(const QString& text);
+
+    // The box of a nick that is a plain file name.
+    QString path(const QString& nick) const;
+
+    // The stored lines; a missing box (or a nick without a box) holds none. A box that exists but
+    // cannot be read throws EventError, so that no later write replaces the mail it holds.
+    QStringList read(const QString& nick) const;
+
+    // Whether the box exists and holds a line.
+    bool hasMail(const QString& nick) const;
+
+    // Appends one line and writes the box; throws EventError when it cannot be written.
+    void append(const QString& nick, const QString& line) const;
+
+    // Deletes the box; throws EventError when it cannot be deleted (the mail would come again).
+    void remove(const QString& nick) const;
+
+private:
+    QString programDir_;
+};

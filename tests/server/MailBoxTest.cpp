@@ -1,0 +1,40 @@
+#include "EventError.h"
+#include "MailBox.h"
+#include "QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(MailBox, AppendsInOrderAndRemoves)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const MailBox boxes(dir.path() + u'/');
+
+    EXPECT_FALSE(boxes.hasMail("Ana"));
+    boxes.append("Ana", "eml:um");
+    boxes.append("Ana", "eml:dois");
+    EXPECT_EQ(boxes.read("Ana"), (QStringList{"eml:um", "eml:dois"}));
+    EXPECT_TRUE(boxes.hasMail("Ana"));
+    EXPECT_FALSE(boxes.hasMail("ana"));  // another nick, another box
+    EXPECT_TRUE(QFile::exists(dir.path() + "/Ana.eml"));
+
+    boxes.remove("Ana");
+    EXPECT_FALSE(QFile::exists(dir.path() + "/Ana.eml"));
+    EXPECT_TRUE(boxes.read("Ana").isEmpty());
+    boxes.remove("Ana");  // nothing left to remove
+}
+
+TEST(MailBox, UnreadableBoxThrowsInsteadOfReadingEmpty)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const MailBox boxes(dir.path() + u'/');
+    // Something that exists under the box's name but cannot be read as a file.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Ana.eml"));
+    EXPECT_THROW(boxes.read("Ana"), EventError);
+    EXPECT_THROW(boxes.append("Ana", "eml:nova"), EventError);
+}
