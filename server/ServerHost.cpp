@@ -1,0 +1,41 @@
+#include "ServerHost.h"
+
+#include "ServerCommands.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+ServerHost::ServerHost(QString programDir, QString logDir, OperatorSink& sink)
+    : server_(std::move(programDir), std::move(logDir), settings_, udp_, clock_, sink, secrets_)
+{
+    registerServerCommands(server_);
+}
+
+QString ServerHost::executableFolder()
+{
+    return QCoreApplication::applicationDirPath() + u'/';
+}
+
+QString ServerHost::currentFolder()
+{
+    return QDir::currentPath() + u'/';
+}
+
+void ServerHost::create()
+{
+    server_.openDayLog();
+}
+
+bool ServerHost::activate(QString* error)
+{
+    server_.firstActivation();
+    if (!udp_.bind(GameServer::ServerPort, error))
+        return false;
+    QObject::connect(&udp_, &UdpEndpoint::datagramReceived, &server_, &GameServer::UDP1DataReceived);
+    return true;
+}
+
+void ServerHost::shutdown()
+{
+    server_.shutdown();
+}

@@ -1,0 +1,42 @@
+#include "ConfigFile.h"
+
+#include "EventError.h"
+#include "LineFile.h"
+#include "SecretStore.h"
+
+namespace ConfigFile {
+
+namespace {
+
+bool isPasswordLine(int number)
+{
+    return number == 2 || number == 12;
+}
+
+}  // namespace
+
+void read(const QString& path, ServerSettings& settings, const SecretStore& secrets)
+{
+    const LineFile::ReadResult file = LineFile::read(path);
+    if (!file.ok())
+        return;
+    const int available = static_cast<int>(std::min<qsizetype>(file.lines.size(), ServerSettings::LineCount));
+    for (int number = 1; number <= available; ++number) {
+        const QString& text = file.lines[number - 1];
+        settings.line(number) = isPasswordLine(number) ? secrets.unprotect(text) : text;
+    }
+}
+
+void write(const QString& path, const ServerSettings& settings, const SecretStore& secrets)
+{
+    QStringList lines;
+    for (int number = 1; number <= ServerSettings::LineCount; ++number) {
+        const QString& text = settings.line(number);
+        lines.append(isPasswordLine(number) ? secrets.protect(text) : text);
+    }
+    const LineFile::WriteResult written = LineFile::write(path, lines, LineFile::Access::OwnerOnly);
+    if (!written.ok)
+        throw EventError(written.error);
+}
+
+}  // namespace ConfigFile

@@ -1,0 +1,358 @@
+#include "GameServer.h"
+
+#include "Clock.h"
+#include "ConfigFile.h"
+#include "DateText.h"
+#include "EventError.h"
+#include "Frames.h"
+#include "MessageCode.h"
+#include "OperatorSink.h"
+#include "TextCodec.h"
+#include "UdpEndpoint.h"
+
+#include <exception>
+
+namespace {
+
+QString configPath(const QString& programDir)
+{
+    return programDir + QStringLiteral("config.ini");
+}
+
+}  // namespace
+
+GameServer::GameServer(QString programDir, QString logDir, ServerSettings& settings, UdpEndpoint& udp,
+                       const Clock& clock, OperatorSink& sink, const SecretStore& secrets, QObject* parent)
+    : QObject(parent),
+      programDir_(std::move(programDir)),
+      logDir_(std::move(logDir)),
+      settings_(settings),
+      udp_(udp),
+      clock_(clock),
+      sink_(sink),
+      secrets_(secrets),
+      registry_(programDir_ + QStringLiteral("cadastro.txt")),
+      dayLog_(sink),
+      backup_(programDir_, sink)
+{
+}
+
+GameServer::~GameServer() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Start-up and shutdown
+
+void GameServer::openDayLog()
+{
+    dayStamp_ = DateText::dayStamp(clock_.now().date());
+    dayLog_.openForAppend(dayLogPath(dayStamp_));
+}
+
+void GameServer::firstActivation()
+{
+    runGuarded([&] { ConfigFile::read(configPath(programDir_), settings_, secrets_); });
+    runGuarded([&] { registry_.LoadRegistry(); });
+    registers_.reset();
+    sink_.showStatus(QStringLiteral("Servidor Talewyn/adventures 3.1a"));
+}
+
+void GameServer::shutdown()
+{
+    runGuarded([&] { registry_.SaveRegistry(); });
+    runGuarded([&] { ConfigFile::write(configPath(programDir_), settings_, secrets_); });
+}
+
+void GameServer::backupRegistry()
+{
+    registry_.SaveRegistry();
+    backup_.write(dayStamp_, registry_.savedLines());
+}
+
+void GameServer::runGuarded(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const EventError& error) {
+        sink_.showError(error.text());
+    } catch (const std::exception& error) {
+        sink_.showError(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The receive pipeline
+
+const std::array<QLatin1StringView, GameServer::DispatchCodeCount>& GameServer::dispatchOrder()
+{
+    using namespace MessageCode;
+    static const std::array<QLatin1StringView, DispatchCodeCount> order{
+        Msg, Png, Slc, Off, FcPlus, FcMinus, Crj, Del, Alt, Wav, Sla, Exa, Nva, Pvt, Eml, Tml,
+        Inf, Spr, Mov, Atr, Att, Obj, Obp, Tla, Slt, Peg, Lsj, Lsm, Ins,
+    };
+    return order;
+}
+
+bool GameServer::registerCommand(QLatin1StringView code, CommandHandler handler)
+{
+    const auto& order = dispatchOrder();
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == code) {
+            handlers_[i] = std::move(handler);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameServer::UDP1DataReceived(const QByteArray& datagram, const QString& sourceAddress)
+{
+    const QDateTime now = clock_.now();
+    const QString text = TextCodec::decode(datagram);
+    runGuarded([&] { runPipeline(text, sourceAddress, now); });
+}
+
+bool GameServer::lifeOver(const QDateTime& now, const QDate& vida)
+{
+    return now.addDays(1) > QDateTime(vida, QTime(0, 0));
+}
+
+void GameServer::runPipeline(const QString& datagram, const QString& sourceAddress, const QDateTime& now)
+{
+    rollOverDay(now);
+
+    if (dayLog_.logReceived)
+        dayLog_.writeLine(DayLog::receivedLine(sourceAddress, now.time(), datagram));
+
+    const std::optional<Frames::ClientFrame> frame = Frames::cutClientFrame(datagram);
+    if (!frame)
+        return;
+
+    if (frame->nick.isEmpty() || frame->password.isEmpty()) {
+        SendToPlayer(sourceAddress, QStringLiteral("sys: Defina um nick e uma senha!"));
+        return;
+    }
+
+    int row = registry_.FindPlayer(frame->nick, frame->password);
+    if (row < 0) {
+        SendToPlayer(sourceAddress, QStringLiteral("sys: Este personagem já existe!"));
+        return;
+    }
+    if (row == 0) {
+        row = registerNewPlayer(frame->nick, frame->password, sourceAddress, now);
+        if (row == 0)
+            return;
+    } else {
+        registry_.setField(row, Column::Ip, sourceAddress);
+    }
+
+    if (registry_.row(row).Cd == Player::ConditionSuspended) {
+        refuseLogin(row, sourceAddress, QStringLiteral("sys:Você está suspenso!"));
+        return;
+    }
+
+    const QString vidaText = registry_.row(row).Vida;
+    const std::optional<QDate> vida = DateText::parseShortDate(vidaText);
+    if (!vida)
+        throw EventError(QStringLiteral("Vida de ") + registry_.row(row).Nick +
+                         QStringLiteral(" não é uma data: \"") + vidaText + u'"');
+    if (lifeOver(now, *vida)) {
+        refuseLogin(row, sourceAddress, QStringLiteral("sys:Seu tempo de vida esgotou!"));
+        return;
+    }
+
+    dispatch(CommandRequest{row, sourceAddress, frame->code, frame->arguments});
+}
+
+void GameServer::rollOverDay(const QDateTime& now)
+{
+    const QString stamp = DateText::dayStamp(now.date());
+    if (stamp == dayStamp_)
+        return;
+    dayLog_.close();
+    dayStamp_ = stamp;
+    // The new day's log must start whatever the save does, or the whole day would go unlogged.
+    bool saved = false;
+    runGuarded([&] {
+        registry_.SaveRegistry();
+        saved = true;
+    });
+    if (saved)
+        backup_.writeAtRollOver(dayStamp_, registry_.savedLines());
+    dayLog_.startNew(dayLogPath(dayStamp_));
+}
+
+int GameServer::registerNewPlayer(const QString& nick, const QString& password, const QString& sourceAddress,
+                                  const QDateTime& now)
+{
+    bool isNumber = false;
+    const int days = settings_.QtDias.toInt(&isNumber);
+    if (!isNumber)
+        throw EventError(QStringLiteral("Qt dias inicial não é um número inteiro: \"") + settings_.QtDias +
+                         QStringLiteral("\". Jogador não registrado."));
+    const QDate vida = now.date().addDays(days);
+    if (!vida.isValid() || vida.year() < 1 || vida.year() > 9999)
+        throw EventError(QStringLiteral("Qt dias inicial fora do calendário: \"") + settings_.QtDias +
+                         QStringLiteral("\". Jogador não registrado."));
+
+    PlayerRecord record;
+    record.OnlineMark = Player::OnlineMarkOn;
+    record.Nick = nick;
+    record.Senha = password;
+    record.Ip = sourceAddress;
+    record.Nv = Player::NewPlayerLevel;
+    record.Sl = settings_.PosIni;
+    record.Cd = Player::ConditionPresent;
+    record.Atrib = Player::NewPlayerAtrib;
+    record.Vida = DateText::shortDate(vida);
+
+    if (!Player::textAllowed(Column::Nick, nick) || !Player::textAllowed(Column::Senha, password)) {
+        SendToPlayer(sourceAddress, Player::invalidTextAnswer());
+        return 0;
+    }
+    const int row = registry_.appendRow(record);
+    if (row == 0)
+        throw EventError(QStringLiteral("Posição default com caractere inválido: \"") + settings_.PosIni +
+                         QStringLiteral("\". Jogador não registrado."));
+    registry_.SaveRegistry();
+    return row;
+}
+
+void GameServer::refuseLogin(int row, const QString& sourceAddress, const QString& reason)
+{
+    registry_.setField(row, Column::OnlineMark, QString());
+    SendToPlayer(sourceAddress, reason);
+    SendToPlayer(sourceAddress, QStringLiteral("off:"));
+}
+
+void GameServer::dispatch(const CommandRequest& request)
+{
+    const auto& order = dispatchOrder();
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (request.code == order[i]) {
+            if (handlers_[i])
+                handlers_[i](request);
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Send routines
+
+bool GameServer::fitsDatagram(const QString& message)
+{
+    return Frames::FramePrefix.size() + message.size() <= Frames::DatagramLimit;
+}
+
+bool GameServer::SendToPlayer(const QString& address, const QString& message)
+{
+    if (address.isEmpty())
+        return false;
+    if (!fitsDatagram(message)) {
+        sink_.showError(QStringLiteral("Mensagem \"") + message.left(3) + QStringLiteral("\" de ") +
+                        QString::number(Frames::FramePrefix.size() + message.size()) +
+                        QStringLiteral(" bytes não enviada a ") + address + QStringLiteral(": o limite é ") +
+                        QString::number(Frames::DatagramLimit) + QStringLiteral(" bytes."));
+        return false;
+    }
+    if (dayLog_.logSent)
+        dayLog_.writeLine(DayLog::sentLine(address, clock_.now().time(), message));
+    udp_.send(address, ClientPort, TextCodec::encode(Frames::buildServerFrame(message)));
+    return true;
+}
+
+void GameServer::SendToPlace(const QString& place, const QString& message)
+{
+    // A send to a host name dispatches events while it waits, and a datagram handled meanwhile may
+    // change the registry: the arguments (which may be registry fields) are copied, and each row
+    // is fetched anew by number.
+    const QString target = place;
+    const QString text = message;
+    for (int r = 1; r < registry_.RegistryCount(); ++r) {
+        const PlayerRecord& record = registry_.row(r);
+        if (record.online() && record.Sl == target)
+            SendToPlayer(QString(record.Ip), text);
+    }
+}
+
+void GameServer::SendToAllOnline(const QString& message)
+{
+    const QString text = message;
+    for (int r = 1; r < registry_.RegistryCount(); ++r) {
+        const PlayerRecord& record = registry_.row(r);
+        if (record.online())
+            SendToPlayer(QString(record.Ip), text);
+    }
+}
+
+namespace {
+
+// Appends entries while the frame still fits with the closing "...".
+class ListBuilder {
+public:
+    explicit ListBuilder(QLatin1StringView code) : text_(code + u':') {}
+
+    // false once an entry no longer fits: later entries are left out too, so the list stays a
+    // prefix of the registry order.
+    bool add(const QString& entry)
+    {
+        if (full_)
+            return false;
+        if (Frames::FramePrefix.size() + text_.size() + entry.size() + Frames::ListTerminator.size() >
+            Frames::DatagramLimit) {
+            full_ = true;
+            return false;
+        }
+        text_ += entry;
+        return true;
+    }
+
+    QString finish() const { return text_ + Frames::ListTerminator; }
+
+private:
+    QString text_;
+    bool full_ = false;
+};
+
+}  // namespace
+
+QString GameServer::playerListMessage() const
+{
+    ListBuilder list(MessageCode::Lst);
+    for (int r = 1; r < registry_.RegistryCount(); ++r) {
+        const PlayerRecord& record = registry_.row(r);
+        if (record.online() && !list.add(record.Nv + record.Cd + record.Nick + u'|'))
+            break;
+    }
+    return list.finish();
+}
+
+QString GameServer::whoListMessage(const QString& place) const
+{
+    ListBuilder list(MessageCode::Who);
+    for (int r = 1; r < registry_.RegistryCount(); ++r) {
+        const PlayerRecord& record = registry_.row(r);
+        if (record.online() && record.Sl == place &&
+            !list.add(Player::photoName(record.Atrib) + u',' + record.Nick + u'|'))
+            break;
+    }
+    return list.finish();
+}
+
+void GameServer::BroadcastPlayerList()
+{
+    SendToAllOnline(playerListMessage());
+}
+
+void GameServer::SendWhoList(int row)
+{
+    if (!registry_.isPlayerRow(row))
+        return;
+    const QString place = registry_.row(row).Sl;
+    SendToPlace(place, whoListMessage(place));
+}
+
+void GameServer::SendRegisters(const QString& address)
+{
+    SendToPlayer(address, QStringLiteral("rgt:") + registers_.payload());
+}

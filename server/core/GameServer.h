@@ -1,0 +1,147 @@
+#pragma once
+
+#include "DayLog.h"
+#include "GameRegisters.h"
+#include "PlayerRegistry.h"
+#include "RegistryBackup.h"
+#include "ServerSettings.h"
+
+#include <QDateTime>
+#include <QLatin1StringView>
+#include <QObject>
+
+#include <array>
+#include <functional>
+
+class Clock;
+class OperatorSink;
+class SecretStore;
+class UdpEndpoint;
+
+// What a command handler is given: the sender's registry row, the datagram's source address
+// (already stored in that row's Ip), the message code and the arguments.
+struct CommandRequest {
+    int row = 0;
+    QString sourceAddress;
+    QString code;
+    QString arguments;
+};
+
+using CommandHandler = std::function<void(const CommandRequest&)>;
+
+// The game server's core: the registry, the game registers, the day log and backups, the receive
+// pipeline of the game socket, its dispatch table and the send routines that every command uses.
+// It reaches the world only through what it is given: the program folder, the live settings, a
+// datagram endpoint, a clock, an operator sink and the secret store for config.ini.
+//
+// Command handlers plug in by code:
+//
+//     server.registerCommand(MessageCode::Msg, [&server](const CommandRequest& request) {
+//         server.SendToPlace(server.registry().row(request.row).Sl, "msg:" + request.arguments);
+//     });
+//
+// Only the codes of dispatchOrder() can be registered; a second registration of a code replaces
+// the first. A handler runs after the login steps, with the sender online. A failure it does not
+// handle itself is thrown as EventError: the handling of that datagram ends there, what was done
+// stays done, and the text goes to the operator. Codes that nobody handles are ignored.
+class GameServer : public QObject {
+    Q_OBJECT
+public:
+    static constexpr quint16 ServerPort = 8876;
+    static constexpr quint16 ClientPort = 8877;
+    static constexpr int DispatchCodeCount = 29;
+
+    // programDir: ProgramDir, ending with "/". logDir: the folder of the day logs (the process's
+    // current directory), ending with "/". The references must outlive the server.
+    GameServer(QString programDir, QString logDir, ServerSettings& settings, UdpEndpoint& udp,
+               const Clock& clock, OperatorSink& sink, const SecretStore& secrets, QObject* parent = nullptr);
+    ~GameServer() override;
+
+    // --- Start-up and shutdown, in this order -------------------------------------------------
+    // At program start: sets the DayStamp and opens its day log for appending.
+    void openDayLog();
+    // First activation: config.ini into the settings, LoadRegistry, the registers to 0, the
+    // welcome status. A failure is told to the operator and the rest still runs.
+    void firstActivation();
+    // At the end: SaveRegistry, then config.ini. Each failure is told to the operator.
+    void shutdown();
+
+    // --- The receive pipeline ------------------------------------------------------------------
+    // One datagram of the game socket, whole. Never throws: a failure ends this datagram's handling
+    // and goes to the operator; the next datagram is handled normally.
+    void UDP1DataReceived(const QByteArray& datagram, const QString& sourceAddress);
+
+    // The codes, in the order in which the dispatch compares them.
+    static const std::array<QLatin1StringView, DispatchCodeCount>& dispatchOrder();
+    // false (nothing registered) for a code that is not in dispatchOrder().
+    bool registerCommand(QLatin1StringView code, CommandHandler handler);
+
+    // --- Send routines ---------------------------------------------------------------------------
+    // message is a GameMessage: code + ":" + payload. No datagram over the DatagramLimit is ever sent.
+    // false for an empty address (nothing logged) and for a message whose frame would not fit
+    // (the operator is told). Otherwise logs the sent line when "Log (enviado)" is on and sends
+    // "u/#" + message to address, port 8877. An unresolvable host throws EventError.
+    bool SendToPlayer(const QString& address, const QString& message);
+    // To every online row whose Sl equals place exactly, in row order.
+    void SendToPlace(const QString& place, const QString& message);
+    void SendToAllOnline(const QString& message);
+    // "lst:" + Nv Cd Nick "|" of every online row + "...", to every online row.
+    void BroadcastPlayerList();
+    // "who:" + PhotoName "," Nick "|" of every online row in the row's place + "...", to them.
+    void SendWhoList(int row);
+    // "rgt:" + the 50 registers.
+    void SendRegisters(const QString& address);
+
+    // Whether "u/#" + message fits in one datagram.
+    static bool fitsDatagram(const QString& message);
+    // The lst and who messages: as many whole entries as fit, always closed by "...".
+    QString playerListMessage() const;
+    QString whoListMessage(const QString& place) const;
+
+    // --- Operator actions ------------------------------------------------------------------------
+    // The backup button: SaveRegistry, then the same lines as today's registry backup. Throws
+    // EventError on failure.
+    void backupRegistry();
+
+    // Runs one event's work at its boundary: EventError (or any other failure) ends it and its text
+    // goes to the operator.
+    void runGuarded(const std::function<void()>& work);
+
+    // --- State ------------------------------------------------------------------------------------
+    PlayerRegistry& registry() { return registry_; }
+    const PlayerRegistry& registry() const { return registry_; }
+    GameRegisters& registers() { return registers_; }
+    DayLog& dayLog() { return dayLog_; }
+    ServerSettings& settings() { return settings_; }
+    const Clock& clock() const { return clock_; }
+    OperatorSink& sink() { return sink_; }
+    const QString& programDir() const { return programDir_; }
+    const QString& dayStamp() const { return dayStamp_; }
+    QString dayLogPath(const QString& stamp) const { return logDir_ + stamp + QStringLiteral(".txt"); }
+
+    // Refused from 00:00 of the day before Vida: now + 1 day is later than Vida at midnight.
+    static bool lifeOver(const QDateTime& now, const QDate& vida);
+
+private:
+    void runPipeline(const QString& datagram, const QString& sourceAddress, const QDateTime& now);
+    void rollOverDay(const QDateTime& now);
+    int registerNewPlayer(const QString& nick, const QString& password, const QString& sourceAddress,
+                          const QDateTime& now);
+    void refuseLogin(int row, const QString& sourceAddress, const QString& reason);
+    void dispatch(const CommandRequest& request);
+
+    QString programDir_;
+    QString logDir_;
+    ServerSettings& settings_;
+    UdpEndpoint& udp_;
+    const Clock& clock_;
+    OperatorSink& sink_;
+    const SecretStore& secrets_;
+
+    PlayerRegistry registry_;
+    GameRegisters registers_;
+    DayLog dayLog_;
+    RegistryBackup backup_;
+    QString dayStamp_;
+    std::array<CommandHandler, DispatchCodeCount> handlers_;
+};

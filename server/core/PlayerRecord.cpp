@@ -1,0 +1,79 @@
+#include "PlayerRecord.h"
+
+QString& PlayerRecord::field(Column column)
+{
+    switch (column) {
+    case Column::OnlineMark: return OnlineMark;
+    case Column::Nick: return Nick;
+    case Column::Senha: return Senha;
+    case Column::Ip: return Ip;
+    case Column::Nv: return Nv;
+    case Column::Sl: return Sl;
+    case Column::Cd: return Cd;
+    case Column::Obj: return Obj;
+    case Column::Atrib: return Atrib;
+    case Column::Vida: return Vida;
+    }
+    return OnlineMark;
+}
+
+const QString& PlayerRecord::field(Column column) const
+{
+    return const_cast<PlayerRecord*>(this)->field(column);
+}
+
+namespace Player {
+
+QString photoName(const QString& atrib)
+{
+    const qsizetype colon = atrib.indexOf(u':');
+    return colon < 0 ? QString() : atrib.left(colon);
+}
+
+QString permissionMask(const QString& atrib)
+{
+    const qsizetype colon = atrib.indexOf(u':');
+    return atrib.mid(colon + 1, 10);
+}
+
+bool grants(const QString& atrib, Permission position)
+{
+    const QString mask = permissionMask(atrib);
+    const int index = static_cast<int>(position) - 1;
+    return index >= 0 && index < mask.size() && mask[index] == u'*';
+}
+
+QString invalidTextStatus()
+{
+    return QStringLiteral("Texto com caractere inválido!");
+}
+
+QString invalidTextAnswer()
+{
+    return QStringLiteral("sys:") + invalidTextStatus();
+}
+
+bool textAllowed(Column column, const QString& text)
+{
+    const bool pipeForbidden = column == Column::Nick || column == Column::Sl || column == Column::Obj ||
+                               column == Column::Atrib;
+    for (const QChar c : text) {
+        if (c == u',' || c == u'\r' || c == u'\n')
+            return false;
+        if (pipeForbidden && c == u'|')
+            return false;
+    }
+    return true;
+}
+
+bool recordAllowed(const PlayerRecord& record)
+{
+    for (int c = 0; c < ColumnCount; ++c) {
+        const auto column = static_cast<Column>(c);
+        if (!textAllowed(column, record.field(column)))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace Player

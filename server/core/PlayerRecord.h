@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QLatin1StringView>
+#include <QString>
+
+// One row of the player registry: ten text fields, in file and table order. Column 0, the online
+// mark, lives only in memory.
+enum class Column : int { OnlineMark = 0, Nick, Senha, Ip, Nv, Sl, Cd, Obj, Atrib, Vida };
+
+inline constexpr int ColumnCount = 10;
+
+struct PlayerRecord {
+    QString OnlineMark;  // ">" while online, "" otherwise
+    QString Nick;
+    QString Senha;  // the password, in clear (the registry file has no other form)
+    QString Ip;     // dotted source address of the last datagram that found this row
+    QString Nv;     // level "0" to "9", compared as a character
+    QString Sl;     // the place: a position's name without ".txt"
+    QString Cd;     // condition: "!" present, "-" away, "?" suspended
+    QString Obj;    // carried objects, each name followed by ":"
+    QString Atrib;  // photo : permission mask : six attributes
+    QString Vida;   // last date of life, dd/mm/yyyy
+
+    QString& field(Column column);
+    const QString& field(Column column) const;
+
+    bool online() const { return !OnlineMark.isEmpty(); }
+
+    bool operator==(const PlayerRecord&) const = default;
+};
+
+namespace Player {
+
+inline constexpr QLatin1StringView OnlineMarkOn{">"};
+
+inline constexpr QLatin1StringView ConditionPresent{"!"};
+inline constexpr QLatin1StringView ConditionAway{"-"};
+inline constexpr QLatin1StringView ConditionSuspended{"?"};
+
+inline constexpr QLatin1StringView NewPlayerLevel{"0"};
+inline constexpr QLatin1StringView MainMasterLevel{"9"};
+
+inline constexpr QLatin1StringView NewPlayerAtrib{":----------:0:0:0:0:0:0"};
+inline constexpr QLatin1StringView MainMasterAtrib{":**********:0:0:0:0:0:0"};
+
+// Positions in the permission mask, 1 to 10.
+enum Permission : int {
+    PermAlterProperties = 1,
+    PermAlterObjects,
+    PermAlterPlace,
+    PermAlterCondition,
+    PermCarryFive,
+    PermEditObjects,
+    PermEditGame,
+    PermCreateObject,
+    PermCreateAction,
+    PermCreatePosition,
+};
+
+// The text of Atrib before its first ":"; empty when Atrib holds no ":".
+QString photoName(const QString& atrib);
+
+// The ten characters after the first ":" of Atrib (the first ten when it holds no ":"); shorter
+// when the text ends sooner.
+QString permissionMask(const QString& atrib);
+
+// "*" at that position grants the right; anything else, or a position the text does not reach,
+// withholds it.
+bool grants(const QString& atrib, Permission position);
+
+// The status text with which every creator and changer of rows refuses a text that breaks the
+// field rules; the network answer is "sys:" + it.
+QString invalidTextStatus();
+QString invalidTextAnswer();
+
+// No field holds "," or a line break (the file has no quoting); Nick, Sl, Obj and Atrib also hold
+// no "|", since they travel inside "|"-separated payloads.
+bool textAllowed(Column column, const QString& text);
+
+// Every field of the record passes textAllowed.
+bool recordAllowed(const PlayerRecord& record);
+
+}  // namespace Player
