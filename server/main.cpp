@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -18,7 +20,15 @@ int main(int argc, char** argv)
 
     WindowSink sink;
     ServerHost host(ServerHost::executableFolder(), ServerHost::currentFolder(), sink);
-    ServerWindow window(host.server(), [&host](QString* error) { return host.listen(error); });
+    bool listening = false;
+    ServerWindow window(host.server(), [&](QString* error) {
+        listening = host.listen(error);
+        if (listening) {
+            std::printf("Servidor pronto na porta %d.\n", GameServer::ServerPort);
+            std::fflush(stdout);
+        }
+        return listening;
+    });
     sink.attach(&window);
 
     StopSignals stops;
@@ -30,5 +40,6 @@ int main(int argc, char** argv)
     const int code = app.exec();
     window.FormDestroy();
     sink.attach(nullptr);
-    return code;
+    // Without its game socket the program has served nothing: it says so by its exit code.
+    return listening ? code : 1;
 }

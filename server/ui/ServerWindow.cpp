@@ -25,6 +25,8 @@
 #include <QStackedWidget>
 #include <QThread>
 
+#include <cstdio>
+
 namespace {
 
 constexpr QSize SkinSize(796, 578);
@@ -220,6 +222,14 @@ void ServerWindow::showError(const QString& text)
 {
     if (errorReporter_) {
         errorReporter_(text);
+        return;
+    }
+    // Without a display (a headless run) nobody could close a message box: the text goes to the
+    // console instead.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
         return;
     }
     QMessageBox::critical(this, windowTitle(), text);
