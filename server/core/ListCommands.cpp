@@ -1,0 +1,52 @@
+#include "ListCommands.h"
+
+#include "CommandSupport.h"
+#include "Frames.h"
+#include "GameServer.h"
+#include "MessageCode.h"
+
+#include <functional>
+
+namespace {
+
+// "lsj:" + the nicks of the rows that the filter keeps, each followed by CR LF, as many whole
+// nicks as fit in one datagram; then "ttj:" + the number of all registered players.
+void sendNickList(CommandSupport& s, const CommandRequest& request,
+                  const std::function<bool(const PlayerRecord&)>& listed)
+{
+    const PlayerRegistry& registry = s.server.registry();
+    QString list = QStringLiteral("lsj:");
+    for (int r = 1; r < registry.RegistryCount(); ++r) {
+        const PlayerRecord& record = registry.row(r);
+        if (!listed(record))
+            continue;
+        const QString entry = record.Nick + QStringLiteral("\r\n");
+        if (Frames::FramePrefix.size() + list.size() + entry.size() > Frames::DatagramLimit)
+            break;
+        list += entry;
+    }
+    const int players = registry.playerCount();
+    s.server.SendToPlayer(request.sourceAddress, list);
+    s.server.SendToPlayer(request.sourceAddress, QStringLiteral("ttj:") + QString::number(players));
+}
+
+void lsj(CommandSupport& s, const CommandRequest& request)
+{
+    const bool master = CommandSupport::level(s.server.registry().row(request.row)) > u'6';
+    sendNickList(s, request, [master](const PlayerRecord& record) {
+        return master || CommandSupport::level(record) > u'0';
+    });
+}
+
+void lsm(CommandSupport& s, const CommandRequest& request)
+{
+    sendNickList(s, request, [](const PlayerRecord& record) { return CommandSupport::level(record) > u'6'; });
+}
+
+}  // namespace
+
+void registerListCommands(GameServer& server, const std::shared_ptr<CommandSupport>& support)
+{
+    server.registerCommand(MessageCode::Lsj, [support](const CommandRequest& r) { lsj(*support, r); });
+    server.registerCommand(MessageCode::Lsm, [support](const CommandRequest& r) { lsm(*support, r); });
+}

@@ -1,0 +1,177 @@
+#include "GameTestSupport.h"
+
+#include "LineFile.h"
+
+namespace {
+
+class Admin : public GameTest {
+protected:
+    void SetUp() override
+    {
+        player("Chefe", "9", "torre", "", AllRights);
+        player("Mestre", "7", "hall", "", AllRights);
+        player("Sem", "8", "hall", "", NoMask);
+        player("Colega", "7", "hall");
+        player("Ana", "2", "hall", "espada:");
+        position("torre");
+        begin();
+        online({"Chefe", "Mestre", "Sem", "Ana"});
+    }
+
+    QStringList cadastro() const { return fileLines(programDir + "cadastro.txt"); }
+};
+
+}  // namespace
+
+TEST_F(Admin, CreatingAPlayer)
+{
+    struct Case {
+        const char* nick;
+        QString arguments;
+        QString answer;
+    };
+    const Case cases[] = {
+        {"Mestre", "Novo|pw", "sys:Você não tem esse poder!"},
+        {"Chefe", "Ana|pw", "sys:Já existe este jogador!"},
+        {"Chefe", "a,b|pw", "sys:Texto com caractere inválido!"},
+        {"Chefe", "ana|outra", "sys:Jogador foi criado!"},  // another letter case is another nick
+        {"Chefe", "Longo|" + QString(60, u's'), "sys:Jogador foi criado!"},
+    };
+    for (const Case& c : cases) {
+        udp.clear();
+        say(c.nick, "crj:" + c.arguments);
+        EXPECT_EQ(to(c.nick), QStringList{c.answer}) << c.nick << " " << c.arguments.toStdString();
+    }
+    udp.clear();
+    say("Chefe", "crj:semBarra");
+    EXPECT_TRUE(udp.sent.empty());
+
+    // Created offline, where the creator stands, and saved at once.
+    EXPECT_EQ(registry().playerCount(), 7);
+    EXPECT_EQ(cadastro().value(6), ",ana,outra,,0,torre,!,,:----------:0:0:0:0:0:0,09/04/2024,");
+    EXPECT_EQ(record("Longo").Senha, QString(50, u's'));
+    EXPECT_FALSE(record("ana").online());
+}
+
+TEST_F(Admin, DeletingAPlayer)
+{
+    say("Mestre", "del:Ana");
+    EXPECT_EQ(to("Mestre"), QStringList{"sys:Você não tem esse poder!"});
+    udp.clear();
+    say("Chefe", "del:ana");
+    EXPECT_EQ(to("Chefe"), QStringList{"sys:Não existe este jogador!"});
+
+    udp.clear();
+    say("Chefe", "del:Ana");
+    EXPECT_EQ(to("Chefe"), (QStringList{"sys:Jogador deletado!", "lst:9!Chefe|7!Mestre|8!Sem|..."}));
+    EXPECT_TRUE(to("Ana").isEmpty());  // not told
+    EXPECT_EQ(registry().FindNick("Ana"), 0);
+    EXPECT_EQ(cadastro().size(), 5);
+
+    // The deleted player's next datagram registers him anew.
+    say("Ana", "png:");
+    EXPECT_EQ(record("Ana").Nv, "0");
+
+    udp.clear();
+    say("Chefe", "del:Chefe");
+    EXPECT_EQ(to("Chefe").value(0), "sys:Jogador deletado!");
+}
+
+TEST_F(Admin, AlteringWithoutRightsChangesTheLevelAndStillSaves)
+{
+    say("Sem", "alt:Ana|5?torre|ouro:|:x:0:0:0:0:0:0|");
+    EXPECT_EQ(to("Sem"), (QStringList{"sys:Você não tem permissão para isso",
+                                      "sys:Você não tem permissão para isso!",
+                                      "sys:Você não tem permissão para isso!", "who:,Mestre|,Sem|,Ana|...",
+                                      "lst:9!Chefe|7!Mestre|8!Sem|5!Ana|..."}));
+    EXPECT_EQ(to("Ana"), (QStringList{"ddj:5!hall|espada:|:----------:0:0:0:0:0:0|...", "who:,Mestre|,Sem|,Ana|...",
+                                      "lst:9!Chefe|7!Mestre|8!Sem|5!Ana|..."}));
+    EXPECT_EQ(cadastro().value(5), ",Ana,pw,10.0.0.5,5,hall,!,espada:,:----------:0:0:0:0:0:0,01/01/2099,");
+}
+
+TEST_F(Admin, AlteringWithEveryRight)
+{
+    say("Mestre", "alt:Ana|3-torre|ouro:|foto:----------:1:2:3:4:5:6|resto");
+    const QString torre = LineFile::joinLines(elementLines("torre"));
+    EXPECT_EQ(to("Ana"), (QStringList{"ddj:3-torre|ouro:|foto:----------:1:2:3:4:5:6|...",
+                                      "who:,Chefe|foto,Ana|...", "pos:" + torre,
+                                      "lst:9!Chefe|7!Mestre|8!Sem|3-Ana|..."}));
+    EXPECT_EQ(to("Chefe").value(0), "who:,Chefe|foto,Ana|...");
+    EXPECT_EQ(to("Mestre"), QStringList{"lst:9!Chefe|7!Mestre|8!Sem|3-Ana|..."});
+}
+
+TEST_F(Admin, AlteringRefusals)
+{
+    struct Case {
+        const char* nick;
+        const char* arguments;
+        QStringList answer;
+    };
+    const Case cases[] = {
+        {"Ana", "Ana|9!hall|||", {"sys:Você não tem nível de mestre!"}},
+        {"Mestre", "Ana|1!hall||", {}},   // three "|"
+        {"Mestre", "Ana|1||||", {}},      // level without condition
+        {"Mestre", "ana|1!hall|||", {"sys:Não existe este jogador"}},
+        {"Mestre", "Chefe|1!hall|||", {"sys:Seu nível é insuficiente!"}},
+        {"Mestre", "Colega|1!hall|||", {"sys:Nível insuficiente!"}},
+        {"Mestre", "Ana|8!hall|||", {"sys:Exige nível mais alto para isso!"}},
+        {"Mestre", "Mestre|8!hall|||", {"sys:Exige nível mais alto para isso!"}},
+        {"Mestre", "Ana|x!hall|||", {"sys:Exige nível mais alto para isso!"}},
+        {"Mestre", "Ana| !hall|||", {"sys:Nível inválido!"}},
+        {"Mestre", "Ana|1xhall|||", {"sys:Condição inválida!"}},
+        {"Mestre", "Ana|1!a,b|||", {"sys:Texto com caractere inválido!"}},
+        {"Mestre", "Ana|1!hall|a,b|:----------:0:0:0:0:0:0|", {"sys:Texto com caractere inválido!"}},
+    };
+    const PlayerRecord before = record("Ana");
+    for (const Case& c : cases) {
+        udp.clear();
+        say(c.nick, "alt:" + QLatin1String(c.arguments));
+        EXPECT_EQ(to(c.nick), c.answer) << c.nick << " " << c.arguments;
+        EXPECT_EQ(record("Ana"), before) << c.arguments;
+    }
+}
+
+TEST_F(Admin, MasterMayLowerButNotRaiseHimself)
+{
+    say("Mestre", "alt:Mestre|6!hall|||:**********:0:0:0:0:0:0|");
+    EXPECT_EQ(record("Mestre").Nv, "6");
+    udp.clear();
+    say("Mestre", "alt:Mestre|7!hall|||:**********:0:0:0:0:0:0|");
+    EXPECT_EQ(to("Mestre"), QStringList{"sys:Você não tem nível de mestre!"});
+}
+
+TEST_F(Admin, ShowingARecord)
+{
+    say("Chefe", "inf:Ana");
+    EXPECT_EQ(to("Chefe"), QStringList{"inf:2!hall|espada:|:----------:0:0:0:0:0:0|pw"});
+    say("Mestre", "inf:Ana");
+    EXPECT_EQ(to("Mestre"), QStringList{"inf:2!hall|espada:|:----------:0:0:0:0:0:0|******"});
+    say("Ana", "inf:Mestre");
+    EXPECT_EQ(to("Ana"), QStringList{"sys:Seu nível não permite isso!"});
+    udp.clear();
+    say("Ana", "inf:mestre");
+    EXPECT_EQ(to("Ana"), QStringList{"sys:Este jogador não existe!"});
+}
+
+TEST_F(Admin, SuspendingAndReinstating)
+{
+    say("Ana", "spr:Ana");
+    EXPECT_EQ(to("Ana"), QStringList{"sys:Só um mestre pode fazer isso!"});
+    say("Mestre", "spr:Chefe");
+    EXPECT_EQ(to("Mestre"), QStringList{"sys:Seu nível é insuficiente!"});
+
+    registry().setField(registry().FindNick("Ana"), Column::Cd, "-");
+    udp.clear();
+    say("Mestre", "spr:Ana");
+    EXPECT_EQ(to("Mestre"), (QStringList{"inf:2?hall|espada:|:----------:0:0:0:0:0:0|******", "sys:Feito!"}));
+    EXPECT_TRUE(to("Ana").isEmpty());
+    say("Mestre", "spr:Ana");
+    EXPECT_EQ(record("Ana").Cd, "!");
+
+    // The suspension is not saved at once; the suspended player's next datagram is refused.
+    say("Mestre", "spr:Ana");
+    EXPECT_EQ(cadastro().value(5).section(',', 6, 6), "!");
+    udp.clear();
+    say("Ana", "msg:Ana: oi");
+    EXPECT_EQ(to("Ana"), (QStringList{"sys:Você está suspenso!", "off:"}));
+}
