@@ -44,7 +44,8 @@ GameServer::~GameServer() = default;
 
 void GameServer::openDayLog()
 {
-    dayStamp_ = DateText::dayStamp(clock_.now().date());
+    dayStampDate_ = clock_.now().date();
+    dayStamp_ = DateText::dayStamp(dayStampDate_);
     dayLog_.openForAppend(dayLogPath(dayStamp_));
 }
 
@@ -113,7 +114,11 @@ void GameServer::UDP1DataReceived(const QByteArray& datagram, const QString& sou
 
 bool GameServer::lifeOver(const QDateTime& now, const QDate& vida)
 {
-    return now.addDays(1) > QDateTime(vida, QTime(0, 0));
+    // On the wall clock, as the date texts are: now + 1 day is later than Vida at 00:00 exactly when
+    // tomorrow lies after Vida, or is Vida and now is past midnight. (Comparing through the time
+    // zone would also cost a zone lookup per datagram.)
+    const QDate tomorrow = now.date().addDays(1);
+    return tomorrow > vida || (tomorrow == vida && now.time() > QTime(0, 0));
 }
 
 void GameServer::runPipeline(const QString& datagram, const QString& sourceAddress, const QDateTime& now)
@@ -165,6 +170,9 @@ void GameServer::runPipeline(const QString& datagram, const QString& sourceAddre
 
 void GameServer::rollOverDay(const QDateTime& now)
 {
+    if (now.date() == dayStampDate_)
+        return;
+    dayStampDate_ = now.date();
     const QString stamp = DateText::dayStamp(now.date());
     if (stamp == dayStamp_)
         return;

@@ -143,5 +143,6 @@ private:
     DayLog dayLog_;
     RegistryBackup backup_;
     QString dayStamp_;
+    QDate dayStampDate_;  // the date dayStamp_ was last compared for
     std::array<CommandHandler, DispatchCodeCount> handlers_;
 };

@@ -3,14 +3,54 @@
 #include "EventError.h"
 #include "LineFile.h"
 
+#include <array>
+
 namespace {
 
-// Keeps the first row of each key: later rows with the same key never replace it.
-void keepFirst(QHash<QString, int>& index, const QString& key, int row)
+char16_t asciiUpper(char16_t c)
 {
-    const auto found = index.constFind(key);
-    if (found == index.constEnd())
-        index.insert(key, row);
+    return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+}
+
+// Nicks and passwords are compared with only "a" to "z" taken as upper case; accented letters
+// keep their case.
+bool equalAsciiUpper(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char16_t* x = reinterpret_cast<const char16_t*>(a.constData());
+    const char16_t* y = reinterpret_cast<const char16_t*>(b.constData());
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (asciiUpper(x[i]) != asciiUpper(y[i]))
+            return false;
+    }
+    return true;
+}
+
+size_t keyHash(const QString& nick)
+{
+    size_t h = 1469598103934665603ull;
+    const char16_t* p = reinterpret_cast<const char16_t*>(nick.constData());
+    for (qsizetype i = 0; i < nick.size(); ++i) {
+        h ^= asciiUpper(p[i]);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// One shared text per one-character value: rows hold many level, condition and online marks,
+// and shared texts keep them out of the lookups' cache misses.
+const QString& sharedShortText(const QString& text)
+{
+    static const std::array<QString, 128> ascii = [] {
+        std::array<QString, 128> texts;
+        for (int c = 0; c < 128; ++c)
+            texts[static_cast<size_t>(c)] = QString(QChar(c));
+        return texts;
+    }();
+    if (text.size() == 1 && text[0].unicode() < 128)
+        return ascii[text[0].unicode()];
+    return text;
 }
 
 }  // namespace
@@ -33,16 +73,6 @@ QString PlayerRegistry::headerLine()
     return QStringLiteral(",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,");
 }
 
-QString PlayerRegistry::lookupKey(const QString& nick)
-{
-    QString key = nick;
-    for (QChar& c : key) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
-    }
-    return key;
-}
-
 PlayerRecord PlayerRegistry::cutLine(const QString& line)
 {
     // Each "," closes the field of the next column; what follows the last "," is dropped, and so
@@ -53,7 +83,9 @@ PlayerRecord PlayerRegistry::cutLine(const QString& line)
     for (qsizetype i = 0; i < line.size() && column < ColumnCount; ++i) {
         if (line[i] != u',')
             continue;
-        record.field(static_cast<Column>(column)) = line.mid(start, i - start);
+        QString& field = record.field(static_cast<Column>(column));
+        field = line.mid(start, i - start);
+        field = sharedShortText(field);
         ++column;
         start = i + 1;
     }
@@ -122,29 +154,50 @@ void PlayerRegistry::SaveRegistry()
     savedLines_ = std::move(lines);
 }
 
+void PlayerRegistry::indexRow(int row) const
+{
+    const size_t h = keyHash(rows_[static_cast<size_t>(row)].Nick);
+    chainNext_.resize(rows_.size(), 0);
+    chainNext_[static_cast<size_t>(row)] = 0;
+    const auto tail = chainTail_.find(h);
+    if (tail == chainTail_.end()) {
+        chainHead_.insert(h, row);
+        chainTail_.insert(h, row);
+        return;
+    }
+    chainNext_[static_cast<size_t>(tail.value())] = row;
+    tail.value() = row;
+}
+
 void PlayerRegistry::rebuildIndex() const
 {
-    firstByKey_.clear();
-    firstByNick_.clear();
-    firstByKey_.reserve(RegistryCount());
-    firstByNick_.reserve(RegistryCount());
-    for (int r = 1; r < RegistryCount(); ++r) {
-        const QString& nick = rows_[static_cast<size_t>(r)].Nick;
-        keepFirst(firstByNick_, nick, r);
-        keepFirst(firstByKey_, lookupKey(nick), r);
-    }
+    chainHead_.clear();
+    chainTail_.clear();
+    chainNext_.assign(rows_.size(), 0);
+    chainHead_.reserve(RegistryCount());
+    chainTail_.reserve(RegistryCount());
+    for (int r = 1; r < RegistryCount(); ++r)
+        indexRow(r);
     indexStale_ = false;
+}
+
+int PlayerRegistry::findKey(const QString& nick) const
+{
+    if (indexStale_)
+        rebuildIndex();
+    for (int r = chainHead_.value(keyHash(nick), 0); r != 0; r = chainNext_[static_cast<size_t>(r)]) {
+        if (equalAsciiUpper(rows_[static_cast<size_t>(r)].Nick, nick))
+            return r;
+    }
+    return 0;
 }
 
 int PlayerRegistry::FindPlayer(const QString& nick, const QString& password)
 {
-    if (indexStale_)
-        rebuildIndex();
-    const auto found = firstByKey_.constFind(lookupKey(nick));
-    if (found == firstByKey_.constEnd())
+    const int r = findKey(nick);
+    if (r == 0)
         return 0;
-    const int r = found.value();
-    if (lookupKey(rows_[static_cast<size_t>(r)].Senha) != lookupKey(password))
+    if (!equalAsciiUpper(rows_[static_cast<size_t>(r)].Senha, password))
         return -1;
     setField(r, Column::OnlineMark, Player::OnlineMarkOn);
     return r;
@@ -152,9 +205,14 @@ int PlayerRegistry::FindPlayer(const QString& nick, const QString& password)
 
 int PlayerRegistry::FindNick(const QString& text) const
 {
+    // An exact match is also a match with "a" to "z" upper-cased, so it lies in the same chain.
     if (indexStale_)
         rebuildIndex();
-    return firstByNick_.value(text, 0);
+    for (int r = chainHead_.value(keyHash(text), 0); r != 0; r = chainNext_[static_cast<size_t>(r)]) {
+        if (rows_[static_cast<size_t>(r)].Nick == text)
+            return r;
+    }
+    return 0;
 }
 
 int PlayerRegistry::appendRow(const PlayerRecord& record)
@@ -163,10 +221,8 @@ int PlayerRegistry::appendRow(const PlayerRecord& record)
         return 0;
     rows_.push_back(record);
     const int r = RegistryCount() - 1;
-    if (!indexStale_) {
-        keepFirst(firstByNick_, record.Nick, r);
-        keepFirst(firstByKey_, lookupKey(record.Nick), r);
-    }
+    if (!indexStale_)
+        indexRow(r);
     emit rowAppended(r);
     return r;
 }
@@ -188,7 +244,7 @@ bool PlayerRegistry::setField(int row, Column column, const QString& text)
     QString& field = rows_[static_cast<size_t>(row)].field(column);
     if (field == text)
         return true;
-    field = text;
+    field = sharedShortText(text);
     if (column == Column::Nick)
         indexStale_ = true;
     emit fieldChanged(row, static_cast<int>(column));

@@ -78,20 +78,24 @@ signals:
     void fieldChanged(int row, int column);
 
 private:
-    static QString lookupKey(const QString& nick);  // only "a" to "z" upper-cased
     static PlayerRecord cutLine(const QString& line);
     static QString buildLine(const PlayerRecord& record);
     void writeHeaderOnly();
     void rebuildIndex() const;
+    void indexRow(int row) const;
+    int findKey(const QString& nick) const;  // first row whose nick matches, "a" to "z" as "A" to "Z"
 
     QString filePath_;
     std::vector<PlayerRecord> rows_;
     QStringList savedLines_;
     QString saveRefusal_;
 
-    // First row of each nick, for the two lookups. Appending keeps it exact; a removal or a nick
-    // change marks it stale and the next lookup rebuilds it, so every answer is the first-row walk.
-    mutable QHash<QString, int> firstByKey_;
-    mutable QHash<QString, int> firstByNick_;
+    // The lookups' index: rows chained by the hash of their upper-cased nick, in row order, so the
+    // first row of a chain whose nick matches is the first-row walk's answer. It holds no text of
+    // its own: candidates are compared with the row's Nick. Appending keeps it exact; a removal or
+    // a nick change marks it stale and the next lookup rebuilds it.
+    mutable QHash<size_t, int> chainHead_;  // hash -> first row
+    mutable QHash<size_t, int> chainTail_;  // hash -> last row
+    mutable std::vector<int> chainNext_;    // row -> next row with the same hash, 0 at the end
     mutable bool indexStale_ = true;
 };

@@ -1,0 +1,83 @@
+// The built server program over real UDP on loopback: two players at 127.0.0.2 and 127.0.0.3.
+#include "ServerHarness.h"
+
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Program = QStringLiteral(TALEWYNHOST_PATH);
+
+class ServerProgram : public testing::Test {
+protected:
+    ServerProcess server;
+
+    void SetUp() override
+    {
+        server.writeFile(QStringLiteral("config.ini"),
+                         {"Dono", "clara", "Jogo", "", "localhost", "", "80", "linha reservada", "30", "localhost/",
+                          "", "", "praça"});
+        server.writeFile(QStringLiteral("cadastro.txt"),
+                         {",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,",
+                          ",Preso,x,,0,hall,?,,:----------:0:0:0:0:0:0,01/01/2099,"});
+    }
+};
+
+}  // namespace
+
+TEST_F(ServerProgram, AuthenticatesEachPlayerAtItsOwnAddressAndSavesWhenStopped)
+{
+    PlayerSocket ana(QStringLiteral("127.0.0.2"));
+    PlayerSocket bob(QStringLiteral("127.0.0.3"));
+    ASSERT_TRUE(ana.bound() && bob.bound()) << "port 8877 on 127.0.0.2/3 is taken";
+    ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
+
+    // A new nick is registered without an answer; the same nick in another case with another
+    // password is then refused, which also shows the first datagram was handled.
+    EXPECT_EQ(ana.exchange(QStringLiteral("u/#Ana|pw|png:"), 500), QStringList());
+    EXPECT_EQ(ana.exchange(QStringLiteral("u/#ana|errada|png:")), QStringList{"u/#sys: Este personagem já existe!"});
+    EXPECT_TRUE(server.readFile(server.programDir + QStringLiteral("cadastro.txt"))
+                    .contains(",Ana,pw,127.0.0.2,0,praça,!,,:----------:0:0:0:0:0:0," +
+                              QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy")) + ","));
+
+    EXPECT_EQ(bob.exchange(QStringLiteral("u/#preso|X|msg:oi")), QStringList({"u/#sys:Você está suspenso!", "u/#off:"}));
+    EXPECT_EQ(bob.exchange(QStringLiteral("u/#|x|png")), QStringList{"u/#sys: Defina um nick e uma senha!"});
+    EXPECT_EQ(ana.receive(200), QString());  // nothing of bob's reached ana
+
+    ASSERT_TRUE(server.stop());
+    EXPECT_EQ(server.process.exitCode(), 0) << server.process.readAllStandardError().toStdString();
+
+    // The stop saved what was only in memory: the suspended player's address.
+    const QStringList cadastro = server.readFile(server.programDir + QStringLiteral("cadastro.txt"));
+    ASSERT_EQ(cadastro.size(), 3);
+    EXPECT_EQ(cadastro[1], QStringLiteral(",Preso,x,127.0.0.3,0,hall,?,,:----------:0:0:0:0:0:0,01/01/2099,"));
+
+    const QStringList config = server.readFile(server.programDir + QStringLiteral("config.ini"));
+    ASSERT_EQ(config.size(), 13);
+    EXPECT_EQ(config[0], QStringLiteral("Dono"));
+    EXPECT_FALSE(config[1].isEmpty());
+    EXPECT_NE(config[1], QStringLiteral("clara"));  // stored protected
+    EXPECT_EQ(config[7], QStringLiteral("linha reservada"));
+
+    // The day log lies in the current directory, never shows a password, and the program's
+    // folder holds none.
+    const QStringList logs = QDir(server.workDir).entryList({QStringLiteral("*.txt")}, QDir::Files);
+    ASSERT_FALSE(logs.isEmpty());
+    const QString log = server.readFile(server.workDir + logs.last()).join(u'\n');
+    EXPECT_TRUE(log.contains(QStringLiteral("127.0.0.2: ")));
+    EXPECT_TRUE(log.contains(QStringLiteral("u/#ana|******|png:")));
+    EXPECT_FALSE(log.contains(QStringLiteral("errada")));
+    EXPECT_FALSE(QFile::exists(server.programDir + logs.last()));
+}
+
+TEST_F(ServerProgram, LeavesItsFilesAloneWhenThePortIsTaken)
+{
+    QUdpSocket holder;
+    ASSERT_TRUE(holder.bind(QHostAddress::AnyIPv4, 8876)) << "port 8876 is taken";
+    EXPECT_FALSE(server.start(Program));
+    server.process.waitForFinished(20000);
+    ASSERT_EQ(server.process.state(), QProcess::NotRunning);
+    EXPECT_EQ(server.process.exitCode(), 1);
+    EXPECT_EQ(server.readFile(server.programDir + QStringLiteral("config.ini"))[1], QStringLiteral("clara"));
+}

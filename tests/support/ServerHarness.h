@@ -1,0 +1,113 @@
+#pragma once
+
+// Runs the built server program over real UDP on loopback: lays out a program folder (the
+// executable copied into it, since the program's folder is the executable's), starts it with its
+// own current directory and secret-store folder, and gives players sockets bound to 127.0.0.x:8877.
+
+#include "LineFile.h"
+#include "TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkDatagram>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+
+#include <memory>
+
+class ServerProcess {
+public:
+    QTemporaryDir dir;
+    QString programDir = dir.path() + QStringLiteral("/programa/");
+    QString workDir = dir.path() + QStringLiteral("/cwd/");  // where the day logs go
+    QProcess process;
+
+    ServerProcess()
+    {
+        QDir().mkpath(programDir);
+        QDir().mkpath(workDir);
+    }
+
+    ~ServerProcess()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    void writeFile(const QString& name, const QStringList& lines) const { LineFile::write(programDir + name, lines); }
+    QStringList readFile(const QString& path) const { return LineFile::read(path).lines; }
+
+    // Copies the program and starts it; true once it says it serves the game socket.
+    bool start(const QString& executable)
+    {
+        const QString copy = programDir + QStringLiteral("talewynhost");
+        if (!QFile::exists(copy) && !QFile::copy(executable, copy))
+            return false;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(workDir);
+        process.setProgram(copy);
+        process.start();
+        if (!process.waitForStarted(10000))
+            return false;
+        while (process.waitForReadyRead(20000)) {
+            output += process.readAllStandardOutput();
+            if (output.contains("Servidor pronto"))
+                return true;
+        }
+        return false;
+    }
+
+    // SIGTERM, as an ordinary stop; true when the program ended by itself.
+    bool stop()
+    {
+        process.terminate();
+        return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit;
+    }
+
+    QByteArray output;
+};
+
+class PlayerSocket {
+public:
+    explicit PlayerSocket(const QString& address) : address_(address)
+    {
+        bound_ = socket_.bind(QHostAddress(address), 8877);
+    }
+
+    bool bound() const { return bound_; }
+    const QString& address() const { return address_; }
+
+    void send(const QString& datagram)
+    {
+        socket_.writeDatagram(TextCodec::encode(datagram), QHostAddress(QStringLiteral("127.0.0.1")), 8876);
+    }
+
+    // The next datagram's text, or an empty text after timeoutMs.
+    QString receive(int timeoutMs = 3000)
+    {
+        if (!socket_.hasPendingDatagrams() && !socket_.waitForReadyRead(timeoutMs))
+            return QString();
+        return TextCodec::decode(socket_.receiveDatagram(4096).data());
+    }
+
+    // Sends, then collects what arrives: waits up to firstMs for the first datagram, then until
+    // quietMs pass without another.
+    QStringList exchange(const QString& datagram, int firstMs = 2000, int quietMs = 300)
+    {
+        send(datagram);
+        QStringList received;
+        for (QString text = receive(firstMs); !text.isEmpty(); text = receive(quietMs))
+            received.append(text);
+        return received;
+    }
+
+private:
+    QString address_;
+    QUdpSocket socket_;
+    bool bound_ = false;
+};
