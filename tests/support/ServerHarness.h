@@ -12,6 +12,7 @@
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUdpSocket>
 
 #include <memory>
@@ -37,6 +38,25 @@ public:
         }
     }
 
+    // Other test runs on this machine (another worktree) may hold the fixed ports for a while:
+    // waits until the server's port and the players' ports can be bound, up to seconds.
+    static bool waitForFreePorts(const QStringList& playerAddresses, int seconds = 60)
+    {
+        for (int waited = 0; waited <= seconds * 10; ++waited) {
+            QUdpSocket server;
+            bool free = server.bind(QHostAddress::AnyIPv4, 8876);
+            std::vector<std::unique_ptr<QUdpSocket>> players;
+            for (const QString& address : playerAddresses) {
+                players.push_back(std::make_unique<QUdpSocket>());
+                free = free && players.back()->bind(QHostAddress(address), 8877);
+            }
+            if (free)
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
     void writeFile(const QString& name, const QStringList& lines) const { LineFile::write(programDir + name, lines); }
     QStringList readFile(const QString& path) const { return LineFile::read(path).lines; }
 
@@ -56,7 +76,7 @@ public:
         if (!process.waitForStarted(10000))
             return false;
 
-        QUdpSocket probe;
+        QUdpSocket probe;  // 127.0.0.250 belongs to no player
         if (!probe.bind(QHostAddress(QStringLiteral("127.0.0.250")), 8877))
             return false;
         // waitForFinished(0) lets the process object see an early exit (a port already taken).
