@@ -16,11 +16,11 @@ QString frame(const QString& nick, const QString& message)
     return QStringLiteral("u/#") + nick + QStringLiteral("|pw|") + message;
 }
 
-// Whatever arrives until the socket stays quiet.
-QStringList drain(PlayerSocket& socket, int quietMs = 300)
+// Whatever arrives: waits up to firstMs for the first datagram, then until the socket stays quiet.
+QStringList drain(PlayerSocket& socket, int firstMs = 2000, int quietMs = 300)
 {
     QStringList received;
-    for (QString text = socket.receive(quietMs); !text.isEmpty(); text = socket.receive(quietMs))
+    for (QString text = socket.receive(firstMs); !text.isEmpty(); text = socket.receive(quietMs))
         received.append(text);
     return received;
 }
@@ -88,7 +88,7 @@ TEST_F(GameSession, TwoPlayersAndAMaster)
 
     // Bia walks to the harbour; Ana is not told.
     EXPECT_EQ(bia.exchange(frame("Bia", "mov:porto")), (QStringList{"u/#mov:" + text("porto.txt"), "u/#who:,Bia|..."}));
-    EXPECT_EQ(drain(ana), QStringList());
+    EXPECT_EQ(drain(ana, 300), QStringList());
 
     // Mail: Bia is rung, fetches it, and the box is gone.
     EXPECT_EQ(ana.exchange(frame("Ana", "eml:Bia|Traga a espada."), 500), QStringList());
