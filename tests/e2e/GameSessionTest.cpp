@@ -31,6 +31,8 @@ protected:
 
     void SetUp() override
     {
+        ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.250"}))
+            << "the fixed ports stay taken";
         server.writeFile("config.ini", {"Dono", "clara", "Jogo", "", "localhost", "", "80", "", "30", "localhost/",
                                         "", "", "hall"});
         server.writeFile("cadastro.txt", {",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,",
