@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test; then the core targets alone (proving they need no
-# widgets), and the tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test (among them a check that the core tests link no widgets),
+# then the tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# TALEWYN_QUICK=1 skips the sanitizer pass; TALEWYN_JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${TALEWYN_JOBS:-$(nproc)}"  # shared machines set fewer

@@ -262,3 +262,22 @@ TEST_F(Pipeline, UnwritableLogAndBackupAreToldOnceAndServingGoesOn)
     EXPECT_EQ(handled.size(), 3u);
     EXPECT_EQ(sink.errors.size(), 2) << sink.errors.join(u'\n').toStdString();
 }
+
+TEST(ServerLifecycle, ActivationReadsSettingsThenRegistryAndShutdownSavesBothEvenAfterAFailure)
+{
+    ServerFixture f;
+    LineFile::write(f.programDir + QStringLiteral("config.ini"), {"Dono", "senha"});
+    QDir().mkpath(f.programDir + QStringLiteral("cadastro.txt"));  // cannot be read: saves refused
+    f.server->openDayLog();
+    f.server->firstActivation();
+    EXPECT_EQ(f.settings.Nick, QStringLiteral("Dono"));
+    EXPECT_EQ(f.sink.statuses, QStringList{"Servidor Talewyn/adventures 3.1a"});
+    ASSERT_EQ(f.sink.errors.size(), 1);  // the unreadable registry
+
+    f.server->shutdown();
+    EXPECT_EQ(f.sink.errors.size(), 2);  // the refused save
+    EXPECT_TRUE(QFileInfo(f.programDir + QStringLiteral("cadastro.txt")).isDir());
+    const QStringList config = f.fileLines(f.programDir + QStringLiteral("config.ini"));
+    ASSERT_EQ(config.size(), 13);
+    EXPECT_EQ(config[0], QStringLiteral("Dono"));
+}

@@ -15,6 +15,8 @@ protected:
 
     void SetUp() override
     {
+        ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.3", "127.0.0.250"}))
+            << "the fixed ports stay taken";
         server.writeFile(QStringLiteral("config.ini"),
                          {"Dono", "clara", "Jogo", "", "localhost", "", "80", "linha reservada", "30", "localhost/",
                           "", "", "praça"});

@@ -12,6 +12,7 @@
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUdpSocket>
 
 #include <memory>
@@ -37,10 +38,30 @@ public:
         }
     }
 
+    // Other test runs on this machine (another worktree) may hold the fixed ports for a while:
+    // waits until the server's port and the players' ports can be bound, up to seconds.
+    static bool waitForFreePorts(const QStringList& playerAddresses, int seconds = 60)
+    {
+        for (int waited = 0; waited <= seconds * 10; ++waited) {
+            QUdpSocket server;
+            bool free = server.bind(QHostAddress::AnyIPv4, 8876);
+            std::vector<std::unique_ptr<QUdpSocket>> players;
+            for (const QString& address : playerAddresses) {
+                players.push_back(std::make_unique<QUdpSocket>());
+                free = free && players.back()->bind(QHostAddress(address), 8877);
+            }
+            if (free)
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
     void writeFile(const QString& name, const QStringList& lines) const { LineFile::write(programDir + name, lines); }
     QStringList readFile(const QString& path) const { return LineFile::read(path).lines; }
 
-    // Copies the program and starts it; true once it says it serves the game socket.
+    // Copies the program and starts it; true once its game socket answers. The probe comes from
+    // 127.0.0.250 with an empty nick, which the server refuses before any registration.
     bool start(const QString& executable)
     {
         const QString copy = programDir + QStringLiteral("talewynhost");
@@ -54,11 +75,20 @@ public:
         process.start();
         if (!process.waitForStarted(10000))
             return false;
-        while (process.waitForReadyRead(20000)) {
-            output += process.readAllStandardOutput();
-            if (output.contains("Servidor pronto"))
+
+        QUdpSocket probe;  // 127.0.0.250 belongs to no player
+        if (!probe.bind(QHostAddress(QStringLiteral("127.0.0.250")), 8877))
+            return false;
+        // waitForFinished(0) lets the process object see an early exit (a port already taken).
+        for (int attempt = 0; attempt < 100 && process.state() == QProcess::Running && !process.waitForFinished(0);
+             ++attempt) {
+            probe.writeDatagram("u/#|x|png", QHostAddress(QStringLiteral("127.0.0.1")), 8876);
+            if (probe.waitForReadyRead(200)) {
+                output += process.readAllStandardOutput();
                 return true;
+            }
         }
+        output += process.readAllStandardOutput() + process.readAllStandardError();
         return false;
     }
 
