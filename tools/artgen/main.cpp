@@ -1,6 +1,6 @@
 // Generates the artwork of the programs at build time: no picture is kept in the repository.
-//   artgen server <folder>   the server window's skin, buttons, lamps and welcome pictures
-//   artgen demo <folder>     the demo game's backgrounds, object bitmaps and sounds
+//   artgen server <folder>...   the server window's skin, buttons, lamps and welcome pictures
+//   artgen demo <folder>...     the demo game's backgrounds, object bitmaps and sounds
 #include "DemoArt.h"
 #include "ServerArt.h"
 
@@ -14,23 +14,27 @@ int main(int argc, char** argv)
     // Text is drawn into the pictures, which needs a font database but never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: artgen server|demo <folder>\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: artgen server|demo <folder>...\n");
         return 2;
     }
     const QString set = QString::fromLocal8Bit(argv[1]);
-    const QString folder = QString::fromLocal8Bit(argv[2]);
-    if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "artgen: cannot create %s\n", argv[2]);
-        return 1;
-    }
+    void (*generate)(const QString&) = nullptr;
     if (set == QLatin1String("server"))
-        ServerArt::generate(folder);
+        generate = ServerArt::generate;
     else if (set == QLatin1String("demo"))
-        DemoArt::generate(folder);
-    else {
+        generate = DemoArt::generate;
+    if (!generate) {
         std::fprintf(stderr, "artgen: unknown set %s\n", argv[1]);
         return 2;
+    }
+    for (int i = 2; i < argc; ++i) {
+        const QString folder = QString::fromLocal8Bit(argv[i]);
+        if (!QDir().mkpath(folder)) {
+            std::fprintf(stderr, "artgen: cannot create %s\n", argv[i]);
+            return 1;
+        }
+        generate(folder);
     }
     return 0;
 }
