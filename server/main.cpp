@@ -5,7 +5,6 @@
 #include "ServerHost.h"
 #include "ServerWindow.h"
 #include "StopSignals.h"
-#include "UiStyle.h"
 #include "WindowSink.h"
 
 #include <QApplication>
@@ -16,7 +15,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    UiStyle::installFontSubstitutes();
 
     WindowSink sink;
     ServerHost host(ServerHost::executableFolder(), ServerHost::currentFolder(), sink);

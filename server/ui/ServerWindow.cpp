@@ -44,6 +44,7 @@ QStackedWidget* notebook(QWidget* parent, const char* name, const QRect& geometr
 ServerWindow::ServerWindow(GameServer& server, Listen listen, QWidget* parent)
     : QWidget(parent), server_(server), listen_(std::move(listen)), drag_(*this)
 {
+    UiStyle::installFontSubstitutes();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Talewyn"));
     setFont(UiStyle::formFont());
