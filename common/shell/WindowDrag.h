@@ -3,7 +3,6 @@
 #include "DragState.h"
 
 #include <QObject>
-#include <QPointer>
 
 class QWidget;
 
