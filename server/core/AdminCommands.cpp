@@ -36,21 +36,12 @@ void crj(CommandSupport& s, const CommandRequest& request)
         return;
     }
 
-    bool isNumber = false;
-    const int days = server.settings().QtDias.toInt(&isNumber);
-    const QDate vida = server.clock().now().date().addDays(days);
-    if (!isNumber || !vida.isValid() || vida.year() < 1 || vida.year() > 9999)
-        throw EventError(QStringLiteral("Qt dias inicial não é um número de dias válido: \"") +
-                         server.settings().QtDias + QStringLiteral("\". Jogador não criado."));
+    const std::optional<QDate> vida = Player::lifeEnd(server.clock().now().date(), server.settings().QtDias);
+    if (!vida)
+        throw EventError(Player::badLifeDaysText(server.settings().QtDias) + QStringLiteral(". Jogador não criado."));
 
-    PlayerRecord record;
-    record.Nick = nick;
-    record.Senha = password;
-    record.Nv = Player::NewPlayerLevel;
-    record.Sl = creator.Sl;
-    record.Cd = Player::ConditionPresent;
-    record.Atrib = Player::NewPlayerAtrib;
-    record.Vida = DateText::shortDate(vida);
+    const PlayerRecord record =
+        Player::newRow(nick, password, Player::NewPlayerLevel, creator.Sl, Player::NewPlayerAtrib, *vida);
     if (registry.appendRow(record) == 0) {
         answer(s, request, Player::invalidTextAnswer());
         return;

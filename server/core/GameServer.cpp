@@ -192,26 +192,14 @@ void GameServer::rollOverDay(const QDateTime& now)
 int GameServer::registerNewPlayer(const QString& nick, const QString& password, const QString& sourceAddress,
                                   const QDateTime& now)
 {
-    bool isNumber = false;
-    const int days = settings_.QtDias.toInt(&isNumber);
-    if (!isNumber)
-        throw EventError(QStringLiteral("Qt dias inicial não é um número inteiro: \"") + settings_.QtDias +
-                         QStringLiteral("\". Jogador não registrado."));
-    const QDate vida = now.date().addDays(days);
-    if (!vida.isValid() || vida.year() < 1 || vida.year() > 9999)
-        throw EventError(QStringLiteral("Qt dias inicial fora do calendário: \"") + settings_.QtDias +
-                         QStringLiteral("\". Jogador não registrado."));
+    const std::optional<QDate> vida = Player::lifeEnd(now.date(), settings_.QtDias);
+    if (!vida)
+        throw EventError(Player::badLifeDaysText(settings_.QtDias) + QStringLiteral(". Jogador não registrado."));
 
-    PlayerRecord record;
+    PlayerRecord record = Player::newRow(nick, password, Player::NewPlayerLevel, settings_.PosIni,
+                                         Player::NewPlayerAtrib, *vida);
     record.OnlineMark = Player::OnlineMarkOn;
-    record.Nick = nick;
-    record.Senha = password;
     record.Ip = sourceAddress;
-    record.Nv = Player::NewPlayerLevel;
-    record.Sl = settings_.PosIni;
-    record.Cd = Player::ConditionPresent;
-    record.Atrib = Player::NewPlayerAtrib;
-    record.Vida = DateText::shortDate(vida);
 
     if (!Player::textAllowed(Column::Nick, nick) || !Player::textAllowed(Column::Senha, password)) {
         SendToPlayer(sourceAddress, Player::invalidTextAnswer());

@@ -1,5 +1,7 @@
 #include "PlayerRecord.h"
 
+#include "DateText.h"
+
 QString& PlayerRecord::field(Column column)
 {
     switch (column) {
@@ -74,6 +76,37 @@ bool recordAllowed(const PlayerRecord& record)
             return false;
     }
     return true;
+}
+
+std::optional<QDate> lifeEnd(const QDate& today, const QString& days)
+{
+    bool isNumber = false;
+    const int count = days.toInt(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    const QDate end = today.addDays(count);
+    if (!end.isValid() || end.year() < 1 || end.year() > 9999)
+        return std::nullopt;
+    return end;
+}
+
+QString badLifeDaysText(const QString& days)
+{
+    return QStringLiteral("Qt dias inicial não é um número inteiro de dias: \"") + days + u'"';
+}
+
+PlayerRecord newRow(const QString& nick, const QString& password, QLatin1StringView level, const QString& place,
+                    QLatin1StringView atrib, const QDate& vida)
+{
+    PlayerRecord record;
+    record.Nick = nick;
+    record.Senha = password;
+    record.Nv = level;
+    record.Sl = place;
+    record.Cd = ConditionPresent;
+    record.Atrib = atrib;
+    record.Vida = DateText::shortDate(vida);
+    return record;
 }
 
 }  // namespace Player

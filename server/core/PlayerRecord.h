@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QLatin1StringView>
 #include <QString>
+
+#include <optional>
 
 // One row of the player registry: ten text fields, in file and table order. Column 0, the online
 // mark, lives only in memory.
@@ -79,5 +82,16 @@ bool textAllowed(Column column, const QString& text);
 
 // Every field of the record passes textAllowed.
 bool recordAllowed(const PlayerRecord& record);
+
+// The end of life of a new row: today plus days, days being the QtDias setting; nullopt when the
+// setting is not a whole number or the date falls outside the calendar.
+std::optional<QDate> lifeEnd(const QDate& today, const QString& days);
+
+// The operator's text for a QtDias setting that gives no end of life.
+QString badLifeDaysText(const QString& days);
+
+// A row as every creator starts it: offline, no address, present, carrying nothing.
+PlayerRecord newRow(const QString& nick, const QString& password, QLatin1StringView level, const QString& place,
+                    QLatin1StringView atrib, const QDate& vida);
 
 }  // namespace Player

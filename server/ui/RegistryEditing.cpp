@@ -49,23 +49,13 @@ RegistryEditing::Fields RegistryEditing::CadClick(int row, const Fields& shown)
 
 int RegistryEditing::createPlayer(const Fields& fields)
 {
-    bool isNumber = false;
-    const int days = settings_.QtDias.toInt(&isNumber);
-    const QDate vida = clock_.now().date().addDays(isNumber ? days : 0);
-    if (!isNumber || !inCalendar(vida)) {
-        status_(QStringLiteral("Qt dias inicial não é um número inteiro de dias: \"") + settings_.QtDias +
-                QStringLiteral("\""));
+    const std::optional<QDate> vida = Player::lifeEnd(clock_.now().date(), settings_.QtDias);
+    if (!vida) {
+        status_(Player::badLifeDaysText(settings_.QtDias));
         return 0;
     }
-    PlayerRecord record;
-    record.Nick = fields.qNick;
-    record.Senha = fields.qSenha;
-    record.Nv = Player::NewPlayerLevel;
-    record.Sl = settings_.PosIni;
-    record.Cd = Player::ConditionPresent;
-    record.Atrib = Player::NewPlayerAtrib;
-    record.Vida = DateText::shortDate(vida);
-    const int row = registry_.appendRow(record);
+    const int row = registry_.appendRow(Player::newRow(fields.qNick, fields.qSenha, Player::NewPlayerLevel,
+                                                       settings_.PosIni, Player::NewPlayerAtrib, *vida));
     if (row == 0) {
         status_(Player::invalidTextStatus());
         return 0;
@@ -165,15 +155,9 @@ void RegistryEditing::createMainMaster()
         status_(QStringLiteral("Você já está registrado"));
         return;
     }
-    PlayerRecord record;
-    record.Nick = settings_.Nick;
-    record.Senha = settings_.Senha;
-    record.Nv = Player::MainMasterLevel;
-    record.Sl = settings_.PosIni;
-    record.Cd = Player::ConditionPresent;
-    record.Atrib = Player::MainMasterAtrib;
-    record.Vida = DateText::shortDate(clock_.now().date().addDays(1825));
-    if (registry_.appendRow(record) == 0) {
+    const QDate vida = clock_.now().date().addDays(1825);
+    if (registry_.appendRow(Player::newRow(settings_.Nick, settings_.Senha, Player::MainMasterLevel,
+                                           settings_.PosIni, Player::MainMasterAtrib, vida)) == 0) {
         status_(Player::invalidTextStatus());
         return;
     }
