@@ -60,6 +60,8 @@ QNetworkRequest buildRequest(const QUrl& url, const HttpFetcher::Request& reques
         // Windows-1252 text like everything else the programs send.
         const QByteArray login = TextCodec::encode(request.user) + ':' + TextCodec::encode(request.password);
         http.setRawHeader("Authorization", "Basic " + login.toBase64());
+        // The login belongs to the host it was set for: it never follows a redirect elsewhere.
+        http.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     }
     return http;
 }

@@ -181,6 +181,29 @@ TEST_F(HttpFetcherTest, BasicLoginIsSentWhenAUserIsSet)
     EXPECT_EQ(server.seen().first().headers.value("authorization"), "Basic " + login.toBase64());
 }
 
+TEST_F(HttpFetcherTest, ALoginNeverFollowsARedirectToAnotherHost)
+{
+    TestHttpServer elsewhere;
+    elsewhere.route("/indice.txt", {200, "Capa:0000.htm", 0, 0});
+    server.redirect("/livro/indice.txt", "http://" + elsewhere.base().toLatin1() + "indice.txt");
+
+    for (const bool withLogin : {false, true}) {
+        auto request = at("livro/indice.txt");
+        if (withLogin) {
+            request.user = "mestre";
+            request.password = "segredo";
+        }
+        const auto result = fetcher.get(request, target("indice.txt"));
+        if (!withLogin) {
+            EXPECT_EQ(result.outcome, Outcome::Ok) << "a plain download follows the redirect";
+            continue;
+        }
+        EXPECT_NE(result.outcome, Outcome::Ok);
+        for (const auto& seen : elsewhere.seen())
+            EXPECT_FALSE(seen.headers.contains("authorization"));
+    }
+}
+
 TEST_F(HttpFetcherTest, ProxySettingRoutesTheRequestThroughTheProxy)
 {
     // The host does not exist: only the proxy can answer.

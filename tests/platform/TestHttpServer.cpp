@@ -65,6 +65,8 @@ void TestHttpServer::answer(QTcpSocket* socket, const Seen& request)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
     head += "Content-Type: application/octet-stream\r\n";
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    if (locations_.contains(path))
+        head += "Location: " + locations_.value(path) + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
 

@@ -34,6 +34,12 @@ public:
     QString base() const;  // "127.0.0.1:port/"
 
     void route(const QByteArray& path, const Response& response) { routes_[path] = response; }
+    // Answers path with "302 Found" sending the client on to location.
+    void redirect(const QByteArray& path, const QByteArray& location)
+    {
+        routes_[path] = {302, {}, 0, 0};
+        locations_[path] = location;
+    }
     const QList<Seen>& seen() const { return seen_; }
 
 private:
@@ -42,6 +48,7 @@ private:
     void answer(QTcpSocket* socket, const Seen& request);
 
     QMap<QByteArray, Response> routes_;
+    QMap<QByteArray, QByteArray> locations_;
     QHash<QTcpSocket*, QByteArray> pending_;
     QList<Seen> seen_;
 };
