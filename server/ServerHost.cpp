@@ -21,26 +21,10 @@ QString ServerHost::currentFolder()
     return QDir::currentPath() + u'/';
 }
 
-void ServerHost::create()
-{
-    server_.openDayLog();
-}
-
-bool ServerHost::activate(QString* error)
-{
-    server_.firstActivation();
-    return listen(error);
-}
-
 bool ServerHost::listen(QString* error)
 {
     if (!udp_.bind(GameServer::ServerPort, error))
         return false;
     QObject::connect(&udp_, &UdpEndpoint::datagramReceived, &server_, &GameServer::UDP1DataReceived);
     return true;
-}
-
-void ServerHost::shutdown()
-{
-    server_.shutdown();
 }

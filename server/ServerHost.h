@@ -21,17 +21,10 @@ public:
     static QString executableFolder();
     static QString currentFolder();
 
-    // Program start: the DayStamp and its day log.
-    void create();
-    // First activation (config.ini, registry, registers), then the game socket on port 8876 of
-    // every address; only then do datagrams reach the pipeline. false, with a readable text, when
-    // the port cannot be bound.
-    bool activate(QString* error = nullptr);
-    // The game socket alone, for a program that runs the first activation itself: bound on port
-    // 8876 of every address, its datagrams going into the pipeline.
+    // The game socket, bound on port 8876 of every address, its datagrams going into the pipeline.
+    // Called after the first activation, so no datagram is handled before it. false, with a
+    // readable text, when the port cannot be bound.
     bool listen(QString* error = nullptr);
-    // Program end: the registry and config.ini are saved.
-    void shutdown();
 
     GameServer& server() { return server_; }
     ServerSettings& settings() { return settings_; }
