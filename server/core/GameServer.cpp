@@ -283,31 +283,24 @@ void GameServer::SendToAllOnline(const QString& message)
 
 namespace {
 
-// Appends entries while the frame still fits with the closing "...".
+// Appends the entries that still fit in the frame with the closing "...". An entry that does not
+// fit is left out and the later ones are still tried: one very long nick must not hide every
+// player after it.
 class ListBuilder {
 public:
     explicit ListBuilder(QLatin1StringView code) : text_(code + u':') {}
 
-    // false once an entry no longer fits: later entries are left out too, so the list stays a
-    // prefix of the registry order.
-    bool add(const QString& entry)
+    void add(const QString& entry)
     {
-        if (full_)
-            return false;
-        if (Frames::FramePrefix.size() + text_.size() + entry.size() + Frames::ListTerminator.size() >
-            Frames::DatagramLimit) {
-            full_ = true;
-            return false;
-        }
-        text_ += entry;
-        return true;
+        if (Frames::FramePrefix.size() + text_.size() + entry.size() + Frames::ListTerminator.size() <=
+            Frames::DatagramLimit)
+            text_ += entry;
     }
 
     QString finish() const { return text_ + Frames::ListTerminator; }
 
 private:
     QString text_;
-    bool full_ = false;
 };
 
 }  // namespace
@@ -317,8 +310,8 @@ QString GameServer::playerListMessage() const
     ListBuilder list(MessageCode::Lst);
     for (int r = 1; r < registry_.RegistryCount(); ++r) {
         const PlayerRecord& record = registry_.row(r);
-        if (record.online() && !list.add(record.Nv + record.Cd + record.Nick + u'|'))
-            break;
+        if (record.online())
+            list.add(record.Nv + record.Cd + record.Nick + u'|');
     }
     return list.finish();
 }
@@ -328,9 +321,8 @@ QString GameServer::whoListMessage(const QString& place) const
     ListBuilder list(MessageCode::Who);
     for (int r = 1; r < registry_.RegistryCount(); ++r) {
         const PlayerRecord& record = registry_.row(r);
-        if (record.online() && record.Sl == place &&
-            !list.add(Player::photoName(record.Atrib) + u',' + record.Nick + u'|'))
-            break;
+        if (record.online() && record.Sl == place)
+            list.add(Player::photoName(record.Atrib) + u',' + record.Nick + u'|');
     }
     return list.finish();
 }

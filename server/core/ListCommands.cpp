@@ -10,7 +10,8 @@
 namespace {
 
 // "lsj:" + the nicks of the rows that the filter keeps, each followed by CR LF, as many whole
-// nicks as fit in one datagram; then "ttj:" + the number of all registered players.
+// nicks as fit in one datagram (a nick too long to fit is left out, the later ones are still
+// tried); then "ttj:" + the number of all registered players.
 void sendNickList(CommandSupport& s, const CommandRequest& request,
                   const std::function<bool(const PlayerRecord&)>& listed)
 {
@@ -21,9 +22,8 @@ void sendNickList(CommandSupport& s, const CommandRequest& request,
         if (!listed(record))
             continue;
         const QString entry = record.Nick + QStringLiteral("\r\n");
-        if (Frames::FramePrefix.size() + list.size() + entry.size() > Frames::DatagramLimit)
-            break;
-        list += entry;
+        if (Frames::FramePrefix.size() + list.size() + entry.size() <= Frames::DatagramLimit)
+            list += entry;
     }
     const int players = registry.playerCount();
     s.server.SendToPlayer(request.sourceAddress, list);

@@ -53,3 +53,10 @@ TEST_F(Lists, LongListKeepsTheWholeNicksThatFit)
     EXPECT_TRUE(answers[0].endsWith("\r\n"));
     EXPECT_EQ(answers[1], "ttj:305");
 }
+
+TEST_F(Lists, NickTooLongToListHidesNobodyAfterIt)
+{
+    registry().setField(registry().FindNick("Um"), Column::Nick, QString(2048, u'u'));
+    say("Zero", "lsj:");
+    EXPECT_EQ(to("Zero"), (QStringList{"lsj:Sete\r\nNove\r\n", "ttj:5"}));
+}

@@ -112,6 +112,14 @@ TEST_F(Sends, LongListsKeepWholeEntriesAndTheirTerminator)
     EXPECT_TRUE(sink.errors.isEmpty());
 }
 
+TEST_F(Sends, AnEntryTooLongForAnyListHidesNobodyAfterIt)
+{
+    // ana's nick alone would overflow the frame.
+    registry().setField(1, Column::Nick, QString(Frames::DatagramLimit, u'n'));
+    EXPECT_EQ(server->playerListMessage(), QStringLiteral("lst:9-bob|1!cid|3!eva|..."));
+    EXPECT_EQ(server->whoListMessage(QStringLiteral("hall")), QStringLiteral("who:,bob|,eva|..."));
+}
+
 TEST_F(Sends, RegistersTravelAsFiftySignedValues)
 {
     GameRegisters& registers = server->registers();
