@@ -1,6 +1,7 @@
 #include "DayLog.h"
 
 #include "DateText.h"
+#include "MessageCode.h"
 #include "OperatorSink.h"
 #include "TextCodec.h"
 
@@ -50,16 +51,46 @@ void DayLog::reportOnce(const QString& text)
     sink_.showError(text);
 }
 
+namespace {
+
+const QString& mask()
+{
+    static const QString text = QStringLiteral("******");
+    return text;
+}
+
+}  // namespace
+
 QString DayLog::maskPassword(const QString& datagram)
 {
     const qsizetype first = datagram.indexOf(u'|');
     if (first < 0)
         return datagram;
-    const QString mask = QStringLiteral("******");
     const qsizetype second = datagram.indexOf(u'|', first + 1);
     if (second < 0)
-        return datagram.left(first + 1) + mask;
-    return datagram.left(first + 1) + mask + datagram.mid(second);
+        return datagram.left(first + 1) + mask();
+    // crj carries the new player's password after the nick of its arguments, which begin at the
+    // fifth character after the second "|".
+    if (QStringView(datagram).mid(second + 1, 3) == MessageCode::Crj) {
+        const qsizetype bar = datagram.indexOf(u'|', second + 5);
+        if (bar >= 0)
+            return datagram.left(first + 1) + mask() + datagram.mid(second, bar + 1 - second) + mask();
+    }
+    return datagram.left(first + 1) + mask() + datagram.mid(second);
+}
+
+QString DayLog::maskSentSecrets(const QString& message)
+{
+    // The inf reply to a principal master ends with the target's password, after its third "|".
+    if (!message.startsWith(QStringLiteral("inf:")))
+        return message;
+    qsizetype bar = -1;
+    for (int n = 0; n < 3; ++n) {
+        bar = message.indexOf(u'|', bar + 1);
+        if (bar < 0)
+            return message;
+    }
+    return message.left(bar + 1) + mask();
 }
 
 QString DayLog::receivedLine(const QString& address, const QTime& time, const QString& datagram)
@@ -69,5 +100,6 @@ QString DayLog::receivedLine(const QString& address, const QTime& time, const QS
 
 QString DayLog::sentLine(const QString& address, const QTime& time, const QString& message)
 {
-    return QStringLiteral(">>> ") + address + QStringLiteral(": ") + DateText::longTime(time) + u' ' + message;
+    return QStringLiteral(">>> ") + address + QStringLiteral(": ") + DateText::longTime(time) + u' ' +
+           maskSentSecrets(message);
 }

@@ -30,12 +30,17 @@ public:
     void writeLine(const QString& line);
 
     // The datagram with the text between its first and second "|" written as "******"; with a
-    // single "|", everything after it; without "|", unchanged.
+    // single "|", everything after it; without "|", unchanged. A crj also has the new player's
+    // password, after the "|" of its arguments, written as "******".
     static QString maskPassword(const QString& datagram);
+
+    // The message with the password that an inf reply carries (after its third "|") written as
+    // "******"; any other message unchanged.
+    static QString maskSentSecrets(const QString& message);
 
     // source address + ": " + hh:mm:ss + " " + the masked datagram
     static QString receivedLine(const QString& address, const QTime& time, const QString& datagram);
-    // ">>> " + destination + ": " + hh:mm:ss + " " + the message (without "u/#")
+    // ">>> " + destination + ": " + hh:mm:ss + " " + the message (without "u/#"), its secrets masked
     static QString sentLine(const QString& address, const QTime& time, const QString& message);
 
 private:

@@ -206,6 +206,10 @@ TEST_F(Pipeline, ReceivedLinesMaskThePassword)
         {"u/#Ana|", "u/#Ana|******"},
         {"u/#sem separador", "u/#sem separador"},
         {"u/#Ana||png", "u/#Ana|******|png"},
+        // crj also carries the new player's password.
+        {"u/#Ana|segredo|crj:Novo|outro|x", "u/#Ana|******|crj:Novo|******"},
+        {"u/#Ana|segredo|crj:Novo", "u/#Ana|******|crj:Novo"},
+        {"u/#Ana|segredo|crj|Novo|outro", "u/#Ana|******|crj|Novo|******"},
     };
     for (const Case& c : cases)
         receive(Ana, c.datagram);
@@ -214,6 +218,7 @@ TEST_F(Pipeline, ReceivedLinesMaskThePassword)
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(lines[i], Ana + QStringLiteral(": 12:00:00 ") + cases[i].logged);
     EXPECT_FALSE(lines.join(u' ').contains(QStringLiteral("segredo")));
+    EXPECT_FALSE(lines.join(u' ').contains(QStringLiteral("outro")));
 }
 
 TEST_F(Pipeline, SwitchesDecideWhichLinesAreLogged)

@@ -42,6 +42,12 @@ TEST_F(Sends, SendToPlayerFramesLogsAndSendsToTheClientPort)
     EXPECT_EQ(udp.sent[0].text, QStringLiteral("u/#sys:Olá"));
     EXPECT_EQ(fileLines(server->dayLogPath(server->dayStamp())),
               QStringList{">>> 127.0.0.9: 12:00:00 sys:Olá"});
+
+    // The password that an inf reply carries goes out, but not into the log.
+    EXPECT_TRUE(server->SendToPlayer(QStringLiteral("127.0.0.9"), QStringLiteral("inf:0!hall|a:|:--:0|segredo|x")));
+    EXPECT_EQ(udp.sent.back().text, QStringLiteral("u/#inf:0!hall|a:|:--:0|segredo|x"));
+    EXPECT_EQ(fileLines(server->dayLogPath(server->dayStamp())).value(1),
+              QStringLiteral(">>> 127.0.0.9: 12:00:00 inf:0!hall|a:|:--:0|******"));
 }
 
 TEST_F(Sends, NoDatagramOverTheLimitIsSent)
