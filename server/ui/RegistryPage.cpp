@@ -85,7 +85,7 @@ void RegistryPage::buildStrip(const ButtonFaces& faces)
     qLocal = field(s, QStringLiteral("qLocal"), QStringLiteral("Local:"), 6, 58, 21, 120);
     qObj = field(s, QStringLiteral("qObj"), QStringLiteral("Objetos:"), 6, 58, 39, 120);
     qSenha = field(s, QStringLiteral("qSenha"), QStringLiteral("Senha:"), 188, 230, 3, 80);
-    qSenha->setEchoMode(QLineEdit::Password);
+    UiStyle::maskWithAsterisks(qSenha);
     qVida = field(s, QStringLiteral("qVida"), QStringLiteral("Vida:"), 188, 230, 21, 80);
     qNiv = field(s, QStringLiteral("qNiv"), QStringLiteral("Nível:"), 322, 360, 3, 24);
     qCnd = field(s, QStringLiteral("qCnd"), QStringLiteral("Cnd:"), 322, 360, 21, 24);

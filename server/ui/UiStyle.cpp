@@ -1,6 +1,7 @@
 #include "UiStyle.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -53,6 +54,12 @@ QLabel* caption(QWidget* parent, const QString& text, int x, int y, const QFont&
 QLabel* topBarCaption(QWidget* parent, const QString& text, int x, int y)
 {
     return caption(parent, text, x, y, font(QStringLiteral("Arial"), 11, true), QColor(0, 0, 128));
+}
+
+void maskWithAsterisks(QLineEdit* edit)
+{
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
 }
 
 void paintBackground(QWidget* widget, const QColor& colour)

@@ -88,7 +88,7 @@ TEST_F(RegistryPageTest, TableShowsTheRegistryWithItsColumnsAndMaskedPasswords)
     pick(1);
     EXPECT_EQ(page->qNick->text(), "ana");
     EXPECT_EQ(page->qSenha->text(), "segredo");
-    EXPECT_EQ(page->qSenha->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(page->qSenha->displayText(), "*******");
     EXPECT_EQ(page->qVida->text(), "01/01/2030");
 }
 

@@ -196,8 +196,8 @@ TEST_F(ServerWindowTest, ExitWritesThirteenLinesWithLineEightAndProtectedPasswor
                                          "30", "web/", "eu", "senha-http", "hall", "linha 14"});
     open();
     EXPECT_EQ(window->gamePage->Senha->text(), "segredo");  // read in clear
-    EXPECT_EQ(window->gamePage->Senha->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(window->utilsPage->Passw->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(window->gamePage->Senha->displayText(), "*******");  // shown as asterisks
+    EXPECT_EQ(window->utilsPage->Passw->displayText(), "**********");
 
     // What the operator types is the live setting.
     type(window->gamePage->Jogo, "aventura");
