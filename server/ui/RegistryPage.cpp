@@ -13,6 +13,9 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const int ColumnWidths[ColumnCount] = {14, 103, 77, 93, 22, 61, 20, 120, 170, 61};
@@ -60,14 +63,20 @@ RegistryPage::RegistryPage(GameServer& server, RegistryEditing& editing, const B
     Cad->horizontalHeader()->setHighlightSections(false);
     Cad->horizontalHeader()->setFixedHeight(18);
     Cad->horizontalHeader()->setFont(UiStyle::formFont());
+    std::copy(std::begin(ColumnWidths), std::end(ColumnWidths), std::begin(columnWidths_));
     for (int c = 0; c < ColumnCount; ++c)
-        Cad->setColumnWidth(c, ColumnWidths[c]);
+        Cad->setColumnWidth(c, columnWidths_[c]);
     Cad->setWordWrap(false);
     Cad->setAlternatingRowColors(true);
 
     // A pick by keyboard moves the current row; a pick by mouse is a click, also on the current row.
     connect(Cad->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &RegistryPage::CadClick);
     connect(Cad, &QAbstractItemView::clicked, this, &RegistryPage::CadClick);
+    // Rebuilding the rows resets the header: the operator's column widths are kept aside first.
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        for (int c = 0; c < ColumnCount; ++c)
+            columnWidths_[c] = Cad->columnWidth(c);
+    });
     connect(model_, &RegistryTableModel::rowsRebuilt, this, &RegistryPage::restoreCurrent);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &RegistryPage::showCount);
 
@@ -223,7 +232,7 @@ void RegistryPage::restoreCurrent()
     const PlayerRegistry& registry = server_.registry();
     Cad->horizontalHeader()->setVisible(registry.headerFixed());
     for (int c = 0; c < ColumnCount; ++c)
-        Cad->setColumnWidth(c, ColumnWidths[c]);
+        Cad->setColumnWidth(c, columnWidths_[c]);
     if (current_ >= 0) {
         const int at = model_->modelRow(current_);
         if (at >= 0) {
