@@ -32,11 +32,6 @@ QColor fromColourValue(int value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-int toColourValue(const QColor& colour)
-{
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
-
 QLabel* caption(QWidget* parent, const QString& text, int x, int y, const QFont& font, const QColor& colour)
 {
     auto* label = new QLabel(text, parent);

@@ -23,7 +23,6 @@ QFont formFont();
 
 // A colour value 0x00BBGGRR (blue in the high byte) as a colour.
 QColor fromColourValue(int value);
-int toColourValue(const QColor& colour);
 
 // A caption lying on the skin or a page: transparent, in the given colour and font.
 QLabel* caption(QWidget* parent, const QString& text, int x, int y, const QFont& font,
