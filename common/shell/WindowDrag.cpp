@@ -54,7 +54,9 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
     if (!control)
         return false;
     switch (event->type()) {
-        case QEvent::MouseButtonPress: {
+        // The second press of a double click is a press like any other.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
             const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
             ImpMouseDown(p.x(), p.y());
             break;

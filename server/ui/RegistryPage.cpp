@@ -13,6 +13,9 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const int ColumnWidths[ColumnCount] = {14, 103, 77, 93, 22, 61, 20, 120, 170, 61};
@@ -60,14 +63,20 @@ RegistryPage::RegistryPage(GameServer& server, RegistryEditing& editing, const B
     Cad->horizontalHeader()->setHighlightSections(false);
     Cad->horizontalHeader()->setFixedHeight(18);
     Cad->horizontalHeader()->setFont(UiStyle::formFont());
+    std::copy(std::begin(ColumnWidths), std::end(ColumnWidths), std::begin(columnWidths_));
     for (int c = 0; c < ColumnCount; ++c)
-        Cad->setColumnWidth(c, ColumnWidths[c]);
+        Cad->setColumnWidth(c, columnWidths_[c]);
     Cad->setWordWrap(false);
     Cad->setAlternatingRowColors(true);
 
     // A pick by keyboard moves the current row; a pick by mouse is a click, also on the current row.
     connect(Cad->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &RegistryPage::CadClick);
     connect(Cad, &QAbstractItemView::clicked, this, &RegistryPage::CadClick);
+    // Rebuilding the rows resets the header: the operator's column widths are kept aside first.
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        for (int c = 0; c < ColumnCount; ++c)
+            columnWidths_[c] = Cad->columnWidth(c);
+    });
     connect(model_, &RegistryTableModel::rowsRebuilt, this, &RegistryPage::restoreCurrent);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &RegistryPage::showCount);
 
@@ -85,7 +94,7 @@ void RegistryPage::buildStrip(const ButtonFaces& faces)
     qLocal = field(s, QStringLiteral("qLocal"), QStringLiteral("Local:"), 6, 58, 21, 120);
     qObj = field(s, QStringLiteral("qObj"), QStringLiteral("Objetos:"), 6, 58, 39, 120);
     qSenha = field(s, QStringLiteral("qSenha"), QStringLiteral("Senha:"), 188, 230, 3, 80);
-    qSenha->setEchoMode(QLineEdit::Password);
+    UiStyle::maskWithAsterisks(qSenha);
     qVida = field(s, QStringLiteral("qVida"), QStringLiteral("Vida:"), 188, 230, 21, 80);
     qNiv = field(s, QStringLiteral("qNiv"), QStringLiteral("Nível:"), 322, 360, 3, 24);
     qCnd = field(s, QStringLiteral("qCnd"), QStringLiteral("Cnd:"), 322, 360, 21, 24);
@@ -223,7 +232,7 @@ void RegistryPage::restoreCurrent()
     const PlayerRegistry& registry = server_.registry();
     Cad->horizontalHeader()->setVisible(registry.headerFixed());
     for (int c = 0; c < ColumnCount; ++c)
-        Cad->setColumnWidth(c, ColumnWidths[c]);
+        Cad->setColumnWidth(c, columnWidths_[c]);
     if (current_ >= 0) {
         const int at = model_->modelRow(current_);
         if (at >= 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ButtonFaces.h"
+#include "PlayerRecord.h"
 #include "RegistryEditing.h"
 
 #include <QWidget>
@@ -70,5 +71,7 @@ private:
     QWidget* strip_ = nullptr;
     // The current row kept as a registry row, so that rebuilding the view puts it back.
     int current_ = -1;
+    // The column widths as the operator left them.
+    int columnWidths_[ColumnCount] = {};
     bool ownRemoval_ = false;
 };

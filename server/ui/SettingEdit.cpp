@@ -1,5 +1,7 @@
 #include "SettingEdit.h"
 
+#include "UiStyle.h"
+
 SettingEdit::SettingEdit(QWidget* parent, const QString& name, const QRect& geometry, int typingLimit,
                          bool password)
     : QLineEdit(parent), typingLimit_(typingLimit)
@@ -7,7 +9,7 @@ SettingEdit::SettingEdit(QWidget* parent, const QString& name, const QRect& geom
     setObjectName(name);
     setGeometry(geometry);
     if (password)
-        setEchoMode(QLineEdit::Password);
+        UiStyle::maskWithAsterisks(this);
     connect(this, &QLineEdit::textEdited, this, &SettingEdit::onTextEdited);
 }
 

@@ -1,6 +1,7 @@
 #include "UiStyle.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -31,11 +32,6 @@ QColor fromColourValue(int value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-int toColourValue(const QColor& colour)
-{
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
-
 QLabel* caption(QWidget* parent, const QString& text, int x, int y, const QFont& font, const QColor& colour)
 {
     auto* label = new QLabel(text, parent);
@@ -53,6 +49,12 @@ QLabel* caption(QWidget* parent, const QString& text, int x, int y, const QFont&
 QLabel* topBarCaption(QWidget* parent, const QString& text, int x, int y)
 {
     return caption(parent, text, x, y, font(QStringLiteral("Arial"), 11, true), QColor(0, 0, 128));
+}
+
+void maskWithAsterisks(QLineEdit* edit)
+{
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
 }
 
 void paintBackground(QWidget* widget, const QColor& colour)

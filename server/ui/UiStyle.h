@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // The look the server window shares between its pages: fonts by the names the layout uses, the
@@ -22,7 +23,6 @@ QFont formFont();
 
 // A colour value 0x00BBGGRR (blue in the high byte) as a colour.
 QColor fromColourValue(int value);
-int toColourValue(const QColor& colour);
 
 // A caption lying on the skin or a page: transparent, in the given colour and font.
 QLabel* caption(QWidget* parent, const QString& text, int x, int y, const QFont& font,
@@ -30,6 +30,9 @@ QLabel* caption(QWidget* parent, const QString& text, int x, int y, const QFont&
 
 // The top bar's captions: navy, bold Arial 11 pixels, transparent on the skin.
 QLabel* topBarCaption(QWidget* parent, const QString& text, int x, int y);
+
+// A password field: it shows one "*" per character it holds, whatever the style's own mask.
+void maskWithAsterisks(QLineEdit* edit);
 
 // A page or notebook whose background is the given colour.
 void paintBackground(QWidget* widget, const QColor& colour);

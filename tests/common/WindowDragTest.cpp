@@ -64,6 +64,20 @@ TEST_F(DragFixture, AnyButtonDragsAndTheCaptionDragsLikeTheSkin)
     QTest::mouseRelease(caption, Qt::RightButton, {}, QPoint(15, 2));
 }
 
+TEST_F(DragFixture, TheSecondPressOfADoubleClickStartsADragOfItsOwn)
+{
+    QTest::mousePress(imp, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(imp, Qt::LeftButton, {}, QPoint(20, 20));
+    // The window system reports the second press of a double click as a double click.
+    QTest::mouseDClick(imp, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(drag.state().active, 1);
+    EXPECT_EQ(drag.state().x0, 30);
+    QTest::mouseMove(imp, QPoint(36, 33));
+    EXPECT_EQ(form.pos(), QPoint(106, 103));
+    QTest::mouseRelease(imp, Qt::LeftButton, {}, QPoint(36, 33));
+    EXPECT_EQ(drag.state().active, 0);
+}
+
 TEST_F(DragFixture, MovesWithoutAPressDoNothing)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(80, 80), imp->mapToGlobal(QPointF(80, 80)), Qt::NoButton,

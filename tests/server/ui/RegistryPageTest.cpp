@@ -88,7 +88,7 @@ TEST_F(RegistryPageTest, TableShowsTheRegistryWithItsColumnsAndMaskedPasswords)
     pick(1);
     EXPECT_EQ(page->qNick->text(), "ana");
     EXPECT_EQ(page->qSenha->text(), "segredo");
-    EXPECT_EQ(page->qSenha->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(page->qSenha->displayText(), "*******");
     EXPECT_EQ(page->qVida->text(), "01/01/2030");
 }
 
@@ -312,8 +312,10 @@ TEST_F(RegistryPageTest, DatagramsChangeTheTableWhileItIsShown)
     EXPECT_EQ(page->model()->index(3, 0).data().toString(), ">");
     EXPECT_EQ(page->TJogs->text(), "4");
 
+    page->Cad->horizontalHeader()->resizeSection(8, 240);  // the operator widens "Atrib"
     core.receive("10.0.0.9", "u/#novo|pw|del:a");  // a row above the selected one goes
     EXPECT_EQ(page->TJogs->text(), "3");
+    EXPECT_EQ(page->Cad->columnWidth(8), 240);
     EXPECT_EQ(window->registryEditing().SelectedRow, 2);
     EXPECT_EQ(page->currentRow(), 2);
     EXPECT_EQ(core.registry().row(2).Nick, "c");

@@ -14,6 +14,7 @@
 #include "UtilsPage.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolTip>
@@ -56,6 +57,29 @@ TEST_F(ServerWindowTest, IsOneBorderlessSkinShapedWindowWithEveryControlInPlace)
         EXPECT_EQ(control->geometry(), place.geometry) << place.name;
     }
     EXPECT_EQ(window->Stk3->pos(), QPoint(405, 58));
+
+    // The labels beside the top bar's buttons Bc1 to Bc4: navy, bold, 11 pixels, on the skin.
+    struct Caption {
+        const char* text;
+        QPoint pos;
+    };
+    const Caption captions[] = {{"Ativar/desativar internet", {440, 24}},
+                                {"Cadastro de jogadores", {440, 40}},
+                                {"Edição do jogo", {615, 24}},
+                                {"Utilitários", {615, 40}}};
+    for (const Caption& caption : captions) {
+        const QString text = QString::fromUtf8(caption.text);
+        QLabel* found = nullptr;
+        for (QLabel* label : window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->text() == text)
+                found = label;
+        }
+        ASSERT_NE(found, nullptr) << caption.text;
+        EXPECT_EQ(found->pos(), caption.pos) << caption.text;
+        EXPECT_EQ(found->palette().color(QPalette::WindowText), QColor(0, 0, 128)) << caption.text;
+        EXPECT_TRUE(found->font().bold()) << caption.text;
+        EXPECT_EQ(found->font().pixelSize(), 11) << caption.text;
+    }
 
     const QStringList pages1 = {"Default", "Extras", "E-book", "Elementos", "Cadastro", "Utils"};
     const QStringList pages2 = {"Default", "pg1"};
@@ -196,8 +220,8 @@ TEST_F(ServerWindowTest, ExitWritesThirteenLinesWithLineEightAndProtectedPasswor
                                          "30", "web/", "eu", "senha-http", "hall", "linha 14"});
     open();
     EXPECT_EQ(window->gamePage->Senha->text(), "segredo");  // read in clear
-    EXPECT_EQ(window->gamePage->Senha->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(window->utilsPage->Passw->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(window->gamePage->Senha->displayText(), "*******");  // shown as asterisks
+    EXPECT_EQ(window->utilsPage->Passw->displayText(), "**********");
 
     // What the operator types is the live setting.
     type(window->gamePage->Jogo, "aventura");
