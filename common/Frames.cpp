@@ -8,6 +8,11 @@ QString buildClientFrame(const QString& nick, const QString& password, QLatin1St
     return FramePrefix + nick + u'|' + password + u'|' + code + u':' + arguments;
 }
 
+QString buildClientFrame(const QString& nick, const QString& password, const QString& message)
+{
+    return FramePrefix + nick + u'|' + password + u'|' + message;
+}
+
 QString buildServerFrame(const QString& message)
 {
     return FramePrefix + message;

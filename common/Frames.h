@@ -36,6 +36,10 @@ struct ServerFrame {
 QString buildClientFrame(const QString& nick, const QString& password, QLatin1StringView code,
                          const QString& arguments);
 
+// message is what follows the second "|": the code, as a rule ":" and the arguments, but "fc+" and
+// "fc-" also go out without the ":".
+QString buildClientFrame(const QString& nick, const QString& password, const QString& message);
+
 // message is a GameMessage: code + ":" + payload.
 QString buildServerFrame(const QString& message);
 QString buildServerFrame(QLatin1StringView code, const QString& payload);

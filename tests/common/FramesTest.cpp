@@ -8,6 +8,8 @@ using namespace Frames;
 TEST(Frames, BuildsBothFrames)
 {
     EXPECT_EQ(buildClientFrame("ana", "pw", MessageCode::Msg, "ana: oi"), "u/#ana|pw|msg:ana: oi");
+    EXPECT_EQ(buildClientFrame("ana", "pw", QStringLiteral("fc+")), "u/#ana|pw|fc+");
+    EXPECT_EQ(buildClientFrame("ana", "pw", QStringLiteral("exa:inicio")), "u/#ana|pw|exa:inicio");
     EXPECT_EQ(buildServerFrame(MessageCode::Off, ""), "u/#off:");
     EXPECT_EQ(buildServerFrame("sys:Ok!"), "u/#sys:Ok!");
 }
