@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,19 @@ TEST_F(UdpEndpointTest, ExchangesSmallestAndLargestDatagramsWithTheirSource)
         EXPECT_EQ(got->address, "127.0.0.1");
         EXPECT_EQ(got->port, a.localPort());
     }
+}
+
+TEST_F(UdpEndpointTest, ReadsNoMoreThanTheDatagramLimit)
+{
+    // A foreign sender is not bound by the limit; what it sends past 2048 bytes is never read.
+    QByteArray bytes(3000, 'y');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char('a' + i % 26);
+    QUdpSocket foreign;
+    ASSERT_EQ(foreign.writeDatagram(bytes, QHostAddress::LocalHost, b.localPort()), bytes.size());
+    const auto got = receiveOne(b);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->datagram, bytes.left(2048));
 }
 
 TEST_F(UdpEndpointTest, LooksUpHostNames)
