@@ -40,8 +40,10 @@ TEST_F(World, FetchingElementsByName)
         {"sla:cadastro", {"sys:Arquivo não encontrado!"}},
         {"sla:..\\cadastro", {"sys:Arquivo não encontrado!"}},
         {"sla:cwd/10-03-2024", {"sys:Arquivo não encontrado!"}},
+        {"sla:10-03-2024", {"sys:Arquivo não encontrado!"}},  // a day log's name, though the file is there
         {"exa:", {"sys:Arquivo não encontrado!"}},
     };
+    element("10-03-2024", {"10.0.0.1 12:00:00 u/#Ana|******|png:"});
     for (const Case& c : cases) {
         udp.clear();
         say("Bia", QString::fromUtf8(c.message));
@@ -129,6 +131,12 @@ TEST_F(World, DropAndTakeChangePlaceAndCarrier)
     EXPECT_EQ(record("Bia").Obj, "chave:fantasma:");
     EXPECT_EQ(elementLines("hall").value(1), "esp:");
     EXPECT_EQ(to("Ana").value(1), "msg::> Bia pegou fantasma.");
+
+    // Taking a name that begins or ends longer ones lying before it leaves those whole.
+    element("hall", {"hall.jpg", "chaveiro:velha-chave:chave:esp:", "", "5"});
+    say("Bia", "peg:chave");
+    EXPECT_EQ(elementLines("hall").value(1), "chaveiro:velha-chave:esp:");
+    EXPECT_EQ(record("Bia").Obj, "chave:fantasma:chave:");
 }
 
 TEST_F(World, ObjectsNeverGoIntoAnythingButAPosition)
