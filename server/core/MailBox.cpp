@@ -46,6 +46,8 @@ bool MailBox::hasMail(const QString& nick) const
 
 void MailBox::append(const QString& nick, const QString& line) const
 {
+    if (!isPlainFileName(nick))
+        throw EventError(QStringLiteral("Nick sem caixa de e-mail (não é um nome de arquivo): ") + nick);
     QStringList lines = read(nick);
     lines.append(line);
     const LineFile::WriteResult result = LineFile::write(path(nick), lines);
@@ -55,6 +57,8 @@ void MailBox::append(const QString& nick, const QString& line) const
 
 void MailBox::remove(const QString& nick) const
 {
+    if (!isPlainFileName(nick))
+        return;
     QFile file(path(nick));
     if (file.exists() && !file.remove())
         throw EventError(QStringLiteral("Não consegui apagar ") + path(nick) + QStringLiteral(": ") +

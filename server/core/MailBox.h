@@ -24,10 +24,12 @@ public:
     // Whether the box exists and holds a line.
     bool hasMail(const QString& nick) const;
 
-    // Appends one line and writes the box; throws EventError when it cannot be written.
+    // Appends one line and writes the box; throws EventError when it cannot be written, and for a
+    // nick that has no box.
     void append(const QString& nick, const QString& line) const;
 
-    // Deletes the box; throws EventError when it cannot be deleted (the mail would come again).
+    // Deletes the box; throws EventError when it cannot be deleted (the mail would come again). A
+    // nick that has no box deletes nothing.
     void remove(const QString& nick) const;
 
 private:
