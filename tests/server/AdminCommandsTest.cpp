@@ -36,6 +36,7 @@ TEST_F(Admin, CreatingAPlayer)
         {"Chefe", "a,b|pw", "sys:Texto com caractere inválido!"},
         {"Chefe", "ana|outra", "sys:Jogador foi criado!"},  // another letter case is another nick
         {"Chefe", "Longo|" + QString(60, u's'), "sys:Jogador foi criado!"},
+        {"Chefe", "Vazio|", "sys:Jogador foi criado!"},  // an empty password: he can never log in
     };
     for (const Case& c : cases) {
         udp.clear();
@@ -47,10 +48,11 @@ TEST_F(Admin, CreatingAPlayer)
     EXPECT_TRUE(udp.sent.empty());
 
     // Created offline, where the creator stands, and saved at once.
-    EXPECT_EQ(registry().playerCount(), 7);
+    EXPECT_EQ(registry().playerCount(), 8);
     EXPECT_EQ(cadastro().value(6), ",ana,outra,,0,torre,!,,:----------:0:0:0:0:0:0,09/04/2024,");
     EXPECT_EQ(record("Longo").Senha, QString(50, u's'));
     EXPECT_FALSE(record("ana").online());
+    EXPECT_EQ(record("Vazio").Senha, "");
 }
 
 TEST_F(Admin, DeletingAPlayer)
@@ -159,6 +161,9 @@ TEST_F(Admin, SuspendingAndReinstating)
     EXPECT_EQ(to("Ana"), QStringList{"sys:Só um mestre pode fazer isso!"});
     say("Mestre", "spr:Chefe");
     EXPECT_EQ(to("Mestre"), QStringList{"sys:Seu nível é insuficiente!"});
+    udp.clear();
+    say("Mestre", "spr:ana");  // another letter case is another nick
+    EXPECT_EQ(to("Mestre"), QStringList{"sys:Este jogador não existe!"});
 
     registry().setField(registry().FindNick("Ana"), Column::Cd, "-");
     udp.clear();

@@ -68,3 +68,15 @@ TEST_F(Mail, Refusals)
     }
     EXPECT_FALSE(QFile::exists(boxPath("Bia")));
 }
+
+TEST_F(Mail, ANickThatNamesNoFileHasNoMail)
+{
+    // Even a file under that name (this platform allows it) is not the player's box.
+    LineFile::write(boxPath("a:b"), {"eml:E-mail de Ana (01/03/2024): oi"});
+    say("a:b", "slc:");
+    EXPECT_FALSE(to("a:b").contains("msg:Administrador: Existe e-mail para você!"));
+    udp.clear();
+    say("a:b", "tml:");
+    EXPECT_EQ(to("a:b"), QStringList{"sys:Não há e-mail para você!"});
+    EXPECT_EQ(fileLines(boxPath("a:b")), QStringList{"eml:E-mail de Ana (01/03/2024): oi"});
+}
