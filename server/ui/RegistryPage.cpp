@@ -61,7 +61,7 @@ RegistryPage::RegistryPage(GameServer& server, RegistryEditing& editing, const B
     Cad->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     Cad->horizontalHeader()->setMinimumSectionSize(4);
     Cad->horizontalHeader()->setHighlightSections(false);
-    Cad->horizontalHeader()->setFixedHeight(18);
+    Cad->horizontalHeader()->setFixedHeight(16);
     Cad->horizontalHeader()->setFont(UiStyle::formFont());
     std::copy(std::begin(ColumnWidths), std::end(ColumnWidths), std::begin(columnWidths_));
     for (int c = 0; c < ColumnCount; ++c)

@@ -79,6 +79,7 @@ TEST_F(RegistryPageTest, TableShowsTheRegistryWithItsColumnsAndMaskedPasswords)
         EXPECT_EQ(page->Cad->columnWidth(c), widths[c]) << c;
     EXPECT_EQ(page->Cad->verticalHeader()->defaultSectionSize(), 16);
     EXPECT_TRUE(page->Cad->horizontalHeader()->isVisible());
+    EXPECT_EQ(page->Cad->horizontalHeader()->height(), 16);  // the header row is a 16-pixel row too
     EXPECT_EQ(page->model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Nick");
     EXPECT_EQ(page->model()->index(0, 1).data().toString(), "ana");
     EXPECT_EQ(page->model()->index(0, 2).data().toString(), "*******");
@@ -90,6 +91,15 @@ TEST_F(RegistryPageTest, TableShowsTheRegistryWithItsColumnsAndMaskedPasswords)
     EXPECT_EQ(page->qSenha->text(), "segredo");
     EXPECT_EQ(page->qSenha->displayText(), "*******");
     EXPECT_EQ(page->qVida->text(), "01/01/2030");
+
+    // The fixed header row cannot be picked: a click on it leaves the current row and the fields.
+    type(page->qNick, "outro");
+    QHeaderView* header = page->Cad->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+    EXPECT_EQ(page->currentRow(), 1);
+    EXPECT_EQ(page->Cad->selectionModel()->currentIndex().row(), 0);
+    EXPECT_EQ(page->qNick->text(), "outro");
 }
 
 TEST_F(RegistryPageTest, CreatingIntoAnEmptyRegistryAddsRowOneAndFixesTheHeader)
