@@ -69,7 +69,9 @@ void RegistryEditing::deletePlayer(int topRow)
 {
     if (topRow == 0 || !registry_.isPlayerRow(topRow))
         return;
-    SelectedRow = topRow;
+    // The deleted row's number now names the player who moved up into it; after the last row it
+    // names no row, also when a datagram registers a player there later.
+    SelectedRow = topRow < registry_.RegistryCount() - 1 ? topRow : 0;
     ownRemoval_ = true;
     registry_.removeRow(topRow);
     ownRemoval_ = false;

@@ -39,7 +39,8 @@ public:
 
     // "Criar jogador": appends a player from the fields; SelectedRow becomes it. 0 when refused.
     int createPlayer(const Fields& fields);
-    // "Deletar jogador": removes `topRow` (0: nothing); SelectedRow becomes its number.
+    // "Deletar jogador": removes `topRow` (0: nothing); SelectedRow becomes its number, or 0 when
+    // it was the last row.
     void deletePlayer(int topRow);
     // "Atualizar jogador": writes the fields into SelectedRow. topRow 0: nothing.
     void updatePlayer(int topRow, const Fields& fields);

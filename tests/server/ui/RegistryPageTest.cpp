@@ -168,6 +168,16 @@ TEST_F(RegistryPageTest, AfterADeleteTheButtonsActOnThePlayerWhoMovedUp)
     press(page->Bcc3);
     EXPECT_EQ(nicks(), before);
     EXPECT_EQ(core.registry().row(1).Vida, "01/01/2030");
+
+    // A player registered by a datagram takes the deleted row's number: the buttons still leave it be.
+    core.receive("10.0.0.9", "u/#novo|pw|zzz:");
+    ASSERT_EQ(core.registry().row(3).Nick, "novo");
+    const QString life = core.registry().row(3).Vida;
+    press(page->Bcc5);
+    press(page->Bcc7);
+    press(page->Bcc3);
+    EXPECT_EQ(core.registry().row(3).Nick, "novo");
+    EXPECT_EQ(core.registry().row(3).Vida, life);
 }
 
 TEST_F(RegistryPageTest, NextExpiredSearchesOnFromTheCurrentRow)
