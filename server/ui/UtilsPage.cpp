@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace {
 
@@ -122,7 +123,11 @@ void UtilsPage::saveText()
 {
     if (UtilsFileName.isEmpty())
         return;
-    const QStringList lines = LineFile::splitLines(Memo2->toPlainText());
+    // The text as it stands, non-breaking spaces included (the plain-text view of it would turn
+    // them into blanks); its lines are those that loading joined, empty ones at the end too.
+    QString text = Memo2->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    const QStringList lines = text.isEmpty() ? QStringList() : text.split(u'\n');
     const LineFile::WriteResult written = LineFile::write(server_.programDir() + UtilsFileName, lines);
     if (!written.ok)
         throw EventError(written.error);

@@ -59,6 +59,23 @@ TEST_F(UtilsPageTest, RulesAndDescriptionAreLoadedAndSavedToTheirOwnFiles)
     EXPECT_EQ(bytes("jogo.inf"), QByteArray("Um farol.\r\nE um cais.\r\n"));
 }
 
+TEST_F(UtilsPageTest, SavingAnUnchangedTextWritesTheSameBytes)
+{
+    // A non-breaking space and empty lines, the last one too, come back as they were read.
+    const QByteArray stored(
+        "Regras\xa0"
+        "do jogo\r\n\r\nSeja gentil.\r\n\r\n");
+    LineFile::writeBytes(file("regras.inf"), stored);
+    LineFile::writeBytes(file("jogo.inf"), QByteArray());
+    openPage();
+    press(page->Bu2);
+    press(page->Bu3);
+    EXPECT_EQ(bytes("regras.inf"), stored);
+    press(page->Bu5);
+    press(page->Bu3);
+    EXPECT_EQ(bytes("jogo.inf"), QByteArray());
+}
+
 TEST_F(UtilsPageTest, AMissingFileIsToldAndChangesNothing)
 {
     LineFile::write(file("jogo.inf"), {"descrição"});
