@@ -55,3 +55,9 @@ TEST_F(Chat, SoundPlaceNameIsCutAtFiftyCharacters)
     say("Ana", "wav:sino|" + longPlace + "resto");
     EXPECT_EQ(to("Caio"), QStringList{"wav:sino"});
 }
+
+TEST_F(Chat, PrivateMessageNamesTheSenderAsRegistered)
+{
+    receive(address("Ana"), "u/#ANA|pw|pvt:Caio|oi");  // logs in as Ana
+    EXPECT_EQ(to("Caio"), QStringList{"pvt:Mensagem pvt de Ana: oi"});
+}

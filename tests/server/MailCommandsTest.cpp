@@ -80,3 +80,9 @@ TEST_F(Mail, ANickThatNamesNoFileHasNoMail)
     EXPECT_EQ(to("a:b"), QStringList{"sys:Não há e-mail para você!"});
     EXPECT_EQ(fileLines(boxPath("a:b")), QStringList{"eml:E-mail de Ana (01/03/2024): oi"});
 }
+
+TEST_F(Mail, TheSenderIsNamedAsRegistered)
+{
+    receive(address("Ana"), "u/#ANA|pw|eml:Bia|oi");  // logs in as Ana
+    EXPECT_EQ(fileLines(boxPath("Bia")), QStringList{"eml:E-mail de Ana (10/03/2024): oi"});
+}
