@@ -71,7 +71,7 @@ public:
 
 TEST_F(RegistryPageTest, TableShowsTheRegistryWithItsColumnsAndMaskedPasswords)
 {
-    openWith({line("ana", "01/01/2030", "segredo")});
+    openWith({line("ana", "01/01/2030", "segredo"), line("rui", "02/02/2030")});
     EXPECT_EQ(window->Abook1->currentWidget(), page);
     EXPECT_EQ(window->Abook3->currentWidget(), page->strip());
     const int widths[] = {14, 103, 77, 93, 22, 61, 20, 120, 170, 61};
@@ -84,7 +84,7 @@ TEST_F(RegistryPageTest, TableShowsTheRegistryWithItsColumnsAndMaskedPasswords)
     EXPECT_EQ(page->model()->index(0, 1).data().toString(), "ana");
     EXPECT_EQ(page->model()->index(0, 2).data().toString(), "*******");
     EXPECT_EQ(page->Cad->editTriggers(), QAbstractItemView::NoEditTriggers);
-    EXPECT_EQ(page->TJogs->text(), "1");
+    EXPECT_EQ(page->TJogs->text(), "2");
 
     pick(1);
     EXPECT_EQ(page->qNick->text(), "ana");
@@ -93,12 +93,14 @@ TEST_F(RegistryPageTest, TableShowsTheRegistryWithItsColumnsAndMaskedPasswords)
     EXPECT_EQ(page->qVida->text(), "01/01/2030");
 
     // The fixed header row cannot be picked: a click on it leaves the current row and the fields.
+    pick(2);
     type(page->qNick, "outro");
     QHeaderView* header = page->Cad->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
-    EXPECT_EQ(page->currentRow(), 1);
-    EXPECT_EQ(page->Cad->selectionModel()->currentIndex().row(), 0);
+    EXPECT_EQ(page->currentRow(), 2);
+    EXPECT_EQ(page->Cad->selectionModel()->currentIndex().row(), 1);
+    EXPECT_EQ(page->Cad->selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(page->qNick->text(), "outro");
 }
 
@@ -108,6 +110,19 @@ TEST_F(RegistryPageTest, CreatingIntoAnEmptyRegistryAddsRowOneAndFixesTheHeader)
     EXPECT_FALSE(page->Cad->horizontalHeader()->isVisible());
     EXPECT_EQ(page->model()->rowCount(), 1);  // row 0 is the one ordinary row
     EXPECT_EQ(page->TJogs->text(), "0");
+
+    // Picking the header, the one row there is, empties the fields but the life; the search and
+    // the buttons that need a player do nothing.
+    type(page->qNick, "x");
+    type(page->qVida, "01/01/2030");
+    pick(0);
+    EXPECT_EQ(page->qNick->text(), "");
+    EXPECT_EQ(page->qVida->text(), "01/01/2030");
+    press(page->Bcc4);
+    press(page->Bcc3);
+    press(page->Bcc2);
+    EXPECT_EQ(core.registry().RegistryCount(), 1);
+    EXPECT_EQ(page->currentRow(), 0);
 
     type(page->qNick, "bia");
     type(page->qSenha, "pw");
