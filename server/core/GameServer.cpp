@@ -125,10 +125,15 @@ void GameServer::runPipeline(const QString& datagram, const QString& sourceAddre
 {
     rollOverDay(now);
 
+    // The cut changes nothing, so it may come before the log line: among many players the
+    // sender's place in the registry index then loads while the line is written.
+    const std::optional<Frames::ClientFrame> frame = Frames::cutClientFrame(datagram);
+    if (frame)
+        registry_.prefetchLookup(frame->nick);
+
     if (dayLog_.logReceived)
         dayLog_.writeLine(DayLog::receivedLine(sourceAddress, now.time(), datagram));
 
-    const std::optional<Frames::ClientFrame> frame = Frames::cutClientFrame(datagram);
     if (!frame)
         return;
 
@@ -150,16 +155,15 @@ void GameServer::runPipeline(const QString& datagram, const QString& sourceAddre
         registry_.setField(row, Column::Ip, sourceAddress);
     }
 
-    if (registry_.row(row).Cd == Player::ConditionSuspended) {
+    if (registry_.suspended(row)) {
         refuseLogin(row, sourceAddress, QStringLiteral("sys:Você está suspenso!"));
         return;
     }
 
-    const QString vidaText = registry_.row(row).Vida;
-    const std::optional<QDate> vida = DateText::parseShortDate(vidaText);
+    const std::optional<QDate> vida = registry_.vidaDate(row);
     if (!vida)
         throw EventError(QStringLiteral("Vida de ") + registry_.row(row).Nick +
-                         QStringLiteral(" não é uma data: \"") + vidaText + u'"');
+                         QStringLiteral(" não é uma data: \"") + registry_.row(row).Vida + u'"');
     if (lifeOver(now, *vida)) {
         refuseLogin(row, sourceAddress, QStringLiteral("sys:Seu tempo de vida esgotou!"));
         return;

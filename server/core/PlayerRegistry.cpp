@@ -1,5 +1,6 @@
 #include "PlayerRegistry.h"
 
+#include "DateText.h"
 #include "EventError.h"
 #include "LineFile.h"
 
@@ -38,6 +39,35 @@ size_t keyHash(const QString& nick)
     return h;
 }
 
+// The number of an IPv4 address written the one way a socket writes it: four decimal groups of
+// 0 to 255, no leading zero, nothing else. Two such texts are equal exactly when their numbers are.
+std::optional<quint32> dottedNumber(const QString& text)
+{
+    const qsizetype n = text.size();
+    if (n < 7 || n > 15)
+        return std::nullopt;
+    quint32 number = 0;
+    qsizetype i = 0;
+    for (int group = 0; group < 4; ++group) {
+        if (group > 0) {
+            if (i >= n || text[i] != u'.')
+                return std::nullopt;
+            ++i;
+        }
+        const qsizetype start = i;
+        quint32 value = 0;
+        while (i < n && i - start < 4 && text[i] >= u'0' && text[i] <= u'9')
+            value = value * 10 + (text[i++].unicode() - u'0');
+        const qsizetype digits = i - start;
+        if (digits == 0 || digits > 3 || value > 255 || (digits > 1 && text[start] == u'0'))
+            return std::nullopt;
+        number = number << 8 | value;
+    }
+    if (i != n)
+        return std::nullopt;
+    return number;
+}
+
 // One shared text per one-character value: rows hold many level, condition and online marks,
 // and shared texts keep them out of the lookups' cache misses.
 const QString& sharedShortText(const QString& text)
@@ -59,6 +89,7 @@ PlayerRegistry::PlayerRegistry(QString filePath, QObject* parent)
     : QObject(parent), filePath_(std::move(filePath))
 {
     rows_.push_back(cutLine(headerLine()));
+    rebuildFacts();
 }
 
 QStringList PlayerRegistry::headerWords()
@@ -102,6 +133,71 @@ QString PlayerRegistry::buildLine(const PlayerRecord& record)
     return line;
 }
 
+PlayerRegistry::RowFacts PlayerRegistry::factsOf(const PlayerRecord& record)
+{
+    RowFacts facts;
+    if (const std::optional<QDate> vida = DateText::parseShortDate(record.Vida)) {
+        facts.vidaIsDate = true;
+        facts.vidaDay = static_cast<qint32>(vida->toJulianDay());
+    }
+    if (const std::optional<quint32> ip = dottedNumber(record.Ip)) {
+        facts.ipDotted = true;
+        facts.ip = *ip;
+    }
+    facts.suspended = record.Cd == Player::ConditionSuspended;
+    facts.marked = record.OnlineMark == Player::OnlineMarkOn;
+    if (record.Nick.size() + record.Senha.size() <= RowFacts::KeyChars) {
+        facts.keyInline = true;
+        facts.nickSize = static_cast<quint8>(record.Nick.size());
+        facts.senhaSize = static_cast<quint8>(record.Senha.size());
+        char16_t* out = facts.key;
+        for (const QString* text : {&record.Nick, &record.Senha}) {
+            for (const QChar c : *text)
+                *out++ = asciiUpper(c.unicode());
+        }
+    }
+    return facts;
+}
+
+bool PlayerRegistry::nickMatches(int row, const QString& nick) const
+{
+    const RowFacts& facts = facts_[static_cast<size_t>(row)];
+    if (!facts.keyInline)
+        return equalAsciiUpper(rows_[static_cast<size_t>(row)].Nick, nick);
+    if (nick.size() != facts.nickSize)
+        return false;
+    const char16_t* p = reinterpret_cast<const char16_t*>(nick.constData());
+    for (qsizetype i = 0; i < nick.size(); ++i) {
+        if (asciiUpper(p[i]) != facts.key[i])
+            return false;
+    }
+    return true;
+}
+
+bool PlayerRegistry::senhaMatches(int row, const QString& password) const
+{
+    const RowFacts& facts = facts_[static_cast<size_t>(row)];
+    if (!facts.keyInline)
+        return equalAsciiUpper(rows_[static_cast<size_t>(row)].Senha, password);
+    if (password.size() != facts.senhaSize)
+        return false;
+    const char16_t* p = reinterpret_cast<const char16_t*>(password.constData());
+    const char16_t* key = facts.key + facts.nickSize;
+    for (qsizetype i = 0; i < password.size(); ++i) {
+        if (asciiUpper(p[i]) != key[i])
+            return false;
+    }
+    return true;
+}
+
+void PlayerRegistry::rebuildFacts()
+{
+    facts_.clear();
+    facts_.reserve(rows_.size());
+    for (const PlayerRecord& record : rows_)
+        facts_.push_back(factsOf(record));
+}
+
 void PlayerRegistry::writeHeaderOnly()
 {
     const QStringList lines{headerLine()};
@@ -120,6 +216,7 @@ void PlayerRegistry::LoadRegistry()
 
     if (read.status == LineFile::ReadStatus::Unreadable) {
         rows_.push_back(cutLine(headerLine()));
+        rebuildFacts();
         saveRefusal_ = QStringLiteral("O cadastro não será gravado: o arquivo ") + filePath_ +
                        QStringLiteral(" existe mas não pôde ser lido (") + read.error +
                        QStringLiteral("). Corrija o arquivo e reinicie o servidor.");
@@ -129,6 +226,7 @@ void PlayerRegistry::LoadRegistry()
 
     if (read.status == LineFile::ReadStatus::Missing || read.lines.isEmpty()) {
         rows_.push_back(cutLine(headerLine()));
+        rebuildFacts();
         emit registryReset();
         writeHeaderOnly();
         return;
@@ -137,6 +235,7 @@ void PlayerRegistry::LoadRegistry()
     rows_.reserve(static_cast<size_t>(read.lines.size()));
     for (const QString& line : read.lines)
         rows_.push_back(cutLine(line));
+    rebuildFacts();
     emit registryReset();
 }
 
@@ -154,42 +253,68 @@ void PlayerRegistry::SaveRegistry()
     savedLines_ = std::move(lines);
 }
 
+size_t PlayerRegistry::findSlot(const QString& nick, size_t hash) const
+{
+    // At most half the slots are used, so a free one always ends the probe.
+    const size_t mask = slots_.size() - 1;
+    const auto tag = static_cast<quint32>(hash >> 32);
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.head == 0 || (slot.tag == tag && nickMatches(slot.head, nick)))
+            return i;
+    }
+}
+
 void PlayerRegistry::indexRow(int row) const
 {
-    const size_t h = keyHash(rows_[static_cast<size_t>(row)].Nick);
-    chainNext_.resize(rows_.size(), 0);
-    chainNext_[static_cast<size_t>(row)] = 0;
-    const auto tail = chainTail_.find(h);
-    if (tail == chainTail_.end()) {
-        chainHead_.insert(h, row);
-        chainTail_.insert(h, row);
+    if ((usedSlots_ + 1) * 2 > slots_.size()) {
+        rebuildIndex();  // the row is already in rows_, so the rebuild takes it in
         return;
     }
-    chainNext_[static_cast<size_t>(tail.value())] = row;
-    tail.value() = row;
+    const QString& nick = rows_[static_cast<size_t>(row)].Nick;
+    const size_t hash = keyHash(nick);
+    chainNext_.resize(rows_.size(), 0);
+    chainTail_.resize(rows_.size(), 0);
+    chainNext_[static_cast<size_t>(row)] = 0;
+    Slot& slot = slots_[findSlot(nick, hash)];
+    if (slot.head == 0) {
+        slot.tag = static_cast<quint32>(hash >> 32);
+        slot.head = row;
+        chainTail_[static_cast<size_t>(row)] = row;
+        ++usedSlots_;
+        return;
+    }
+    int& tail = chainTail_[static_cast<size_t>(slot.head)];
+    chainNext_[static_cast<size_t>(tail)] = row;
+    tail = row;
 }
 
 void PlayerRegistry::rebuildIndex() const
 {
-    chainHead_.clear();
-    chainTail_.clear();
+    size_t size = 16;
+    while (size < rows_.size() * 2)
+        size *= 2;
+    slots_.assign(size, Slot{});
+    usedSlots_ = 0;
     chainNext_.assign(rows_.size(), 0);
-    chainHead_.reserve(RegistryCount());
-    chainTail_.reserve(RegistryCount());
+    chainTail_.assign(rows_.size(), 0);
+    indexStale_ = false;
     for (int r = 1; r < RegistryCount(); ++r)
         indexRow(r);
-    indexStale_ = false;
+}
+
+void PlayerRegistry::prefetchLookup(const QString& nick) const
+{
+    if (indexStale_)
+        rebuildIndex();
+    __builtin_prefetch(&slots_[keyHash(nick) & (slots_.size() - 1)]);
 }
 
 int PlayerRegistry::findKey(const QString& nick) const
 {
     if (indexStale_)
         rebuildIndex();
-    for (int r = chainHead_.value(keyHash(nick), 0); r != 0; r = chainNext_[static_cast<size_t>(r)]) {
-        if (equalAsciiUpper(rows_[static_cast<size_t>(r)].Nick, nick))
-            return r;
-    }
-    return 0;
+    return slots_[findSlot(nick, keyHash(nick))].head;
 }
 
 int PlayerRegistry::FindPlayer(const QString& nick, const QString& password)
@@ -197,7 +322,7 @@ int PlayerRegistry::FindPlayer(const QString& nick, const QString& password)
     const int r = findKey(nick);
     if (r == 0)
         return 0;
-    if (!equalAsciiUpper(rows_[static_cast<size_t>(r)].Senha, password))
+    if (!senhaMatches(r, password))
         return -1;
     setField(r, Column::OnlineMark, Player::OnlineMarkOn);
     return r;
@@ -206,13 +331,24 @@ int PlayerRegistry::FindPlayer(const QString& nick, const QString& password)
 int PlayerRegistry::FindNick(const QString& text) const
 {
     // An exact match is also a match with "a" to "z" upper-cased, so it lies in the same chain.
-    if (indexStale_)
-        rebuildIndex();
-    for (int r = chainHead_.value(keyHash(text), 0); r != 0; r = chainNext_[static_cast<size_t>(r)]) {
+    for (int r = findKey(text); r != 0; r = chainNext_[static_cast<size_t>(r)]) {
         if (rows_[static_cast<size_t>(r)].Nick == text)
             return r;
     }
     return 0;
+}
+
+bool PlayerRegistry::suspended(int row) const
+{
+    return facts_.at(static_cast<size_t>(row)).suspended;
+}
+
+std::optional<QDate> PlayerRegistry::vidaDate(int row) const
+{
+    const RowFacts& facts = facts_.at(static_cast<size_t>(row));
+    if (!facts.vidaIsDate)
+        return std::nullopt;
+    return QDate::fromJulianDay(facts.vidaDay);
 }
 
 int PlayerRegistry::appendRow(const PlayerRecord& record)
@@ -220,6 +356,7 @@ int PlayerRegistry::appendRow(const PlayerRecord& record)
     if (!Player::recordAllowed(record))
         return 0;
     rows_.push_back(record);
+    facts_.push_back(factsOf(record));
     const int r = RegistryCount() - 1;
     if (!indexStale_)
         indexRow(r);
@@ -232,6 +369,7 @@ bool PlayerRegistry::removeRow(int row)
     if (!isPlayerRow(row))
         return false;
     rows_.erase(rows_.begin() + row);
+    facts_.erase(facts_.begin() + row);
     indexStale_ = true;
     emit rowRemoved(row);
     return true;
@@ -241,12 +379,22 @@ bool PlayerRegistry::setField(int row, Column column, const QString& text)
 {
     if (!isPlayerRow(row) || !Player::textAllowed(column, text))
         return false;
-    QString& field = rows_[static_cast<size_t>(row)].field(column);
+    RowFacts& facts = facts_[static_cast<size_t>(row)];
+    // Every datagram marks its sender online and stores its source address again: the facts
+    // answer without reading the row's texts.
+    if (column == Column::OnlineMark && facts.marked && text == Player::OnlineMarkOn)
+        return true;
+    if (column == Column::Ip && facts.ipDotted && dottedNumber(text) == facts.ip)
+        return true;
+    PlayerRecord& record = rows_[static_cast<size_t>(row)];
+    QString& field = record.field(column);
     if (field == text)
         return true;
     field = sharedShortText(text);
     if (column == Column::Nick)
         indexStale_ = true;
+    if (column != Column::Nv && column != Column::Sl && column != Column::Obj && column != Column::Atrib)
+        facts = factsOf(record);
     emit fieldChanged(row, static_cast<int>(column));
     return true;
 }

@@ -2,10 +2,11 @@
 
 #include "PlayerRecord.h"
 
-#include <QHash>
+#include <QDate>
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The table of every registered player, in memory, and its file cadastro.txt.
@@ -62,6 +63,15 @@ public:
     // The first row whose Nick equals text exactly, letter case included, or 0.
     int FindNick(const QString& text) const;
 
+    // A hint that nick is about to be looked up: its place in the index starts loading from memory
+    // while the caller does other work. Changes nothing.
+    void prefetchLookup(const QString& nick) const;
+
+    // What the receive pipeline tests on every datagram, answered from the row's texts as they
+    // stand: Cd is "?"; Vida read as a date (nullopt when it is not one).
+    bool suspended(int row) const;
+    std::optional<QDate> vidaDate(int row) const;
+
     // Appends a row; returns its number, or 0 when a field breaks the rules.
     int appendRow(const PlayerRecord& record);
     // Removes a player row (never the header); false when there is no such row.
@@ -78,24 +88,56 @@ signals:
     void fieldChanged(int row, int column);
 
 private:
+    // What the pipeline reads of a row on every datagram, one cache line per row beside the rows,
+    // so that finding a player among many touches two places in memory: its slot and this, never
+    // the row's texts. Each entry is worked out again from the row's texts whenever one of them
+    // changes; a nick and password too long for key are compared with the texts instead.
+    struct alignas(64) RowFacts {
+        static constexpr int KeyChars = 24;
+        qint32 vidaDay = 0;  // Vida's Julian day, valid when vidaIsDate
+        quint32 ip = 0;      // Ip as a number, valid when ipDotted
+        bool vidaIsDate = false;
+        bool ipDotted = false;   // Ip is the one dotted text of that number ("10.0.0.1", no "010")
+        bool suspended = false;  // Cd is "?"
+        bool marked = false;     // OnlineMark is ">"
+        bool keyInline = false;  // key holds Nick and then Senha, "a" to "z" upper-cased
+        quint8 nickSize = 0;
+        quint8 senhaSize = 0;
+        char16_t key[KeyChars] = {};
+    };
+    static_assert(sizeof(RowFacts) == 64);
+    // One slot of the lookups' open-addressing table: the first row of the chain of rows whose
+    // upper-cased nick is the same, with some bits of that nick's hash; head 0 marks a free slot.
+    struct Slot {
+        quint32 tag = 0;
+        qint32 head = 0;
+    };
+
     static PlayerRecord cutLine(const QString& line);
     static QString buildLine(const PlayerRecord& record);
+    static RowFacts factsOf(const PlayerRecord& record);
+    bool nickMatches(int row, const QString& nick) const;  // "a" to "z" as "A" to "Z"
+    bool senhaMatches(int row, const QString& password) const;
     void writeHeaderOnly();
+    void rebuildFacts();
     void rebuildIndex() const;
     void indexRow(int row) const;
+    size_t findSlot(const QString& nick, size_t hash) const;
     int findKey(const QString& nick) const;  // first row whose nick matches, "a" to "z" as "A" to "Z"
 
     QString filePath_;
     std::vector<PlayerRecord> rows_;
+    std::vector<RowFacts> facts_;  // one per row, header included
     QStringList savedLines_;
     QString saveRefusal_;
 
-    // The lookups' index: rows chained by the hash of their upper-cased nick, in row order, so the
-    // first row of a chain whose nick matches is the first-row walk's answer. It holds no text of
-    // its own: candidates are compared with the row's Nick. Appending keeps it exact; a removal or
-    // a nick change marks it stale and the next lookup rebuilds it.
-    mutable QHash<size_t, int> chainHead_;  // hash -> first row
-    mutable QHash<size_t, int> chainTail_;  // hash -> last row
-    mutable std::vector<int> chainNext_;    // row -> next row with the same hash, 0 at the end
+    // The lookups' index: rows chained by their upper-cased nick, in row order, so the head of a
+    // chain is the first-row walk's answer. Candidates are compared by their nick (RowFacts), never
+    // by the hash alone. Appending keeps it exact; a removal or a nick change marks it stale and
+    // the next lookup rebuilds it.
+    mutable std::vector<Slot> slots_;  // size a power of two, at most half of them used
+    mutable size_t usedSlots_ = 0;
+    mutable std::vector<int> chainNext_;  // row -> next row of its chain, 0 at the end
+    mutable std::vector<int> chainTail_;  // head row -> last row of its chain
     mutable bool indexStale_ = true;
 };

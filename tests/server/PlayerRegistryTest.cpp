@@ -1,3 +1,4 @@
+#include "DateText.h"
 #include "EventError.h"
 #include "LineFile.h"
 #include "PlayerRegistry.h"
@@ -192,7 +193,10 @@ TEST_F(RegistryFile, LookupsFollowTheFirstMatchingRow)
 
 TEST_F(RegistryFile, IndexedLookupsEqualTheRowWalkThroughEveryChange)
 {
-    const QStringList nicks{"a", "A", "b", "B", "ç", "Ç", "ab"};
+    // Short nicks and passwords, and some too long to be kept beside the row.
+    const QString longNick = QStringLiteral("um_nick_bem_comprido_demais");
+    const QStringList nicks{"a", "A", "b", "B", "ç", "Ç", "ab", longNick, longNick.toUpper()};
+    const QStringList passwords{"p0", "P1", "uma_senha_que_nao_cabe_ao_lado"};
     // The lookups as a plain walk from row 1, upper-casing only "a" to "z".
     auto asciiUpper = [](QString text) {
         for (QChar& c : text) {
@@ -216,22 +220,40 @@ TEST_F(RegistryFile, IndexedLookupsEqualTheRowWalkThroughEveryChange)
         }
         return 0;
     };
+    // Texts whose changes the pipeline's per-row answers must follow.
+    const std::pair<Column, QStringList> changes[] = {
+        {Column::Senha, passwords},
+        {Column::Cd, {"!", "?", "-", "??"}},
+        {Column::Vida, {"01/01/2030", "1/2/2031", "31/02/2030", "nunca", ""}},
+        {Column::Ip, {"10.0.0.1", "10.0.0.01", "010.0.0.1", "10.0.0.2", "", "::1", "10.0.0.256"}},
+        {Column::OnlineMark, {">", "", "x>"}},
+    };
 
     QRandomGenerator random(7);
-    for (int step = 0; step < 600; ++step) {
+    for (int step = 0; step < 1500; ++step) {
         const QString nick = nicks[random.bounded(nicks.size())];
-        switch (random.bounded(4)) {
+        const int anyRow = 1 + random.bounded(std::max(1, registry.playerCount()));
+        switch (random.bounded(5)) {
         case 0:
-        case 1: registry.appendRow(player(nick, QStringLiteral("p%1").arg(random.bounded(2)))); break;
-        case 2: registry.removeRow(1 + random.bounded(std::max(1, registry.playerCount()))); break;
-        default:
-            if (registry.playerCount() > 0)
-                registry.setField(1 + random.bounded(registry.playerCount()), Column::Nick, nick);
+        case 1: registry.appendRow(player(nick, passwords[random.bounded(passwords.size())])); break;
+        case 2: registry.removeRow(anyRow); break;
+        case 3: registry.setField(anyRow, Column::Nick, nick); break;
+        default: {
+            const auto& [column, texts] = changes[random.bounded(static_cast<int>(std::size(changes)))];
+            const QString text = texts[random.bounded(texts.size())];
+            if (registry.setField(anyRow, column, text)) {
+                ASSERT_EQ(registry.row(anyRow).field(column), text) << "step " << step;
+            }
+        }
         }
         for (const QString& probe : nicks) {
             ASSERT_EQ(registry.FindNick(probe), walkNick(probe)) << "step " << step;
-            for (const QString password : {"p0", "P1"})
+            for (const QString& password : passwords)
                 ASSERT_EQ(registry.FindPlayer(probe, password), walkPlayer(probe, password)) << "step " << step;
+        }
+        for (int r = 1; r < registry.RegistryCount(); ++r) {
+            ASSERT_EQ(registry.suspended(r), registry.row(r).Cd == QStringLiteral("?")) << "step " << step;
+            ASSERT_EQ(registry.vidaDate(r), DateText::parseShortDate(registry.row(r).Vida)) << "step " << step;
         }
     }
 }
