@@ -15,16 +15,22 @@ bool isPasswordLine(int number)
 
 }  // namespace
 
-void read(const QString& path, ServerSettings& settings, const SecretStore& secrets)
+QString read(const QString& path, ServerSettings& settings, const SecretStore& secrets)
 {
     const LineFile::ReadResult file = LineFile::read(path);
+    if (file.status == LineFile::ReadStatus::Unreadable) {
+        // The settings keep their defaults; writing those over the file would lose what it holds.
+        return QStringLiteral("As configurações não foram gravadas: o arquivo ") + path +
+               QStringLiteral(" existe mas não pôde ser lido (") + file.error + QStringLiteral(").");
+    }
     if (!file.ok())
-        return;
+        return QString();
     const int available = static_cast<int>(std::min<qsizetype>(file.lines.size(), ServerSettings::LineCount));
     for (int number = 1; number <= available; ++number) {
         const QString& text = file.lines[number - 1];
         settings.line(number) = isPasswordLine(number) ? secrets.unprotect(text) : text;
     }
+    return QString();
 }
 
 void write(const QString& path, const ServerSettings& settings, const SecretStore& secrets)

@@ -51,7 +51,7 @@ void GameServer::openDayLog()
 
 void GameServer::firstActivation()
 {
-    runGuarded([&] { ConfigFile::read(configPath(programDir_), settings_, secrets_); });
+    runGuarded([&] { configSaveRefusal_ = ConfigFile::read(configPath(programDir_), settings_, secrets_); });
     runGuarded([&] { registry_.LoadRegistry(); });
     registers_.reset();
     sink_.showStatus(QStringLiteral("Servidor Talewyn/adventures 3.1a"));
@@ -60,6 +60,10 @@ void GameServer::firstActivation()
 void GameServer::shutdown()
 {
     runGuarded([&] { registry_.SaveRegistry(); });
+    if (!configSaveRefusal_.isEmpty()) {
+        sink_.showError(configSaveRefusal_);
+        return;
+    }
     runGuarded([&] { ConfigFile::write(configPath(programDir_), settings_, secrets_); });
 }
 

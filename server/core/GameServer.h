@@ -63,7 +63,8 @@ public:
     // First activation: config.ini into the settings, LoadRegistry, the registers to 0, the
     // welcome status. A failure is told to the operator and the rest still runs.
     void firstActivation();
-    // At the end: SaveRegistry, then config.ini. Each failure is told to the operator.
+    // At the end: SaveRegistry, then config.ini. Each failure is told to the operator; a config.ini
+    // that existed but could not be read at start is left as it is, and the operator told so.
     void shutdown();
 
     // --- The receive pipeline ------------------------------------------------------------------
@@ -143,6 +144,7 @@ private:
     DayLog dayLog_;
     RegistryBackup backup_;
     QString dayStamp_;
-    QDate dayStampDate_;  // the date dayStamp_ was last compared for
+    QDate dayStampDate_;         // the date dayStamp_ was last compared for
+    QString configSaveRefusal_;  // why config.ini must be left as it is at exit; empty: write it
     std::array<CommandHandler, DispatchCodeCount> handlers_;
 };

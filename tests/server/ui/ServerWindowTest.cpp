@@ -11,9 +11,13 @@
 #include "SettingEdit.h"
 #include "SettingsPages.h"
 #include "StatusLine.h"
+#include "UiStyle.h"
 #include "UtilsPage.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontInfo>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -94,6 +98,38 @@ TEST_F(ServerWindowTest, IsOneBorderlessSkinShapedWindowWithEveryControlInPlace)
         EXPECT_EQ(book->palette().color(QPalette::Window), panelColour()) << book->objectName().toStdString();
     }
     EXPECT_EQ(window->Stk3->palette().color(QPalette::Window), panelColour());
+}
+
+TEST_F(ServerWindowTest, PressingAndDraggingTheSkinMovesTheWindow)
+{
+    open();
+    window->move(200, 150);
+    // (3, 300) is skin that no control covers: the frame left of the main area.
+    QTest::mousePress(window->Imp, Qt::LeftButton, {}, QPoint(3, 300));
+    EXPECT_EQ(window->drag().state().active, 1);
+    QTest::mouseMove(window->Imp, QPoint(10, 296));
+    EXPECT_EQ(window->pos(), QPoint(207, 146));
+    QTest::mouseRelease(window->Imp, Qt::LeftButton, {}, QPoint(3, 300));
+    EXPECT_EQ(window->drag().state().active, 0);
+}
+
+TEST_F(ServerWindowTest, TheLayoutsFontFacesDrawWithInstalledFontsOfTheSameMetrics)
+{
+    open();
+    struct Face {
+        const char* name;
+        const char* twin;  // what the setup script installs in its place
+    };
+    const Face faces[] = {{"Arial", "Liberation Sans"},
+                          {"Courier New", "Liberation Mono"},
+                          {"MS Sans Serif", "Liberation Sans"}};
+    for (const Face& face : faces) {
+        const QString drawn = QFontInfo(UiStyle::font(QString::fromLatin1(face.name), 11)).family();
+        EXPECT_TRUE(drawn == QLatin1String(face.name) || drawn == QLatin1String(face.twin))
+            << face.name << " is drawn with " << drawn.toStdString();
+    }
+    EXPECT_EQ(QFontInfo(window->Stk3->font()).family(), QFontInfo(UiStyle::font("Arial", 11)).family());
+    EXPECT_EQ(QFontInfo(window->font()).family(), QFontInfo(UiStyle::font("MS Sans Serif", 11)).family());
 }
 
 TEST_F(ServerWindowTest, TopBarButtonsShowTheirPressedFaceAndSwitchPages)
@@ -259,6 +295,24 @@ TEST_F(ServerWindowTest, WithoutAConfigFileExitWritesTheDefaults)
     EXPECT_EQ(lines[7], "");
     EXPECT_EQ(lines[8], "30");
     EXPECT_EQ(lines[12], "hall");
+}
+
+TEST_F(ServerWindowTest, AConfigFileThatCouldNotBeReadIsNotReplacedByTheDefaultsAtExit)
+{
+    // A folder in the file's place cannot be read (nor read as root, as a file without rights can).
+    ASSERT_TRUE(QDir().mkpath(file("config.ini")));
+    open();
+    EXPECT_EQ(core.settings, ServerSettings());  // nothing is told at start
+    EXPECT_TRUE(core.sink.errors.isEmpty());
+
+    window->exitProgram();
+    window->FormDestroy();
+    ASSERT_EQ(core.sink.errors.size(), 1);
+    EXPECT_TRUE(core.sink.errors[0].startsWith("As configurações não foram gravadas: o arquivo " +
+                                               file("config.ini") + " existe mas não pôde ser lido ("))
+        << core.sink.errors[0].toStdString();
+    EXPECT_TRUE(QFileInfo(file("config.ini")).isDir());
+    EXPECT_TRUE(QFile::exists(file("cadastro.txt")));  // the registry is still saved
 }
 
 TEST_F(ServerWindowTest, ClosingTheWindowRunsTheExitPath)
