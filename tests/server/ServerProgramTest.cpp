@@ -73,6 +73,17 @@ TEST_F(ServerProgram, AuthenticatesEachPlayerAtItsOwnAddressAndSavesWhenStopped)
     EXPECT_FALSE(QFile::exists(server.programDir + logs.last()));
 }
 
+TEST_F(ServerProgram, CtrlCEndsItTheWayTheExitButtonDoes)
+{
+    ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
+    ASSERT_TRUE(server.stop(SIGINT));
+    EXPECT_EQ(server.process.exitCode(), 0) << server.process.readAllStandardError().toStdString();
+    const QStringList config = server.readFile(server.programDir + QStringLiteral("config.ini"));
+    ASSERT_EQ(config.size(), 13);
+    EXPECT_NE(config[1], QStringLiteral("clara"));  // written again, the password protected
+    EXPECT_EQ(config[7], QStringLiteral("linha reservada"));
+}
+
 TEST_F(ServerProgram, LeavesItsFilesAloneWhenThePortIsTaken)
 {
     QUdpSocket holder;

@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QUdpSocket>
 
+#include <csignal>
 #include <memory>
 
 class ServerProcess {
@@ -92,10 +93,10 @@ public:
         return false;
     }
 
-    // SIGTERM, as an ordinary stop; true when the program ended by itself.
-    bool stop()
+    // SIGTERM (or SIGINT, as Ctrl+C sends), an ordinary stop; true when the program ended by itself.
+    bool stop(int signalNumber = SIGTERM)
     {
-        process.terminate();
+        ::kill(static_cast<pid_t>(process.processId()), signalNumber);
         return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit;
     }
 
