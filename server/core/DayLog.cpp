@@ -1,6 +1,7 @@
 #include "DayLog.h"
 
 #include "DateText.h"
+#include "Frames.h"
 #include "MessageCode.h"
 #include "OperatorSink.h"
 #include "TextCodec.h"
@@ -63,7 +64,10 @@ const QString& mask()
 
 QString DayLog::maskPassword(const QString& datagram)
 {
-    const qsizetype first = datagram.indexOf(u'|');
+    // The frame test never looks at the prefix's 2nd character, so in a datagram that passes it a
+    // "|" there is no separator: the password the login reads lies after it and must be masked.
+    const qsizetype from = Frames::passesFrameTest(datagram) ? Frames::FramePrefix.size() : 0;
+    const qsizetype first = datagram.indexOf(u'|', from);
     if (first < 0)
         return datagram;
     const qsizetype second = datagram.indexOf(u'|', first + 1);

@@ -30,7 +30,8 @@ public:
     void writeLine(const QString& line);
 
     // The datagram with the text between its first and second "|" written as "******"; with a
-    // single "|", everything after it; without "|", unchanged. A crj also has the new player's
+    // single "|", everything after it; without "|", unchanged. A "|" in the 2nd character of a
+    // datagram that passes the frame test is not counted. A crj also has the new player's
     // password, after the "|" of its arguments, written as "******".
     static QString maskPassword(const QString& datagram);
 

@@ -210,6 +210,9 @@ TEST_F(Pipeline, ReceivedLinesMaskThePassword)
         {"u/#Ana|segredo|crj:Novo|outro|x", "u/#Ana|******|crj:Novo|******"},
         {"u/#Ana|segredo|crj:Novo", "u/#Ana|******|crj:Novo"},
         {"u/#Ana|segredo|crj|Novo|outro", "u/#Ana|******|crj|Novo|******"},
+        // The frame test skips the 2nd character, so a "|" there is no separator.
+        {"u|#Ana|segredo|msg:x", "u|#Ana|******|msg:x"},
+        {"x|#Ana|b", "x|******|b"},
     };
     for (const Case& c : cases)
         receive(Ana, c.datagram);
