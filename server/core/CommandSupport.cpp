@@ -61,9 +61,10 @@ QString CommandSupport::tooLargeAnswer()
 
 void CommandSupport::refuseTooLarge(const QString& name, qsizetype frameSize, const QString& askerAddress)
 {
-    server.sink().showError(QStringLiteral("Elemento grande demais para um datagrama: ") + name +
-                            QStringLiteral(" (") + QString::number(frameSize) + QStringLiteral(" de ") +
-                            QString::number(Frames::DatagramLimit) + QStringLiteral(" bytes)."));
+    // The status line, not the error box: a player can ask for the element again and again.
+    server.sink().showStatus(QStringLiteral("Elemento grande demais para um datagrama: ") + name +
+                             QStringLiteral(" (") + QString::number(frameSize) + QStringLiteral(" de ") +
+                             QString::number(Frames::DatagramLimit) + QStringLiteral(" bytes)."));
     server.SendToPlayer(askerAddress, tooLargeAnswer());
 }
 

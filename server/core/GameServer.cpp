@@ -253,10 +253,10 @@ bool GameServer::SendToPlayer(const QString& address, const QString& message)
     if (address.isEmpty())
         return false;
     if (!fitsDatagram(message)) {
-        sink_.showError(QStringLiteral("Mensagem \"") + message.left(3) + QStringLiteral("\" de ") +
-                        QString::number(Frames::FramePrefix.size() + message.size()) +
-                        QStringLiteral(" bytes não enviada a ") + address + QStringLiteral(": o limite é ") +
-                        QString::number(Frames::DatagramLimit) + QStringLiteral(" bytes."));
+        sink_.showStatus(QStringLiteral("Mensagem \"") + message.left(3) + QStringLiteral("\" de ") +
+                         QString::number(Frames::FramePrefix.size() + message.size()) +
+                         QStringLiteral(" bytes não enviada a ") + address + QStringLiteral(": o limite é ") +
+                         QString::number(Frames::DatagramLimit) + QStringLiteral(" bytes."));
         return false;
     }
     if (dayLog_.logSent)

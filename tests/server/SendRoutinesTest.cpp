@@ -59,7 +59,8 @@ TEST_F(Sends, NoDatagramOverTheLimitIsSent)
 
     EXPECT_FALSE(server->SendToPlayer(QStringLiteral("127.0.0.9"), fits + u'x'));
     EXPECT_EQ(udp.sent.size(), 1u);
-    EXPECT_EQ(sink.errors.size(), 1);
+    EXPECT_TRUE(sink.errors.isEmpty());
+    EXPECT_EQ(sink.statuses.size(), 1);
 }
 
 TEST_F(Sends, PlaceAndAllOnlineReachOnlineRowsWithAnAddressInRowOrder)

@@ -56,8 +56,11 @@ TEST_F(World, ElementTooLargeForADatagramIsNotSent)
     element("grande", {QString(2100, u'x')});
     say("Bia", "sla:grande");
     EXPECT_EQ(to("Bia"), QStringList{"sys:Elemento grande demais para enviar!"});
-    ASSERT_EQ(sink.errors.size(), 1);
-    EXPECT_TRUE(sink.errors[0].contains("grande")) << sink.errors[0].toStdString();
+    // A player can ask for it again and again: the operator reads it on the status line, never
+    // in a message box that each request would open anew.
+    EXPECT_TRUE(sink.errors.isEmpty());
+    ASSERT_EQ(sink.statuses.size(), 1);
+    EXPECT_TRUE(sink.statuses[0].contains("grande")) << sink.statuses[0].toStdString();
 }
 
 TEST_F(World, MoveSendsThePlaceAndTellsWhoIsThere)
