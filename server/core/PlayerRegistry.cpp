@@ -356,7 +356,8 @@ int PlayerRegistry::appendRow(const PlayerRecord& record)
     if (!Player::recordAllowed(record))
         return 0;
     rows_.push_back(record);
-    facts_.push_back(factsOf(record));
+    // record may be one of rows_ itself, which the push may just have moved.
+    facts_.push_back(factsOf(rows_.back()));
     const int r = RegistryCount() - 1;
     if (!indexStale_)
         indexRow(r);

@@ -258,6 +258,16 @@ TEST_F(RegistryFile, IndexedLookupsEqualTheRowWalkThroughEveryChange)
     }
 }
 
+TEST_F(RegistryFile, AppendsACopyOfOneOfItsOwnRows)
+{
+    load({PlayerRegistry::headerLine(), QStringLiteral(",Ana,pw1,10.0.0.1,0,hall,?,,,01/01/2030,")});
+    for (int i = 0; i < 40; ++i)  // enough appends to move the rows in memory several times
+        ASSERT_EQ(registry.appendRow(registry.row(1)), i + 2);
+    EXPECT_TRUE(registry.suspended(41));
+    EXPECT_EQ(registry.vidaDate(41), QDate(2030, 1, 1));
+    EXPECT_EQ(registry.FindPlayer(QStringLiteral("ana"), QStringLiteral("PW1")), 1);
+}
+
 TEST_F(RegistryFile, RefusesTextsThatWouldBreakTheFile)
 {
     registry.appendRow(player(QStringLiteral("ana"), QStringLiteral("pw")));
