@@ -26,11 +26,11 @@ void crj(CommandSupport& s, const CommandRequest& request)
         answer(s, request, QStringLiteral("sys:Você não tem esse poder!"));
         return;
     }
-    const qsizetype bar = request.arguments.indexOf(u'|');
-    if (bar < 0)
+    const std::optional<std::pair<QString, QString>> parts = request.splitAtBar();
+    if (!parts)
         return;
-    const QString nick = request.arguments.left(bar);
-    const QString password = request.arguments.mid(bar + 1, PasswordLength);
+    const QString nick = parts->first;
+    const QString password = parts->second.left(PasswordLength);
     if (registry.FindNick(nick) != 0) {
         answer(s, request, QStringLiteral("sys:Já existe este jogador!"));
         return;

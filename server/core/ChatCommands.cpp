@@ -17,21 +17,21 @@ void relayToPlace(CommandSupport& s, const CommandRequest& request, QLatin1Strin
 
 void wav(CommandSupport& s, const CommandRequest& request)
 {
-    const qsizetype bar = request.arguments.indexOf(u'|');
-    if (bar < 0)
+    const std::optional<std::pair<QString, QString>> parts = request.splitAtBar();
+    if (!parts)
         return;
-    const QString sound = request.arguments.left(bar);
-    const QString place = request.arguments.mid(bar + 1, WavPlaceLength);
+    const QString sound = parts->first;
+    const QString place = parts->second.left(WavPlaceLength);
     s.server.SendToPlace(place, QStringLiteral("wav:") + sound);
 }
 
 void pvt(CommandSupport& s, const CommandRequest& request)
 {
-    const qsizetype bar = request.arguments.indexOf(u'|');
-    if (bar < 0)
+    const std::optional<std::pair<QString, QString>> parts = request.splitAtBar();
+    if (!parts)
         return;
-    const QString nick = request.arguments.left(bar);
-    const QString text = request.arguments.mid(bar + 1);
+    const QString nick = parts->first;
+    const QString text = parts->second;
     const PlayerRegistry& registry = s.server.registry();
     const QString sender = registry.row(request.row).Nick;
     for (int r = 1; r < registry.RegistryCount(); ++r) {

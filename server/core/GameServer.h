@@ -12,6 +12,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class Clock;
 class OperatorSink;
@@ -25,6 +27,16 @@ struct CommandRequest {
     QString sourceAddress;
     QString code;
     QString arguments;
+
+    // The arguments cut at their first "|" into what comes before and after it; nullopt when they
+    // hold none (the commands that take two parts then do nothing).
+    std::optional<std::pair<QString, QString>> splitAtBar() const
+    {
+        const qsizetype bar = arguments.indexOf(u'|');
+        if (bar < 0)
+            return std::nullopt;
+        return std::pair{arguments.left(bar), arguments.mid(bar + 1)};
+    }
 };
 
 using CommandHandler = std::function<void(const CommandRequest&)>;

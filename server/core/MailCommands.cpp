@@ -10,11 +10,11 @@ namespace {
 
 void eml(CommandSupport& s, const CommandRequest& request)
 {
-    const qsizetype bar = request.arguments.indexOf(u'|');
-    if (bar < 0)
+    const std::optional<std::pair<QString, QString>> parts = request.splitAtBar();
+    if (!parts)
         return;
-    const QString nick = request.arguments.left(bar);
-    const QString text = request.arguments.mid(bar + 1);
+    const QString nick = parts->first;
+    const QString text = parts->second;
     GameServer& server = s.server;
     const PlayerRegistry& registry = server.registry();
 

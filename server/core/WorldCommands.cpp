@@ -102,11 +102,11 @@ bool mayReplace(CommandSupport& s, const PlayerRecord& sender, const QString& na
 
 void nva(CommandSupport& s, const CommandRequest& request)
 {
-    const qsizetype bar = request.arguments.indexOf(u'|');
-    if (bar < 0)
+    const std::optional<std::pair<QString, QString>> parts = request.splitAtBar();
+    if (!parts)
         return;
-    const QString name = request.arguments.left(bar);
-    const QString text = request.arguments.mid(bar + 1);
+    const QString name = parts->first;
+    const QString text = parts->second;
     GameServer& server = s.server;
     const PlayerRecord sender = server.registry().row(request.row);
 
