@@ -1,5 +1,6 @@
 #include "ServerHost.h"
 
+#include "Ports.h"
 #include "ServerCommands.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ QString ServerHost::currentFolder()
 
 bool ServerHost::listen(QString* error)
 {
-    if (!udp_.bind(GameServer::ServerPort, error))
+    if (!udp_.bind(Ports::ServerPort, error))
         return false;
     QObject::connect(&udp_, &UdpEndpoint::datagramReceived, &server_, &GameServer::UDP1DataReceived);
     return true;

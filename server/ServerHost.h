@@ -21,7 +21,7 @@ public:
     static QString executableFolder();
     static QString currentFolder();
 
-    // The game socket, bound on port 8876 of every address, its datagrams going into the pipeline.
+    // The game socket, bound on the server port of every address, its datagrams going into the pipeline.
     // Called after the first activation, so no datagram is handled before it. false, with a
     // readable text, when the port cannot be bound.
     bool listen(QString* error = nullptr);

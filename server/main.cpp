@@ -2,6 +2,7 @@
 // activation loads config.ini and the registry from the program's folder and opens the game
 // socket; the exit button, closing the window, SIGINT and SIGTERM all end it the same way, saving
 // the registry and config.ini.
+#include "Ports.h"
 #include "ServerHost.h"
 #include "ServerWindow.h"
 #include "StopSignals.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
     ServerWindow window(host.server(), [&](QString* error) {
         listening = host.listen(error);
         if (listening) {
-            std::printf("Servidor pronto na porta %d.\n", GameServer::ServerPort);
+            std::printf("Servidor pronto na porta %d.\n", Ports::ServerPort);
             std::fflush(stdout);
         }
         return listening;

@@ -7,6 +7,7 @@
 #include "Frames.h"
 #include "MessageCode.h"
 #include "OperatorSink.h"
+#include "Ports.h"
 #include "TextCodec.h"
 #include "UdpEndpoint.h"
 
@@ -261,7 +262,7 @@ bool GameServer::SendToPlayer(const QString& address, const QString& message)
     }
     if (dayLog_.logSent)
         dayLog_.writeLine(DayLog::sentLine(address, clock_.now().time(), message));
-    udp_.send(address, ClientPort, TextCodec::encode(Frames::buildServerFrame(message)));
+    udp_.send(address, Ports::ClientPort, TextCodec::encode(Frames::buildServerFrame(message)));
     return true;
 }
 

@@ -59,8 +59,6 @@ using CommandHandler = std::function<void(const CommandRequest&)>;
 class GameServer : public QObject {
     Q_OBJECT
 public:
-    static constexpr quint16 ServerPort = 8876;
-    static constexpr quint16 ClientPort = 8877;
     static constexpr int DispatchCodeCount = 29;
 
     // programDir: ProgramDir, ending with "/". logDir: the folder of the day logs (the process's
@@ -93,7 +91,7 @@ public:
     // message is a GameMessage: code + ":" + payload. No datagram over the DatagramLimit is ever sent.
     // false for an empty address (nothing logged) and for a message whose frame would not fit
     // (the operator is told). Otherwise logs the sent line when "Log (enviado)" is on and sends
-    // "u/#" + message to address, port 8877. An unresolvable host throws EventError.
+    // "u/#" + message to address, on the client port. An unresolvable host throws EventError.
     bool SendToPlayer(const QString& address, const QString& message);
     // To every online row whose Sl equals place exactly, in row order.
     void SendToPlace(const QString& place, const QString& message);

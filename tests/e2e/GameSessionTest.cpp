@@ -59,7 +59,7 @@ TEST_F(GameSession, TwoPlayersAndAMaster)
     PlayerSocket ana(QStringLiteral("127.0.0.2"));
     PlayerSocket bia(QStringLiteral("127.0.0.3"));
     PlayerSocket mestre(QStringLiteral("127.0.0.4"));
-    ASSERT_TRUE(ana.bound() && bia.bound() && mestre.bound()) << "port 8877 on 127.0.0.2-4 is taken";
+    ASSERT_TRUE(ana.bound() && bia.bound() && mestre.bound()) << "the client port on 127.0.0.2-4 is taken";
     ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
     const QString rgt = QStringLiteral("u/#rgt:") + QString("0,").repeated(50);
     const QString hall = text("hall.txt");

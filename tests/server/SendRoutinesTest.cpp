@@ -1,6 +1,7 @@
 #include "ServerTestSupport.h"
 
 #include "Frames.h"
+#include "Ports.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST_F(Sends, SendToPlayerFramesLogsAndSendsToTheClientPort)
     EXPECT_FALSE(server->SendToPlayer(QString(), QStringLiteral("sys:x")));
     EXPECT_TRUE(server->SendToPlayer(QStringLiteral("127.0.0.9"), QStringLiteral("sys:Olá")));
     ASSERT_EQ(udp.sent.size(), 1u);
-    EXPECT_EQ(udp.sent[0].port, 8877);
+    EXPECT_EQ(udp.sent[0].port, Ports::ClientPort);
     EXPECT_EQ(udp.sent[0].text, QStringLiteral("u/#sys:Olá"));
     EXPECT_EQ(fileLines(server->dayLogPath(server->dayStamp())),
               QStringList{">>> 127.0.0.9: 12:00:00 sys:Olá"});

@@ -32,7 +32,7 @@ TEST_F(ServerProgram, AuthenticatesEachPlayerAtItsOwnAddressAndSavesWhenStopped)
 {
     PlayerSocket ana(QStringLiteral("127.0.0.2"));
     PlayerSocket bob(QStringLiteral("127.0.0.3"));
-    ASSERT_TRUE(ana.bound() && bob.bound()) << "port 8877 on 127.0.0.2/3 is taken";
+    ASSERT_TRUE(ana.bound() && bob.bound()) << "the client port on 127.0.0.2/3 is taken";
     ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
 
     // A new nick is registered without an answer; the same nick in another case with another
@@ -87,7 +87,7 @@ TEST_F(ServerProgram, CtrlCEndsItTheWayTheExitButtonDoes)
 TEST_F(ServerProgram, LeavesItsFilesAloneWhenThePortIsTaken)
 {
     QUdpSocket holder;
-    ASSERT_TRUE(holder.bind(QHostAddress::AnyIPv4, 8876)) << "port 8876 is taken";
+    ASSERT_TRUE(holder.bind(QHostAddress::AnyIPv4, Ports::ServerPort)) << "the server port is taken";
     EXPECT_FALSE(server.start(Program));
     server.process.waitForFinished(20000);
     ASSERT_EQ(server.process.state(), QProcess::NotRunning);

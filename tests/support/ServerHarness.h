@@ -2,9 +2,10 @@
 
 // Runs the built server program over real UDP on loopback: lays out a program folder (the
 // executable copied into it, since the program's folder is the executable's), starts it with its
-// own current directory and secret-store folder, and gives players sockets bound to 127.0.0.x:8877.
+// own current directory and secret-store folder, and gives players sockets bound to 127.0.0.x on the client port.
 
 #include "LineFile.h"
+#include "Ports.h"
 #include "TextCodec.h"
 
 #include <QDir>
@@ -45,11 +46,11 @@ public:
     {
         for (int waited = 0; waited <= seconds * 10; ++waited) {
             QUdpSocket server;
-            bool free = server.bind(QHostAddress::AnyIPv4, 8876);
+            bool free = server.bind(QHostAddress::AnyIPv4, Ports::ServerPort);
             std::vector<std::unique_ptr<QUdpSocket>> players;
             for (const QString& address : playerAddresses) {
                 players.push_back(std::make_unique<QUdpSocket>());
-                free = free && players.back()->bind(QHostAddress(address), 8877);
+                free = free && players.back()->bind(QHostAddress(address), Ports::ClientPort);
             }
             if (free)
                 return true;
@@ -78,12 +79,12 @@ public:
             return false;
 
         QUdpSocket probe;  // 127.0.0.250 belongs to no player
-        if (!probe.bind(QHostAddress(QStringLiteral("127.0.0.250")), 8877))
+        if (!probe.bind(QHostAddress(QStringLiteral("127.0.0.250")), Ports::ClientPort))
             return false;
         // waitForFinished(0) lets the process object see an early exit (a port already taken).
         for (int attempt = 0; attempt < 100 && process.state() == QProcess::Running && !process.waitForFinished(0);
              ++attempt) {
-            probe.writeDatagram("u/#|x|png", QHostAddress(QStringLiteral("127.0.0.1")), 8876);
+            probe.writeDatagram("u/#|x|png", QHostAddress(QStringLiteral("127.0.0.1")), Ports::ServerPort);
             if (probe.waitForReadyRead(200)) {
                 output += process.readAllStandardOutput();
                 return true;
@@ -107,7 +108,7 @@ class PlayerSocket {
 public:
     explicit PlayerSocket(const QString& address) : address_(address)
     {
-        bound_ = socket_.bind(QHostAddress(address), 8877);
+        bound_ = socket_.bind(QHostAddress(address), Ports::ClientPort);
     }
 
     bool bound() const { return bound_; }
@@ -115,7 +116,7 @@ public:
 
     void send(const QString& datagram)
     {
-        socket_.writeDatagram(TextCodec::encode(datagram), QHostAddress(QStringLiteral("127.0.0.1")), 8876);
+        socket_.writeDatagram(TextCodec::encode(datagram), QHostAddress(QStringLiteral("127.0.0.1")), Ports::ServerPort);
     }
 
     // The next datagram's text, or an empty text after timeoutMs.
