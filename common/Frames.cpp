@@ -23,6 +23,27 @@ QString buildServerFrame(QLatin1StringView code, const QString& payload)
     return FramePrefix + code + u':' + payload;
 }
 
+bool fits(const QString& frame)
+{
+    return frame.size() <= DatagramLimit;
+}
+
+bool fits(QLatin1StringView code, const QString& payload)
+{
+    return serverFrameSize(code, payload.size()) <= DatagramLimit;
+}
+
+qsizetype serverFrameSize(QLatin1StringView code, qsizetype payloadSize)
+{
+    // The frame around an empty payload is the overhead, whatever the builder puts there.
+    return buildServerFrame(code, QString()).size() + payloadSize;
+}
+
+qsizetype payloadRoom(QLatin1StringView code)
+{
+    return DatagramLimit - serverFrameSize(code, 0);
+}
+
 bool passesFrameTest(const QString& datagram)
 {
     return datagram.size() >= 7 && datagram[0] == u'u' && datagram[2] == u'#';

@@ -10,16 +10,14 @@
 //   ServerFrame: "u/#" + code + ":" + payload
 namespace Frames {
 
-// No datagram, frame included, is longer than this; every sender checks before it sends.
+// No datagram, frame included, is longer than this; every sender checks with fits() before it
+// sends.
 inline constexpr int DatagramLimit = 2048;
 
 inline constexpr QLatin1StringView FramePrefix{"u/#"};
 
 // Closes the lst and who payloads.
 inline constexpr QLatin1StringView ListTerminator{"..."};
-
-// Length of a ServerFrame around its payload: "u/#" + code + ":".
-inline constexpr int ServerFrameOverhead = 7;
 
 struct ClientFrame {
     QString nick;
@@ -43,6 +41,15 @@ QString buildClientFrame(const QString& nick, const QString& password, const QSt
 // message is a GameMessage: code + ":" + payload.
 QString buildServerFrame(const QString& message);
 QString buildServerFrame(QLatin1StringView code, const QString& payload);
+
+// The fit rule: whether a built frame goes out as one datagram.
+bool fits(const QString& frame);
+// Whether the ServerFrame of code and payload fits, without building it.
+bool fits(QLatin1StringView code, const QString& payload);
+// The length of buildServerFrame(code, payload) for a payload of that many characters.
+qsizetype serverFrameSize(QLatin1StringView code, qsizetype payloadSize);
+// How many payload characters a ServerFrame of that code has room for.
+qsizetype payloadRoom(QLatin1StringView code);
 
 // At least 7 characters, the 1st "u" and the 3rd "#"; the 2nd is not looked at.
 bool passesFrameTest(const QString& datagram);

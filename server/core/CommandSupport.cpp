@@ -44,16 +44,6 @@ std::optional<QString> CommandSupport::readElement(const QString& name) const
     return elements.readText(name);
 }
 
-qsizetype CommandSupport::frameSize(QLatin1StringView code, const QString& text)
-{
-    return Frames::FramePrefix.size() + code.size() + 1 + text.size();
-}
-
-bool CommandSupport::fits(QLatin1StringView code, const QString& text)
-{
-    return frameSize(code, text) <= Frames::DatagramLimit;
-}
-
 QString CommandSupport::tooLargeAnswer()
 {
     return QStringLiteral("sys:Elemento grande demais para enviar!");
@@ -71,8 +61,8 @@ void CommandSupport::refuseTooLarge(const QString& name, qsizetype frameSize, co
 bool CommandSupport::sendElement(const QString& address, QLatin1StringView code, const QString& name,
                                  const QString& text, const QString& askerAddress)
 {
-    if (!fits(code, text)) {
-        refuseTooLarge(name, frameSize(code, text), askerAddress);
+    if (!Frames::fits(code, text)) {
+        refuseTooLarge(name, Frames::serverFrameSize(code, text.size()), askerAddress);
         return false;
     }
     return server.SendToPlayer(address, code + u':' + text);

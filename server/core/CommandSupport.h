@@ -51,10 +51,6 @@ public:
     void refuseTooLarge(const QString& name, qsizetype frameSize, const QString& askerAddress);
     static QString tooLargeAnswer();
 
-    // The size of the frame "u/#" + code + ":" + text, and whether it fits in one datagram.
-    static qsizetype frameSize(QLatin1StringView code, const QString& text);
-    static bool fits(QLatin1StringView code, const QString& text);
-
     // The kinds of element whose list names the name, letter case ignored; may be several or none.
     std::vector<ElementKind> listedKinds(const QString& name) const;
 

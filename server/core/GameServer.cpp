@@ -244,25 +244,21 @@ void GameServer::dispatch(const CommandRequest& request)
 // ---------------------------------------------------------------------------------------------
 // Send routines
 
-bool GameServer::fitsDatagram(const QString& message)
-{
-    return Frames::FramePrefix.size() + message.size() <= Frames::DatagramLimit;
-}
-
 bool GameServer::SendToPlayer(const QString& address, const QString& message)
 {
     if (address.isEmpty())
         return false;
-    if (!fitsDatagram(message)) {
+    const QString frame = Frames::buildServerFrame(message);
+    if (!Frames::fits(frame)) {
         sink_.showStatus(QStringLiteral("Mensagem \"") + message.left(3) + QStringLiteral("\" de ") +
-                         QString::number(Frames::FramePrefix.size() + message.size()) +
+                         QString::number(frame.size()) +
                          QStringLiteral(" bytes não enviada a ") + address + QStringLiteral(": o limite é ") +
                          QString::number(Frames::DatagramLimit) + QStringLiteral(" bytes."));
         return false;
     }
     if (dayLog_.logSent)
         dayLog_.writeLine(DayLog::sentLine(address, clock_.now().time(), message));
-    udp_.send(address, Ports::ClientPort, TextCodec::encode(Frames::buildServerFrame(message)));
+    udp_.send(address, Ports::ClientPort, TextCodec::encode(frame));
     return true;
 }
 
@@ -297,12 +293,14 @@ namespace {
 // player after it.
 class ListBuilder {
 public:
-    explicit ListBuilder(QLatin1StringView code) : text_(code + u':') {}
+    explicit ListBuilder(QLatin1StringView code)
+        : text_(code + u':'), room_(Frames::payloadRoom(code) - Frames::ListTerminator.size())
+    {
+    }
 
     void add(const QString& entry)
     {
-        if (Frames::FramePrefix.size() + text_.size() + entry.size() + Frames::ListTerminator.size() <=
-            Frames::DatagramLimit)
+        if (text_.size() - prefix_ + entry.size() <= room_)
             text_ += entry;
     }
 
@@ -310,6 +308,8 @@ public:
 
 private:
     QString text_;
+    qsizetype prefix_ = text_.size();  // code + ":", which the room leaves out
+    qsizetype room_;
 };
 
 }  // namespace

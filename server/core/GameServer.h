@@ -103,8 +103,6 @@ public:
     // "rgt:" + the 50 registers.
     void SendRegisters(const QString& address);
 
-    // Whether "u/#" + message fits in one datagram.
-    static bool fitsDatagram(const QString& message);
     // The lst and who messages: as many whole entries as fit, always closed by "...".
     QString playerListMessage() const;
     QString whoListMessage(const QString& place) const;

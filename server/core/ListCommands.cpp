@@ -16,17 +16,18 @@ void sendNickList(CommandSupport& s, const CommandRequest& request,
                   const std::function<bool(const PlayerRecord&)>& listed)
 {
     const PlayerRegistry& registry = s.server.registry();
-    QString list = QStringLiteral("lsj:");
+    QString list;
+    const qsizetype room = Frames::payloadRoom(MessageCode::Lsj);
     for (int r = 1; r < registry.RegistryCount(); ++r) {
         const PlayerRecord& record = registry.row(r);
         if (!listed(record))
             continue;
         const QString entry = record.Nick + QStringLiteral("\r\n");
-        if (Frames::FramePrefix.size() + list.size() + entry.size() <= Frames::DatagramLimit)
+        if (list.size() + entry.size() <= room)
             list += entry;
     }
     const int players = registry.playerCount();
-    s.server.SendToPlayer(request.sourceAddress, list);
+    s.server.SendToPlayer(request.sourceAddress, MessageCode::Lsj + u':' + list);
     s.server.SendToPlayer(request.sourceAddress, QStringLiteral("ttj:") + QString::number(players));
 }
 

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "CommandSupport.h"
 #include "DateText.h"
+#include "Frames.h"
 #include "GameServer.h"
 #include "MessageCode.h"
 
@@ -38,7 +39,7 @@ void eml(CommandSupport& s, const CommandRequest& request)
     const QString line = QStringLiteral("eml:E-mail de ") + registry.row(request.row).Nick + QStringLiteral(" (") +
                          DateText::shortDate(server.clock().now().date()) + QStringLiteral("): ") + text;
     // Stored mail is sent back one line per datagram: a line that cannot be sent is not stored.
-    if (!GameServer::fitsDatagram(line)) {
+    if (!Frames::fits(Frames::buildServerFrame(line))) {
         server.SendToPlayer(request.sourceAddress, QStringLiteral("sys:E-mail grande demais!"));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "CommandSupport.h"
 #include "ElementName.h"
+#include "Frames.h"
 #include "GameServer.h"
 #include "MessageCode.h"
 #include "ObjectList.h"
@@ -47,7 +48,7 @@ void off(CommandSupport& s, const CommandRequest& request)
     const PlayerRecord me = registry.row(request.row);
     if (std::optional<PositionFile> place = s.readPlaceForObjects(me.Sl)) {
         place->setObjects(place->objects() + me.Obj);
-        if (CommandSupport::fits(MessageCode::Pos, CommandSupport::positionText(*place))) {
+        if (Frames::fits(MessageCode::Pos, CommandSupport::positionText(*place))) {
             s.writePlace(me.Sl, *place);
             registry.setField(request.row, Column::Obj, QString());
         }

@@ -4,6 +4,7 @@
 #include "AuthorLine.h"
 #include "CommandSupport.h"
 #include "ElementName.h"
+#include "Frames.h"
 #include "GameServer.h"
 #include "MessageCode.h"
 #include "ObjectList.h"
@@ -44,8 +45,8 @@ void mov(CommandSupport& s, const CommandRequest& request)
         return;
     }
     // A place that could not be shown is not entered.
-    if (!CommandSupport::fits(MessageCode::Mov, *text)) {
-        s.refuseTooLarge(place, CommandSupport::frameSize(MessageCode::Mov, *text), request.sourceAddress);
+    if (!Frames::fits(MessageCode::Mov, *text)) {
+        s.refuseTooLarge(place, Frames::serverFrameSize(MessageCode::Mov, text->size()), request.sourceAddress);
         return;
     }
     if (!registry.setField(request.row, Column::Sl, place)) {
@@ -178,8 +179,8 @@ void moveObject(CommandSupport& s, const CommandRequest& request, Move move)
     }
     // A place that would grow too large to be sent again keeps its text.
     const QString newText = CommandSupport::positionText(*place);
-    if (!CommandSupport::fits(MessageCode::Pos, newText)) {
-        s.refuseTooLarge(me.Sl, CommandSupport::frameSize(MessageCode::Pos, newText), request.sourceAddress);
+    if (!Frames::fits(MessageCode::Pos, newText)) {
+        s.refuseTooLarge(me.Sl, Frames::serverFrameSize(MessageCode::Pos, newText.size()), request.sourceAddress);
         return;
     }
     s.writePlace(me.Sl, *place);

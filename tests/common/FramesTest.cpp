@@ -85,3 +85,23 @@ TEST(Frames, CutsServerFramesAsTheClientDoes)
         EXPECT_EQ(frame->payload, QLatin1String(c.payload)) << c.datagram;
     }
 }
+
+TEST(Frames, FitsUpToTheDatagramLimitExactly)
+{
+    struct Case {
+        int payloadSize;
+        bool fits;
+    };
+    // "u/#" + "txa" + ":" leave 2041 characters of the 2048 to the payload.
+    const Case cases[] = {{0, true}, {2040, true}, {2041, true}, {2042, false}, {5000, false}};
+    for (const Case& c : cases) {
+        const QString payload(c.payloadSize, u'x');
+        const QString frame = buildServerFrame(MessageCode::Txa, payload);
+        EXPECT_EQ(fits(frame), c.fits) << frame.size();
+        EXPECT_EQ(fits(MessageCode::Txa, payload), c.fits) << frame.size();
+        EXPECT_EQ(serverFrameSize(MessageCode::Txa, payload.size()), frame.size());
+    }
+    EXPECT_EQ(payloadRoom(MessageCode::Txa), 2041);
+    EXPECT_TRUE(fits(QString(DatagramLimit, u'u')));
+    EXPECT_FALSE(fits(QString(DatagramLimit + 1, u'u')));
+}

@@ -7,6 +7,7 @@
 #include "ElementName.h"
 #include "Frames.h"
 #include "LinkLine.h"
+#include "MessageCode.h"
 #include "ObjectRecord.h"
 #include "PlayerRecord.h"
 #include "PositionFile.h"
@@ -173,7 +174,7 @@ TEST_F(DemoGame, EveryElementFitsInOneDatagramAsWindows1252)
         for (const QString& name : *list) {
             const QString text = demoLines(name + ".txt").join("\r\n");
             EXPECT_EQ(TextCodec::decode(TextCodec::encode(text)), text) << name.toStdString();
-            EXPECT_LE(text.size(), Frames::DatagramLimit - Frames::ServerFrameOverhead) << name.toStdString();
+            EXPECT_TRUE(Frames::fits(MessageCode::Pos, text)) << name.toStdString();
         }
     }
 }

@@ -107,7 +107,7 @@ TEST_F(Sends, LongListsKeepWholeEntriesAndTheirTerminator)
     const std::pair<QString, int> lists[] = {{server->playerListMessage(), 4},
                                              {server->whoListMessage(QStringLiteral("hall")), 3}};
     for (const auto& [message, before] : lists) {
-        EXPECT_TRUE(GameServer::fitsDatagram(message)) << message.size();
+        EXPECT_TRUE(Frames::fits(Frames::buildServerFrame(message))) << message.size();
         EXPECT_GT(message.size() + 3, Frames::DatagramLimit - 40);  // filled, not cut short
         ASSERT_TRUE(message.endsWith(QStringLiteral("|...")));
         const QStringList entries = message.mid(4).chopped(3).split(u'|', Qt::SkipEmptyParts);
