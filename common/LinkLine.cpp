@@ -1,38 +1,17 @@
 #include "LinkLine.h"
 
+#include "DecimalNumber.h"
+
 namespace LinkLine {
-
-namespace {
-
-// A decimal number, optionally signed, and nothing else (no blanks).
-std::optional<int> decimal(QStringView text)
-{
-    qsizetype i = 0;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        ++i;
-    if (i == text.size())
-        return std::nullopt;
-    for (qsizetype j = i; j < text.size(); ++j) {
-        if (text[j] < u'0' || text[j] > u'9')
-            return std::nullopt;
-    }
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 EditorReading readEditor(const QString& line)
 {
     EditorReading reading;
     const QStringView view(line);
-    const auto left = decimal(view.mid(0, 3));
-    const auto top = decimal(view.mid(4, 3));
-    const auto right = decimal(view.mid(8, 3));
-    const auto bottom = decimal(view.mid(12, 3));
+    const auto left = DecimalNumber::read(view.mid(0, 3));
+    const auto top = DecimalNumber::read(view.mid(4, 3));
+    const auto right = DecimalNumber::read(view.mid(8, 3));
+    const auto bottom = DecimalNumber::read(view.mid(12, 3));
     if (left && top && right && bottom)
         reading.rectangle = EditorReading::Rectangle{*left, *top, *right, *bottom};
 

@@ -3,6 +3,7 @@
 #include "ActionFile.h"
 #include "AuthorLine.h"
 #include "CommandSupport.h"
+#include "DecimalNumber.h"
 #include "ElementName.h"
 #include "Frames.h"
 #include "GameServer.h"
@@ -192,30 +193,13 @@ void moveObject(CommandSupport& s, const CommandRequest& request, Move move)
     server.SendToPlayer(after.Ip, CommandSupport::ddjMessage(after));
 }
 
-// A whole number in decimal, optionally signed, that fits 32 bits.
-std::optional<qint32> decimal32(QStringView text)
-{
-    qsizetype i = (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+')) ? 1 : 0;
-    if (i == text.size())
-        return std::nullopt;
-    for (; i < text.size(); ++i) {
-        if (text[i] < u'0' || text[i] > u'9')
-            return std::nullopt;
-    }
-    bool ok = false;
-    const qint32 value = text.toInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
 void atr(CommandSupport& s, const CommandRequest& request)
 {
     const qsizetype comma = request.arguments.indexOf(u',');
     if (comma < 0)
         return;
-    const std::optional<qint32> index = decimal32(QStringView(request.arguments).left(comma));
-    const std::optional<qint32> value = decimal32(QStringView(request.arguments).mid(comma + 1));
+    const std::optional<qint32> index = DecimalNumber::read(QStringView(request.arguments).left(comma));
+    const std::optional<qint32> value = DecimalNumber::read(QStringView(request.arguments).mid(comma + 1));
     if (!index || !value || !GameRegisters::validIndex(*index))
         return;
     s.server.SendToAllOnline(QStringLiteral("atr:") + request.arguments);
