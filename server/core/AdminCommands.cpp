@@ -1,11 +1,13 @@
 #include "AdminCommands.h"
 
+#include "Atrib.h"
 #include "Clock.h"
 #include "CommandSupport.h"
 #include "DateText.h"
 #include "EventError.h"
 #include "GameServer.h"
 #include "MessageCode.h"
+#include "PermissionMask.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ void crj(CommandSupport& s, const CommandRequest& request)
     GameServer& server = s.server;
     PlayerRegistry& registry = server.registry();
     const PlayerRecord creator = registry.row(request.row);
-    if (CommandSupport::level(creator) != u'9') {
+    if (Player::level(creator.Nv) != u'9') {
         answer(s, request, QStringLiteral("sys:Você não tem esse poder!"));
         return;
     }
@@ -41,7 +43,7 @@ void crj(CommandSupport& s, const CommandRequest& request)
         throw EventError(Player::badLifeDaysText(server.settings().QtDias) + QStringLiteral(". Jogador não criado."));
 
     const PlayerRecord record =
-        Player::newRow(nick, password, Player::NewPlayerLevel, creator.Sl, Player::NewPlayerAtrib, *vida);
+        Player::newRow(nick, password, Player::NewPlayerLevel, creator.Sl, Atrib::NewPlayerAtrib, *vida);
     if (registry.appendRow(record) == 0) {
         answer(s, request, Player::invalidTextAnswer());
         return;
@@ -54,7 +56,7 @@ void del(CommandSupport& s, const CommandRequest& request)
 {
     GameServer& server = s.server;
     PlayerRegistry& registry = server.registry();
-    if (CommandSupport::level(registry.row(request.row)) != u'9') {
+    if (Player::level(registry.row(request.row).Nv) != u'9') {
         answer(s, request, QStringLiteral("sys:Você não tem esse poder!"));
         return;
     }
@@ -79,7 +81,7 @@ void alt(CommandSupport& s, const CommandRequest& request)
     GameServer& server = s.server;
     PlayerRegistry& registry = server.registry();
     const PlayerRecord master = registry.row(request.row);
-    if (!CommandSupport::isMaster(master)) {
+    if (!Player::isMaster(Player::level(master.Nv))) {
         answer(s, request, QStringLiteral("sys:Você não tem nível de mestre!"));
         return;
     }
@@ -100,12 +102,12 @@ void alt(CommandSupport& s, const CommandRequest& request)
         return;
     }
     const PlayerRecord old = registry.row(target);
-    const QChar masterLevel = CommandSupport::level(master);
-    if (CommandSupport::level(old) > masterLevel) {
+    const QChar masterLevel = Player::level(master.Nv);
+    if (Player::level(old.Nv) > masterLevel) {
         answer(s, request, QStringLiteral("sys:Seu nível é insuficiente!"));
         return;
     }
-    if (CommandSupport::level(old) == masterLevel && old.Nick != master.Nick) {
+    if (Player::level(old.Nv) == masterLevel && old.Nick != master.Nick) {
         answer(s, request, QStringLiteral("sys:Nível insuficiente!"));
         return;
     }
@@ -114,10 +116,11 @@ void alt(CommandSupport& s, const CommandRequest& request)
         return;
     }
 
-    const bool mayCondition = Player::grants(master.Atrib, Player::PermAlterCondition);
-    const bool mayPlace = Player::grants(master.Atrib, Player::PermAlterPlace);
-    const bool mayObjects = Player::grants(master.Atrib, Player::PermAlterObjects);
-    const bool mayProperties = Player::grants(master.Atrib, Player::PermAlterProperties);
+    const PermissionMask rights = PermissionMask::ofAtrib(master.Atrib);
+    const bool mayCondition = rights.grants(PermissionMask::PermAlterCondition);
+    const bool mayPlace = rights.grants(PermissionMask::PermAlterPlace);
+    const bool mayObjects = rights.grants(PermissionMask::PermAlterObjects);
+    const bool mayProperties = rights.grants(PermissionMask::PermAlterProperties);
 
     // Every reader of a level expects a digit, and of a condition one of its three marks; a text
     // that the registry would refuse is refused before anything changes.
@@ -171,7 +174,7 @@ void inf(CommandSupport& s, const CommandRequest& request)
         return;
     }
     const PlayerRecord& asker = registry.row(request.row);
-    if (CommandSupport::level(registry.row(target)) > CommandSupport::level(asker)) {
+    if (Player::level(registry.row(target).Nv) > Player::level(asker.Nv)) {
         answer(s, request, QStringLiteral("sys:Seu nível não permite isso!"));
         return;
     }
@@ -182,7 +185,7 @@ void spr(CommandSupport& s, const CommandRequest& request)
 {
     PlayerRegistry& registry = s.server.registry();
     const PlayerRecord master = registry.row(request.row);
-    if (CommandSupport::level(master) < u'7') {
+    if (Player::level(master.Nv) < u'7') {
         answer(s, request, QStringLiteral("sys:Só um mestre pode fazer isso!"));
         return;
     }
@@ -191,7 +194,7 @@ void spr(CommandSupport& s, const CommandRequest& request)
         answer(s, request, QStringLiteral("sys:Este jogador não existe!"));
         return;
     }
-    if (CommandSupport::level(registry.row(target)) > CommandSupport::level(master)) {
+    if (Player::level(registry.row(target).Nv) > Player::level(master.Nv)) {
         answer(s, request, QStringLiteral("sys:Seu nível é insuficiente!"));
         return;
     }

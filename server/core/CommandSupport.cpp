@@ -13,17 +13,6 @@ CommandSupport::CommandSupport(GameServer& server)
 {
 }
 
-QChar CommandSupport::level(const PlayerRecord& record)
-{
-    return record.Nv.isEmpty() ? QChar() : record.Nv[0];
-}
-
-bool CommandSupport::isMaster(const PlayerRecord& record)
-{
-    const QChar l = level(record);
-    return l == u'7' || l == u'8' || l == u'9';
-}
-
 QString CommandSupport::ddjMessage(const PlayerRecord& record)
 {
     return QStringLiteral("ddj:") + record.Nv + record.Cd + record.Sl + u'|' + record.Obj + u'|' + record.Atrib +
@@ -32,7 +21,7 @@ QString CommandSupport::ddjMessage(const PlayerRecord& record)
 
 QString CommandSupport::infMessage(const PlayerRecord& target, const PlayerRecord& asker)
 {
-    const QString password = level(asker) == u'9' ? target.Senha : QStringLiteral("******");
+    const QString password = Player::level(asker.Nv) == u'9' ? target.Senha : QStringLiteral("******");
     return QStringLiteral("inf:") + target.Nv + target.Cd + target.Sl + u'|' + target.Obj + u'|' + target.Atrib +
            u'|' + password;
 }

@@ -25,11 +25,6 @@ public:
     ElementFiles elements;
     MailBox mail;
 
-    // --- Levels, compared as one character by its code ---------------------------------------------
-    // The level character of a row; a row without one sorts below every level.
-    static QChar level(const PlayerRecord& record);
-    static bool isMaster(const PlayerRecord& record);  // "7", "8" or "9"
-
     // --- Replies built from rows ----------------------------------------------------------------
     // "ddj:" + Nv + Cd + Sl + "|" + Obj + "|" + Atrib + "|...".
     static QString ddjMessage(const PlayerRecord& record);

@@ -1,5 +1,6 @@
 #include "GameServer.h"
 
+#include "Atrib.h"
 #include "Clock.h"
 #include "ConfigFile.h"
 #include "DateText.h"
@@ -206,7 +207,7 @@ int GameServer::registerNewPlayer(const QString& nick, const QString& password, 
         throw EventError(Player::badLifeDaysText(settings_.QtDias) + QStringLiteral(". Jogador não registrado."));
 
     PlayerRecord record = Player::newRow(nick, password, Player::NewPlayerLevel, settings_.PosIni,
-                                         Player::NewPlayerAtrib, *vida);
+                                         Atrib::NewPlayerAtrib, *vida);
     record.OnlineMark = Player::OnlineMarkOn;
     record.Ip = sourceAddress;
 
@@ -331,7 +332,7 @@ QString GameServer::whoListMessage(const QString& place) const
     for (int r = 1; r < registry_.RegistryCount(); ++r) {
         const PlayerRecord& record = registry_.row(r);
         if (record.online() && record.Sl == place)
-            list.add(Player::photoName(record.Atrib) + u',' + record.Nick + u'|');
+            list.add(Atrib::photoName(record.Atrib) + u',' + record.Nick + u'|');
     }
     return list.finish();
 }

@@ -33,15 +33,15 @@ void sendNickList(CommandSupport& s, const CommandRequest& request,
 
 void lsj(CommandSupport& s, const CommandRequest& request)
 {
-    const bool master = CommandSupport::level(s.server.registry().row(request.row)) > u'6';
+    const bool master = Player::level(s.server.registry().row(request.row).Nv) > u'6';
     sendNickList(s, request, [master](const PlayerRecord& record) {
-        return master || CommandSupport::level(record) > u'0';
+        return master || Player::level(record.Nv) > u'0';
     });
 }
 
 void lsm(CommandSupport& s, const CommandRequest& request)
 {
-    sendNickList(s, request, [](const PlayerRecord& record) { return CommandSupport::level(record) > u'6'; });
+    sendNickList(s, request, [](const PlayerRecord& record) { return Player::level(record.Nv) > u'6'; });
 }
 
 }  // namespace

@@ -26,25 +26,6 @@ const QString& PlayerRecord::field(Column column) const
 
 namespace Player {
 
-QString photoName(const QString& atrib)
-{
-    const qsizetype colon = atrib.indexOf(u':');
-    return colon < 0 ? QString() : atrib.left(colon);
-}
-
-QString permissionMask(const QString& atrib)
-{
-    const qsizetype colon = atrib.indexOf(u':');
-    return atrib.mid(colon + 1, 10);
-}
-
-bool grants(const QString& atrib, Permission position)
-{
-    const QString mask = permissionMask(atrib);
-    const int index = static_cast<int>(position) - 1;
-    return index >= 0 && index < mask.size() && mask[index] == u'*';
-}
-
 QString invalidTextStatus()
 {
     return QStringLiteral("Texto com caractere inválido!");

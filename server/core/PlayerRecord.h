@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Player.h"
+
 #include <QDate>
 #include <QLatin1StringView>
 #include <QString>
@@ -35,41 +37,6 @@ struct PlayerRecord {
 namespace Player {
 
 inline constexpr QLatin1StringView OnlineMarkOn{">"};
-
-inline constexpr QLatin1StringView ConditionPresent{"!"};
-inline constexpr QLatin1StringView ConditionAway{"-"};
-inline constexpr QLatin1StringView ConditionSuspended{"?"};
-
-inline constexpr QLatin1StringView NewPlayerLevel{"0"};
-inline constexpr QLatin1StringView MainMasterLevel{"9"};
-
-inline constexpr QLatin1StringView NewPlayerAtrib{":----------:0:0:0:0:0:0"};
-inline constexpr QLatin1StringView MainMasterAtrib{":**********:0:0:0:0:0:0"};
-
-// Positions in the permission mask, 1 to 10.
-enum Permission : int {
-    PermAlterProperties = 1,
-    PermAlterObjects,
-    PermAlterPlace,
-    PermAlterCondition,
-    PermCarryFive,
-    PermEditObjects,
-    PermEditGame,
-    PermCreateObject,
-    PermCreateAction,
-    PermCreatePosition,
-};
-
-// The text of Atrib before its first ":"; empty when Atrib holds no ":".
-QString photoName(const QString& atrib);
-
-// The ten characters after the first ":" of Atrib (the first ten when it holds no ":"); shorter
-// when the text ends sooner.
-QString permissionMask(const QString& atrib);
-
-// "*" at that position grants the right; anything else, or a position the text does not reach,
-// withholds it.
-bool grants(const QString& atrib, Permission position);
 
 // The status text with which every creator and changer of rows refuses a text that breaks the
 // field rules; the network answer is "sys:" + it.

@@ -10,6 +10,7 @@
 #include "MessageCode.h"
 #include "ObjectList.h"
 #include "ObjectRecord.h"
+#include "PermissionMask.h"
 
 #include <optional>
 
@@ -92,11 +93,11 @@ bool mayReplace(CommandSupport& s, const PlayerRecord& sender, const QString& na
     if (kinds.empty())
         kinds.push_back(ElementKind::Action);
     for (const ElementKind kind : kinds) {
-        const Player::Permission right =
-            kind == ElementKind::Object ? Player::PermEditObjects : Player::PermEditGame;
-        if (!Player::grants(sender.Atrib, right))
+        const PermissionMask::Right right =
+            kind == ElementKind::Object ? PermissionMask::PermEditObjects : PermissionMask::PermEditGame;
+        if (!PermissionMask::ofAtrib(sender.Atrib).grants(right))
             return false;
-        if (!AuthorLine::permitsEdit(authorLineOf(kind, stored), sender.Nick, CommandSupport::level(sender)))
+        if (!AuthorLine::permitsEdit(authorLineOf(kind, stored), sender.Nick, Player::level(sender.Nv)))
             return false;
     }
     return true;
@@ -112,8 +113,9 @@ void nva(CommandSupport& s, const CommandRequest& request)
     GameServer& server = s.server;
     const PlayerRecord sender = server.registry().row(request.row);
 
-    const bool mayEdit = Player::grants(sender.Atrib, Player::PermEditGame) ||
-                         Player::grants(sender.Atrib, Player::PermEditObjects);
+    const PermissionMask rights = PermissionMask::ofAtrib(sender.Atrib);
+    const bool mayEdit =
+        rights.grants(PermissionMask::PermEditGame) || rights.grants(PermissionMask::PermEditObjects);
     if (!mayEdit || !ElementName::allows(name)) {
         server.SendToPlayer(request.sourceAddress, noPermission());
         return;

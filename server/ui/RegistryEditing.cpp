@@ -1,5 +1,6 @@
 #include "RegistryEditing.h"
 
+#include "Atrib.h"
 #include "Clock.h"
 #include "DateText.h"
 #include "EventError.h"
@@ -55,7 +56,7 @@ int RegistryEditing::createPlayer(const Fields& fields)
         return 0;
     }
     const int row = registry_.appendRow(Player::newRow(fields.qNick, fields.qSenha, Player::NewPlayerLevel,
-                                                       settings_.PosIni, Player::NewPlayerAtrib, *vida));
+                                                       settings_.PosIni, Atrib::NewPlayerAtrib, *vida));
     if (row == 0) {
         status_(Player::invalidTextStatus());
         return 0;
@@ -159,7 +160,7 @@ void RegistryEditing::createMainMaster()
     }
     const QDate vida = clock_.now().date().addDays(1825);
     if (registry_.appendRow(Player::newRow(settings_.Nick, settings_.Senha, Player::MainMasterLevel,
-                                           settings_.PosIni, Player::MainMasterAtrib, vida)) == 0) {
+                                           settings_.PosIni, Atrib::MainMasterAtrib, vida)) == 0) {
         status_(Player::invalidTextStatus());
         return;
     }

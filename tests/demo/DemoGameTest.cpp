@@ -9,6 +9,7 @@
 #include "LinkLine.h"
 #include "MessageCode.h"
 #include "ObjectRecord.h"
+#include "PermissionMask.h"
 #include "PlayerRecord.h"
 #include "PositionFile.h"
 #include "QtPrinters.h"
@@ -192,7 +193,7 @@ TEST_F(DemoGame, RulesAndRegistryAreReadyToPlay)
     EXPECT_EQ(master[1], demoLines("config.ini").value(0));  // the server's own nick
     EXPECT_EQ(master[2], "");                                // no built-in password: the layout gives it one
     EXPECT_EQ(master[4], "9");
-    EXPECT_EQ(Player::permissionMask(master[8]), "**********");
+    EXPECT_EQ(PermissionMask::ofAtrib(master[8]).text(), "**********");
     EXPECT_TRUE(DateText::parseShortDate(master[9]));
     EXPECT_EQ(demoLines("config.ini").size(), 13);
 }

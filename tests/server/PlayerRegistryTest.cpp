@@ -1,3 +1,4 @@
+#include "Atrib.h"
 #include "DateText.h"
 #include "EventError.h"
 #include "LineFile.h"
@@ -44,7 +45,7 @@ protected:
         r.Nv = QStringLiteral("0");
         r.Sl = QStringLiteral("hall");
         r.Cd = QStringLiteral("!");
-        r.Atrib = Player::NewPlayerAtrib;
+        r.Atrib = Atrib::NewPlayerAtrib;
         r.Vida = QStringLiteral("01/01/2030");
         return r;
     }
