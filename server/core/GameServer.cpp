@@ -89,28 +89,6 @@ void GameServer::runGuarded(const std::function<void()>& work)
 // ---------------------------------------------------------------------------------------------
 // The receive pipeline
 
-const std::array<QLatin1StringView, GameServer::DispatchCodeCount>& GameServer::dispatchOrder()
-{
-    using namespace MessageCode;
-    static const std::array<QLatin1StringView, DispatchCodeCount> order{
-        Msg, Png, Slc, Off, FcPlus, FcMinus, Crj, Del, Alt, Wav, Sla, Exa, Nva, Pvt, Eml, Tml,
-        Inf, Spr, Mov, Atr, Att, Obj, Obp, Tla, Slt, Peg, Lsj, Lsm, Ins,
-    };
-    return order;
-}
-
-bool GameServer::registerCommand(QLatin1StringView code, CommandHandler handler)
-{
-    const auto& order = dispatchOrder();
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (order[i] == code) {
-            handlers_[i] = std::move(handler);
-            return true;
-        }
-    }
-    return false;
-}
-
 void GameServer::UDP1DataReceived(const QByteArray& datagram, const QString& sourceAddress)
 {
     const QDateTime now = clock_.now();
@@ -175,7 +153,7 @@ void GameServer::runPipeline(const QString& datagram, const QString& sourceAddre
         return;
     }
 
-    dispatch(CommandRequest{row, sourceAddress, frame->code, frame->arguments});
+    commands_.dispatch(CommandRequest{row, sourceAddress, frame->code, frame->arguments});
 }
 
 void GameServer::rollOverDay(const QDateTime& now)
@@ -228,18 +206,6 @@ void GameServer::refuseLogin(int row, const QString& sourceAddress, const QStrin
     registry_.setField(row, Column::OnlineMark, QString());
     SendToPlayer(sourceAddress, reason);
     SendToPlayer(sourceAddress, QStringLiteral("off:"));
-}
-
-void GameServer::dispatch(const CommandRequest& request)
-{
-    const auto& order = dispatchOrder();
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (request.code == order[i]) {
-            if (handlers_[i])
-                handlers_[i](request);
-            return;
-        }
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

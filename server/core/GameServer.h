@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandTable.h"
 #include "DayLog.h"
 #include "GameRegisters.h"
 #include "PlayerRegistry.h"
@@ -10,57 +11,25 @@
 #include <QLatin1StringView>
 #include <QObject>
 
-#include <array>
 #include <functional>
-#include <optional>
-#include <utility>
 
 class Clock;
 class OperatorSink;
 class SecretStore;
 class UdpEndpoint;
 
-// What a command handler is given: the sender's registry row, the datagram's source address
-// (already stored in that row's Ip), the message code and the arguments.
-struct CommandRequest {
-    int row = 0;
-    QString sourceAddress;
-    QString code;
-    QString arguments;
-
-    // The arguments cut at their first "|" into what comes before and after it; nullopt when they
-    // hold none (the commands that take two parts then do nothing).
-    std::optional<std::pair<QString, QString>> splitAtBar() const
-    {
-        const qsizetype bar = arguments.indexOf(u'|');
-        if (bar < 0)
-            return std::nullopt;
-        return std::pair{arguments.left(bar), arguments.mid(bar + 1)};
-    }
-};
-
-using CommandHandler = std::function<void(const CommandRequest&)>;
-
 // The game server's core: the registry, the game registers, the day log and backups, the receive
 // pipeline of the game socket, its dispatch table and the send routines that every command uses.
 // It reaches the world only through what it is given: the program folder, the live settings, a
 // datagram endpoint, a clock, an operator sink and the secret store for config.ini.
 //
-// Command handlers plug in by code:
-//
-//     server.registerCommand(MessageCode::Msg, [&server](const CommandRequest& request) {
-//         server.SendToPlace(server.registry().row(request.row).Sl, "msg:" + request.arguments);
-//     });
-//
-// Only the codes of dispatchOrder() can be registered; a second registration of a code replaces
-// the first. A handler runs after the login steps, with the sender online. A failure it does not
-// handle itself is thrown as EventError: the handling of that datagram ends there, what was done
-// stays done, and the text goes to the operator. Codes that nobody handles are ignored.
+// Command handlers plug into its dispatch table, commands(), by code. A handler runs after the
+// login steps, with the sender online. A failure it does not handle itself is thrown as
+// EventError: the handling of that datagram ends there, what was done stays done, and the text
+// goes to the operator.
 class GameServer : public QObject {
     Q_OBJECT
 public:
-    static constexpr int DispatchCodeCount = 29;
-
     // programDir: ProgramDir, ending with "/". logDir: the folder of the day logs (the process's
     // current directory), ending with "/". The references must outlive the server.
     GameServer(QString programDir, QString logDir, ServerSettings& settings, UdpEndpoint& udp,
@@ -82,10 +51,8 @@ public:
     // and goes to the operator; the next datagram is handled normally.
     void UDP1DataReceived(const QByteArray& datagram, const QString& sourceAddress);
 
-    // The codes, in the order in which the dispatch compares them.
-    static const std::array<QLatin1StringView, DispatchCodeCount>& dispatchOrder();
-    // false (nothing registered) for a code that is not in dispatchOrder().
-    bool registerCommand(QLatin1StringView code, CommandHandler handler);
+    // The dispatch table that the pipeline hands each accepted request to.
+    CommandTable& commands() { return commands_; }
 
     // --- Send routines ---------------------------------------------------------------------------
     // message is a GameMessage: code + ":" + payload. No datagram over the DatagramLimit is ever sent.
@@ -137,7 +104,6 @@ private:
     int registerNewPlayer(const QString& nick, const QString& password, const QString& sourceAddress,
                           const QDateTime& now);
     void refuseLogin(int row, const QString& sourceAddress, const QString& reason);
-    void dispatch(const CommandRequest& request);
 
     QString programDir_;
     QString logDir_;
@@ -154,5 +120,5 @@ private:
     QString dayStamp_;
     QDate dayStampDate_;         // the date dayStamp_ was last compared for
     QString configSaveRefusal_;  // why config.ini must be left as it is at exit; empty: write it
-    std::array<CommandHandler, DispatchCodeCount> handlers_;
+    CommandTable commands_;
 };

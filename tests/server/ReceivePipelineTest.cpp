@@ -22,7 +22,7 @@ protected:
                        QStringLiteral(",Ana,segredo,10.0.0.9,0,hall,!,,:----------:0:0:0:0:0:0,01/01/2030,"),
                        QStringLiteral(",Preso,x,,0,hall,?,,:----------:0:0:0:0:0:0,01/01/2030,")});
         start();
-        server->registerCommand(MessageCode::Msg, [this](const CommandRequest& r) { handled.push_back(r); });
+        server->commands().registerCommand(MessageCode::Msg, [this](const CommandRequest& r) { handled.push_back(r); });
     }
 
     QString cadastro() const { return LineFile::read(programDir + QStringLiteral("cadastro.txt")).lines.join(u'\n'); }
@@ -169,7 +169,7 @@ TEST_F(Pipeline, FailingStepsEndTheDatagramAndTellTheOperator)
 
     // A handler's failure ends its datagram only; the next one is handled normally.
     registry().setField(1, Column::Vida, QStringLiteral("01/01/2030"));
-    server->registerCommand(MessageCode::Png, [](const CommandRequest&) { throw EventError(QStringLiteral("falhou")); });
+    server->commands().registerCommand(MessageCode::Png, [](const CommandRequest&) { throw EventError(QStringLiteral("falhou")); });
     receive(Ana, QStringLiteral("u/#Ana|segredo|png:"));
     EXPECT_EQ(sink.errors.last(), QStringLiteral("falhou"));
     receive(Ana, QStringLiteral("u/#Ana|segredo|msg:de novo"));
@@ -179,9 +179,9 @@ TEST_F(Pipeline, FailingStepsEndTheDatagramAndTellTheOperator)
 
 TEST_F(Pipeline, DispatchMatchesCodesExactlyAndOnlyTableCodesRegister)
 {
-    EXPECT_FALSE(server->registerCommand(MessageCode::Jdo, [](const CommandRequest&) {}));
-    EXPECT_FALSE(server->registerCommand(MessageCode::Sys, [](const CommandRequest&) {}));
-    const auto& order = GameServer::dispatchOrder();
+    EXPECT_FALSE(server->commands().registerCommand(MessageCode::Jdo, [](const CommandRequest&) {}));
+    EXPECT_FALSE(server->commands().registerCommand(MessageCode::Sys, [](const CommandRequest&) {}));
+    const auto& order = CommandTable::order();
     EXPECT_EQ(std::set<QString>(order.begin(), order.end()).size(), order.size());
     for (const QLatin1StringView code : order)
         EXPECT_EQ(code.size(), 3);

@@ -208,9 +208,9 @@ void spr(CommandSupport& s, const CommandRequest& request)
 
 void registerAdminCommands(GameServer& server, const std::shared_ptr<CommandSupport>& support)
 {
-    server.registerCommand(MessageCode::Crj, [support](const CommandRequest& r) { crj(*support, r); });
-    server.registerCommand(MessageCode::Del, [support](const CommandRequest& r) { del(*support, r); });
-    server.registerCommand(MessageCode::Alt, [support](const CommandRequest& r) { alt(*support, r); });
-    server.registerCommand(MessageCode::Inf, [support](const CommandRequest& r) { inf(*support, r); });
-    server.registerCommand(MessageCode::Spr, [support](const CommandRequest& r) { spr(*support, r); });
+    server.commands().registerCommand(MessageCode::Crj, [support](const CommandRequest& r) { crj(*support, r); });
+    server.commands().registerCommand(MessageCode::Del, [support](const CommandRequest& r) { del(*support, r); });
+    server.commands().registerCommand(MessageCode::Alt, [support](const CommandRequest& r) { alt(*support, r); });
+    server.commands().registerCommand(MessageCode::Inf, [support](const CommandRequest& r) { inf(*support, r); });
+    server.commands().registerCommand(MessageCode::Spr, [support](const CommandRequest& r) { spr(*support, r); });
 }

@@ -49,10 +49,10 @@ void pvt(CommandSupport& s, const CommandRequest& request)
 
 void registerChatCommands(GameServer& server, const std::shared_ptr<CommandSupport>& support)
 {
-    server.registerCommand(MessageCode::Msg,
+    server.commands().registerCommand(MessageCode::Msg,
                            [support](const CommandRequest& r) { relayToPlace(*support, r, MessageCode::Msg); });
-    server.registerCommand(MessageCode::Ins,
+    server.commands().registerCommand(MessageCode::Ins,
                            [support](const CommandRequest& r) { relayToPlace(*support, r, MessageCode::Ins); });
-    server.registerCommand(MessageCode::Wav, [support](const CommandRequest& r) { wav(*support, r); });
-    server.registerCommand(MessageCode::Pvt, [support](const CommandRequest& r) { pvt(*support, r); });
+    server.commands().registerCommand(MessageCode::Wav, [support](const CommandRequest& r) { wav(*support, r); });
+    server.commands().registerCommand(MessageCode::Pvt, [support](const CommandRequest& r) { pvt(*support, r); });
 }

@@ -48,6 +48,6 @@ void lsm(CommandSupport& s, const CommandRequest& request)
 
 void registerListCommands(GameServer& server, const std::shared_ptr<CommandSupport>& support)
 {
-    server.registerCommand(MessageCode::Lsj, [support](const CommandRequest& r) { lsj(*support, r); });
-    server.registerCommand(MessageCode::Lsm, [support](const CommandRequest& r) { lsm(*support, r); });
+    server.commands().registerCommand(MessageCode::Lsj, [support](const CommandRequest& r) { lsj(*support, r); });
+    server.commands().registerCommand(MessageCode::Lsm, [support](const CommandRequest& r) { lsm(*support, r); });
 }

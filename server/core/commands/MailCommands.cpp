@@ -65,6 +65,6 @@ void tml(CommandSupport& s, const CommandRequest& request)
 
 void registerMailCommands(GameServer& server, const std::shared_ptr<CommandSupport>& support)
 {
-    server.registerCommand(MessageCode::Eml, [support](const CommandRequest& r) { eml(*support, r); });
-    server.registerCommand(MessageCode::Tml, [support](const CommandRequest& r) { tml(*support, r); });
+    server.commands().registerCommand(MessageCode::Eml, [support](const CommandRequest& r) { eml(*support, r); });
+    server.commands().registerCommand(MessageCode::Tml, [support](const CommandRequest& r) { tml(*support, r); });
 }

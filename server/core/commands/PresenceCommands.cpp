@@ -71,13 +71,13 @@ void setCondition(CommandSupport& s, const CommandRequest& request, QLatin1Strin
 
 void registerPresenceCommands(GameServer& server, const std::shared_ptr<CommandSupport>& support)
 {
-    server.registerCommand(MessageCode::Slc, [support](const CommandRequest& r) { slc(*support, r); });
-    server.registerCommand(MessageCode::Off, [support](const CommandRequest& r) { off(*support, r); });
-    server.registerCommand(MessageCode::Png, [support](const CommandRequest& r) { png(*support, r); });
-    server.registerCommand(MessageCode::FcPlus, [support](const CommandRequest& r) {
+    server.commands().registerCommand(MessageCode::Slc, [support](const CommandRequest& r) { slc(*support, r); });
+    server.commands().registerCommand(MessageCode::Off, [support](const CommandRequest& r) { off(*support, r); });
+    server.commands().registerCommand(MessageCode::Png, [support](const CommandRequest& r) { png(*support, r); });
+    server.commands().registerCommand(MessageCode::FcPlus, [support](const CommandRequest& r) {
         setCondition(*support, r, Player::ConditionPresent);
     });
-    server.registerCommand(MessageCode::FcMinus, [support](const CommandRequest& r) {
+    server.commands().registerCommand(MessageCode::FcMinus, [support](const CommandRequest& r) {
         setCondition(*support, r, Player::ConditionAway);
     });
 }

@@ -245,15 +245,15 @@ void att(CommandSupport& s, const CommandRequest& request)
 void registerWorldCommands(GameServer& server, const std::shared_ptr<CommandSupport>& support)
 {
     using namespace MessageCode;
-    server.registerCommand(Sla, [support](const CommandRequest& r) { fetch(*support, r, Txa, true); });
-    server.registerCommand(Exa, [support](const CommandRequest& r) { fetch(*support, r, Aco, true); });
-    server.registerCommand(Tla, [support](const CommandRequest& r) { fetch(*support, r, Tla, false); });
-    server.registerCommand(Mov, [support](const CommandRequest& r) { mov(*support, r); });
-    server.registerCommand(Obj, [support](const CommandRequest& r) { objects(*support, r, Obj); });
-    server.registerCommand(Obp, [support](const CommandRequest& r) { objects(*support, r, Obp); });
-    server.registerCommand(Nva, [support](const CommandRequest& r) { nva(*support, r); });
-    server.registerCommand(Slt, [support](const CommandRequest& r) { moveObject(*support, r, Move::Drop); });
-    server.registerCommand(Peg, [support](const CommandRequest& r) { moveObject(*support, r, Move::Take); });
-    server.registerCommand(Atr, [support](const CommandRequest& r) { atr(*support, r); });
-    server.registerCommand(Att, [support](const CommandRequest& r) { att(*support, r); });
+    server.commands().registerCommand(Sla, [support](const CommandRequest& r) { fetch(*support, r, Txa, true); });
+    server.commands().registerCommand(Exa, [support](const CommandRequest& r) { fetch(*support, r, Aco, true); });
+    server.commands().registerCommand(Tla, [support](const CommandRequest& r) { fetch(*support, r, Tla, false); });
+    server.commands().registerCommand(Mov, [support](const CommandRequest& r) { mov(*support, r); });
+    server.commands().registerCommand(Obj, [support](const CommandRequest& r) { objects(*support, r, Obj); });
+    server.commands().registerCommand(Obp, [support](const CommandRequest& r) { objects(*support, r, Obp); });
+    server.commands().registerCommand(Nva, [support](const CommandRequest& r) { nva(*support, r); });
+    server.commands().registerCommand(Slt, [support](const CommandRequest& r) { moveObject(*support, r, Move::Drop); });
+    server.commands().registerCommand(Peg, [support](const CommandRequest& r) { moveObject(*support, r, Move::Take); });
+    server.commands().registerCommand(Atr, [support](const CommandRequest& r) { atr(*support, r); });
+    server.commands().registerCommand(Att, [support](const CommandRequest& r) { att(*support, r); });
 }

@@ -337,7 +337,7 @@ TEST_F(RegistryPageTest, DatagramsChangeTheTableWhileItIsShown)
 {
     openWith({line("a", "01/01/2030"), line("b", "01/01/2030"), line("c", "01/01/2030")});
     // A removal by message handling, as "del" does it.
-    core.server->registerCommand(MessageCode::Del, [this](const CommandRequest& request) {
+    core.server->commands().registerCommand(MessageCode::Del, [this](const CommandRequest& request) {
         core.registry().removeRow(core.registry().FindNick(request.arguments));
     });
     pick(3);
