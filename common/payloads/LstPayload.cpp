@@ -18,7 +18,8 @@ LstPayload LstPayload::decode(const QString& payload)
     qsizetype start = 0;
     for (qsizetype bar = payload.indexOf(u'|'); bar >= 0; bar = payload.indexOf(u'|', start)) {
         const QStringView token = QStringView(payload).mid(start, bar - start);
-        lst.entries.push_back({token.left(1).toString(), token.mid(1, 1).toString(), token.mid(2).toString()});
+        lst.entries.push_back(
+            {token.left(1).toString(), token.mid(1, 1).toString(), token.mid(2).toString()});
         start = bar + 1;
     }
     return lst;

@@ -34,6 +34,8 @@ GameServer::GameServer(QString programDir, QString logDir, ServerSettings& setti
       sink_(sink),
       secrets_(secrets),
       registry_(programDir_ + QStringLiteral("cadastro.txt")),
+      elements_(programDir_),
+      mail_(programDir_),
       dayLog_(sink),
       backup_(programDir_, sink)
 {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "CommandContext.h"
 #include "CommandTable.h"
 #include "DayLog.h"
+#include "ElementFiles.h"
 #include "GameRegisters.h"
+#include "MailBox.h"
 #include "PlayerRegistry.h"
 #include "RegistryBackup.h"
 #include "ServerSettings.h"
@@ -26,8 +29,8 @@ class UdpEndpoint;
 // Command handlers plug into its dispatch table, commands(), by code. A handler runs after the
 // login steps, with the sender online. A failure it does not handle itself is thrown as
 // EventError: the handling of that datagram ends there, what was done stays done, and the text
-// goes to the operator.
-class GameServer : public QObject {
+// goes to the operator. The handlers see the server only as their CommandContext.
+class GameServer : public QObject, public CommandContext {
     Q_OBJECT
 public:
     // programDir: ProgramDir, ending with "/". logDir: the folder of the day logs (the process's
@@ -59,16 +62,16 @@ public:
     // false for an empty address (nothing logged) and for a message whose frame would not fit
     // (the operator is told). Otherwise logs the sent line when "Log (enviado)" is on and sends
     // "u/#" + message to address, on the client port. An unresolvable host throws EventError.
-    bool SendToPlayer(const QString& address, const QString& message);
+    bool SendToPlayer(const QString& address, const QString& message) override;
     // To every online row whose Sl equals place exactly, in row order.
-    void SendToPlace(const QString& place, const QString& message);
-    void SendToAllOnline(const QString& message);
+    void SendToPlace(const QString& place, const QString& message) override;
+    void SendToAllOnline(const QString& message) override;
     // "lst:" + Nv Cd Nick "|" of every online row + "...", to every online row.
-    void BroadcastPlayerList();
+    void BroadcastPlayerList() override;
     // "who:" + PhotoName "," Nick "|" of every online row in the row's place + "...", to them.
-    void SendWhoList(int row);
+    void SendWhoList(int row) override;
     // "rgt:" + the 50 registers.
-    void SendRegisters(const QString& address);
+    void SendRegisters(const QString& address) override;
 
     // The lst and who messages: as many whole entries as fit, always closed by "...".
     QString playerListMessage() const;
@@ -84,13 +87,16 @@ public:
     void runGuarded(const std::function<void()>& work);
 
     // --- State ------------------------------------------------------------------------------------
-    PlayerRegistry& registry() { return registry_; }
+    PlayerRegistry& registry() override { return registry_; }
     const PlayerRegistry& registry() const { return registry_; }
-    GameRegisters& registers() { return registers_; }
+    GameRegisters& registers() override { return registers_; }
     DayLog& dayLog() { return dayLog_; }
     ServerSettings& settings() { return settings_; }
-    const Clock& clock() const { return clock_; }
-    OperatorSink& sink() { return sink_; }
+    const ServerSettings& settings() const override { return settings_; }
+    const Clock& clock() const override { return clock_; }
+    OperatorSink& sink() override { return sink_; }
+    const ElementFiles& elements() const override { return elements_; }
+    const MailBox& mail() const override { return mail_; }
     const QString& programDir() const { return programDir_; }
     const QString& dayStamp() const { return dayStamp_; }
     QString dayLogPath(const QString& stamp) const { return logDir_ + stamp + QStringLiteral(".txt"); }
@@ -115,6 +121,8 @@ private:
 
     PlayerRegistry registry_;
     GameRegisters registers_;
+    ElementFiles elements_;
+    MailBox mail_;
     DayLog dayLog_;
     RegistryBackup backup_;
     QString dayStamp_;

@@ -1,58 +1,60 @@
 #include "ChatCommands.h"
 
-#include "CommandSupport.h"
-#include "GameServer.h"
+#include "CommandContext.h"
+#include "CommandTable.h"
 #include "MessageCode.h"
+#include "PlayerRegistry.h"
 
 namespace {
 
 // The wav command keeps at most this many characters of the place name.
 constexpr int WavPlaceLength = 50;
 
-void relayToPlace(CommandSupport& s, const CommandRequest& request, QLatin1StringView code)
+void relayToPlace(CommandContext& context, const CommandRequest& request, QLatin1StringView code)
 {
-    const QString place = s.server.registry().row(request.row).Sl;
-    s.server.SendToPlace(place, code + u':' + request.arguments);
+    const QString place = context.registry().row(request.row).Sl;
+    context.SendToPlace(place, code + u':' + request.arguments);
 }
 
-void wav(CommandSupport& s, const CommandRequest& request)
+void wav(CommandContext& context, const CommandRequest& request)
 {
     const std::optional<std::pair<QString, QString>> parts = request.splitAtBar();
     if (!parts)
         return;
     const QString sound = parts->first;
     const QString place = parts->second.left(WavPlaceLength);
-    s.server.SendToPlace(place, QStringLiteral("wav:") + sound);
+    context.SendToPlace(place, QStringLiteral("wav:") + sound);
 }
 
-void pvt(CommandSupport& s, const CommandRequest& request)
+void pvt(CommandContext& context, const CommandRequest& request)
 {
     const std::optional<std::pair<QString, QString>> parts = request.splitAtBar();
     if (!parts)
         return;
     const QString nick = parts->first;
     const QString text = parts->second;
-    const PlayerRegistry& registry = s.server.registry();
+    const PlayerRegistry& registry = context.registry();
     const QString sender = registry.row(request.row).Nick;
     for (int r = 1; r < registry.RegistryCount(); ++r) {
         const PlayerRecord& record = registry.row(r);
         if (record.online() && record.Nick == nick) {
-            s.server.SendToPlayer(QString(record.Ip), QStringLiteral("pvt:Mensagem pvt de ") + sender +
-                                                          QStringLiteral(": ") + text);
+            context.SendToPlayer(QString(record.Ip), QStringLiteral("pvt:Mensagem pvt de ") + sender +
+                                                         QStringLiteral(": ") + text);
             return;
         }
     }
-    s.server.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Este jogador não existe!"));
+    context.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Este jogador não existe!"));
 }
 
 }  // namespace
 
-void registerChatCommands(GameServer& server, const std::shared_ptr<CommandSupport>& support)
+void registerChatCommands(CommandTable& table, CommandContext& context)
 {
-    server.commands().registerCommand(MessageCode::Msg,
-                           [support](const CommandRequest& r) { relayToPlace(*support, r, MessageCode::Msg); });
-    server.commands().registerCommand(MessageCode::Ins,
-                           [support](const CommandRequest& r) { relayToPlace(*support, r, MessageCode::Ins); });
-    server.commands().registerCommand(MessageCode::Wav, [support](const CommandRequest& r) { wav(*support, r); });
-    server.commands().registerCommand(MessageCode::Pvt, [support](const CommandRequest& r) { pvt(*support, r); });
+    CommandContext* c = &context;
+    table.registerCommand(MessageCode::Msg,
+                          [c](const CommandRequest& r) { relayToPlace(*c, r, MessageCode::Msg); });
+    table.registerCommand(MessageCode::Ins,
+                          [c](const CommandRequest& r) { relayToPlace(*c, r, MessageCode::Ins); });
+    table.registerCommand(MessageCode::Wav, [c](const CommandRequest& r) { wav(*c, r); });
+    table.registerCommand(MessageCode::Pvt, [c](const CommandRequest& r) { pvt(*c, r); });
 }

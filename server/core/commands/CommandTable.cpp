@@ -6,8 +6,8 @@ const std::array<QLatin1StringView, CommandTable::CodeCount>& CommandTable::orde
 {
     using namespace MessageCode;
     static const std::array<QLatin1StringView, CodeCount> codes{
-        Msg, Png, Slc, Off, FcPlus, FcMinus, Crj, Del, Alt, Wav, Sla, Exa, Nva, Pvt, Eml, Tml,
-        Inf, Spr, Mov, Atr, Att, Obj, Obp, Tla, Slt, Peg, Lsj, Lsm, Ins,
+        Msg, Png, Slc, Off, FcPlus, FcMinus, Crj, Del, Alt, Wav, Sla, Exa, Nva, Pvt, Eml,
+        Tml, Inf, Spr, Mov, Atr,    Att,     Obj, Obp, Tla, Slt, Peg, Lsj, Lsm, Ins,
     };
     return codes;
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <memory>
-
-class CommandSupport;
-class GameServer;
+class CommandContext;
+class CommandTable;
 
 // eml (store a mail for a registered player) and tml (fetch one's mail, which empties the box).
-void registerMailCommands(GameServer& server, const std::shared_ptr<CommandSupport>& support);
+void registerMailCommands(CommandTable& table, CommandContext& context);

@@ -1,83 +1,85 @@
 #include "PresenceCommands.h"
 
-#include "CommandSupport.h"
-#include "ElementName.h"
+#include "CommandContext.h"
+#include "CommandTable.h"
+#include "ElementFiles.h"
+#include "ElementReplies.h"
 #include "Frames.h"
-#include "GameServer.h"
-#include "MessageCode.h"
-#include "ObjectList.h"
-#include "RulesText.h"
 #include "LineFile.h"
+#include "MailBox.h"
+#include "MessageCode.h"
+#include "PlaceObjects.h"
+#include "PlayerRegistry.h"
+#include "PlayerReplies.h"
+#include "RulesText.h"
 
 namespace {
 
-void slc(CommandSupport& s, const CommandRequest& request)
+void slc(CommandContext& context, const CommandRequest& request)
 {
-    GameServer& server = s.server;
-    PlayerRegistry& registry = server.registry();
+    PlayerRegistry& registry = context.registry();
     registry.setField(request.row, Column::Ip, request.sourceAddress);
     const PlayerRecord me = registry.row(request.row);
     const QString& address = request.sourceAddress;
+    const ElementReplies elements(context);
 
-    server.SendToPlayer(address, CommandSupport::ddjMessage(me));
-    server.BroadcastPlayerList();
+    context.SendToPlayer(address, PlayerReplies::ddjMessage(me));
+    context.BroadcastPlayerList();
 
     QString rules;
-    if (LineFile::readText(server.programDir() + RulesText::FileName, rules).ok())
-        s.sendElement(address, MessageCode::Rgs, RulesText::FileName, rules, address);
+    if (LineFile::readText(context.elements().programDir() + RulesText::FileName, rules).ok())
+        elements.send(address, MessageCode::Rgs, RulesText::FileName, rules, address);
 
-    server.SendWhoList(request.row);
-    server.SendRegisters(me.Ip);
+    context.SendWhoList(request.row);
+    context.SendRegisters(me.Ip);
 
-    if (const std::optional<QString> place = s.readElement(me.Sl))
-        s.sendElement(address, MessageCode::Pos, me.Sl, *place, address);
+    if (const std::optional<QString> place = elements.read(me.Sl))
+        elements.send(address, MessageCode::Pos, me.Sl, *place, address);
 
-    if (s.mail.hasMail(me.Nick))
-        server.SendToPlayer(address, QStringLiteral("msg:Administrador: Existe e-mail para você!"));
+    if (context.mail().hasMail(me.Nick))
+        context.SendToPlayer(address, QStringLiteral("msg:Administrador: Existe e-mail para você!"));
 }
 
-void off(CommandSupport& s, const CommandRequest& request)
+void off(CommandContext& context, const CommandRequest& request)
 {
-    GameServer& server = s.server;
-    PlayerRegistry& registry = server.registry();
-    server.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Desconectado."));
+    PlayerRegistry& registry = context.registry();
+    context.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Desconectado."));
     registry.setField(request.row, Column::OnlineMark, QString());
 
     // What the player carries stays in the place. A place that is no position, cannot be read, or
     // would grow too large to be sent keeps its text, and the objects stay with the player.
     const PlayerRecord me = registry.row(request.row);
-    if (std::optional<PositionFile> place = s.readPlaceForObjects(me.Sl)) {
+    if (std::optional<PositionFile> place = PlaceObjects::read(context.elements(), me.Sl)) {
         place->setObjects(place->objects() + me.Obj);
-        if (Frames::fits(MessageCode::Pos, CommandSupport::positionText(*place))) {
-            s.writePlace(me.Sl, *place);
+        if (Frames::fits(MessageCode::Pos, PlaceObjects::text(*place))) {
+            PlaceObjects::write(context.elements(), me.Sl, *place);
             registry.setField(request.row, Column::Obj, QString());
         }
     }
-    server.BroadcastPlayerList();
+    context.BroadcastPlayerList();
 }
 
-void png(CommandSupport& s, const CommandRequest& request)
+void png(CommandContext& context, const CommandRequest& request)
 {
-    s.server.registry().setField(request.row, Column::Ip, request.sourceAddress);
+    context.registry().setField(request.row, Column::Ip, request.sourceAddress);
 }
 
-void setCondition(CommandSupport& s, const CommandRequest& request, QLatin1StringView condition)
+void setCondition(CommandContext& context, const CommandRequest& request, QLatin1StringView condition)
 {
-    s.server.registry().setField(request.row, Column::Cd, condition);
-    s.server.BroadcastPlayerList();
+    context.registry().setField(request.row, Column::Cd, condition);
+    context.BroadcastPlayerList();
 }
 
 }  // namespace
 
-void registerPresenceCommands(GameServer& server, const std::shared_ptr<CommandSupport>& support)
+void registerPresenceCommands(CommandTable& table, CommandContext& context)
 {
-    server.commands().registerCommand(MessageCode::Slc, [support](const CommandRequest& r) { slc(*support, r); });
-    server.commands().registerCommand(MessageCode::Off, [support](const CommandRequest& r) { off(*support, r); });
-    server.commands().registerCommand(MessageCode::Png, [support](const CommandRequest& r) { png(*support, r); });
-    server.commands().registerCommand(MessageCode::FcPlus, [support](const CommandRequest& r) {
-        setCondition(*support, r, Player::ConditionPresent);
-    });
-    server.commands().registerCommand(MessageCode::FcMinus, [support](const CommandRequest& r) {
-        setCondition(*support, r, Player::ConditionAway);
-    });
+    CommandContext* c = &context;
+    table.registerCommand(MessageCode::Slc, [c](const CommandRequest& r) { slc(*c, r); });
+    table.registerCommand(MessageCode::Off, [c](const CommandRequest& r) { off(*c, r); });
+    table.registerCommand(MessageCode::Png, [c](const CommandRequest& r) { png(*c, r); });
+    table.registerCommand(MessageCode::FcPlus,
+                          [c](const CommandRequest& r) { setCondition(*c, r, Player::ConditionPresent); });
+    table.registerCommand(MessageCode::FcMinus,
+                          [c](const CommandRequest& r) { setCondition(*c, r, Player::ConditionAway); });
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
-
-class CommandSupport;
-class GameServer;
+class CommandContext;
+class CommandTable;
 
 // slc (enter the game), off (leave it, dropping what one carries), png (keep the address),
 // fc+ and fc- (present or away in the online list).
-void registerPresenceCommands(GameServer& server, const std::shared_ptr<CommandSupport>& support);
+void registerPresenceCommands(CommandTable& table, CommandContext& context);

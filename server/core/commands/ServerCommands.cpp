@@ -2,7 +2,6 @@
 
 #include "AdminCommands.h"
 #include "ChatCommands.h"
-#include "CommandSupport.h"
 #include "GameServer.h"
 #include "ListCommands.h"
 #include "MailCommands.h"
@@ -11,12 +10,12 @@
 
 void registerServerCommands(GameServer& server)
 {
-    // Every handler holds the shared support, so it lives as long as the dispatch table.
-    const auto support = std::make_shared<CommandSupport>(server);
-    registerPresenceCommands(server, support);
-    registerChatCommands(server, support);
-    registerMailCommands(server, support);
-    registerListCommands(server, support);
-    registerAdminCommands(server, support);
-    registerWorldCommands(server, support);
+    // The handlers reach the server only as their context, which owns the table they live in.
+    CommandTable& table = server.commands();
+    registerPresenceCommands(table, server);
+    registerChatCommands(table, server);
+    registerMailCommands(table, server);
+    registerListCommands(table, server);
+    registerAdminCommands(table, server);
+    registerWorldCommands(table, server);
 }

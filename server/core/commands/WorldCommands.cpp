@@ -2,15 +2,22 @@
 
 #include "ActionFile.h"
 #include "AuthorLine.h"
-#include "CommandSupport.h"
+#include "CommandContext.h"
+#include "CommandTable.h"
 #include "DecimalNumber.h"
+#include "ElementFiles.h"
+#include "ElementList.h"
 #include "ElementName.h"
+#include "ElementReplies.h"
 #include "Frames.h"
-#include "GameServer.h"
+#include "GameRegisters.h"
 #include "MessageCode.h"
 #include "ObjectList.h"
 #include "ObjectRecord.h"
 #include "PermissionMask.h"
+#include "PlaceObjects.h"
+#include "PlayerRegistry.h"
+#include "PlayerReplies.h"
 
 #include <optional>
 
@@ -23,50 +30,54 @@ const QString& noPermission()
 }
 
 // sla, exa, tla: the element's text under the reply code, to the sender.
-void fetch(CommandSupport& s, const CommandRequest& request, QLatin1StringView replyCode, bool answerMissing)
+void fetch(CommandContext& context, const CommandRequest& request, QLatin1StringView replyCode,
+           bool answerMissing)
 {
-    const std::optional<QString> text = s.readElement(request.arguments);
+    const ElementReplies elements(context);
+    const std::optional<QString> text = elements.read(request.arguments);
     if (!text) {
         if (answerMissing)
-            s.server.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Arquivo não encontrado!"));
+            context.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Arquivo não encontrado!"));
         return;
     }
-    s.sendElement(request.sourceAddress, replyCode, request.arguments, *text, request.sourceAddress);
+    elements.send(request.sourceAddress, replyCode, request.arguments, *text, request.sourceAddress);
 }
 
-void mov(CommandSupport& s, const CommandRequest& request)
+void mov(CommandContext& context, const CommandRequest& request)
 {
-    GameServer& server = s.server;
-    PlayerRegistry& registry = server.registry();
+    const ElementReplies elements(context);
+    PlayerRegistry& registry = context.registry();
     const QString& place = request.arguments;
     if (place == registry.row(request.row).Sl)
         return;
-    const std::optional<QString> text = s.readElement(place);
+    const std::optional<QString> text = elements.read(place);
     if (!text) {
-        server.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Este local não existe!"));
+        context.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Este local não existe!"));
         return;
     }
     // A place that could not be shown is not entered.
     if (!Frames::fits(MessageCode::Mov, *text)) {
-        s.refuseTooLarge(place, Frames::serverFrameSize(MessageCode::Mov, text->size()), request.sourceAddress);
+        elements.refuseTooLarge(place, Frames::serverFrameSize(MessageCode::Mov, text->size()),
+                                request.sourceAddress);
         return;
     }
     if (!registry.setField(request.row, Column::Sl, place)) {
-        server.SendToPlayer(request.sourceAddress, Player::invalidTextAnswer());
+        context.SendToPlayer(request.sourceAddress, Player::invalidTextAnswer());
         return;
     }
-    server.SendToPlayer(request.sourceAddress, QStringLiteral("mov:") + *text);
-    server.SendWhoList(request.row);
+    context.SendToPlayer(request.sourceAddress, QStringLiteral("mov:") + *text);
+    context.SendWhoList(request.row);
 }
 
 // obj, obp: one reply per name of the list, under the received code.
-void objects(CommandSupport& s, const CommandRequest& request, QLatin1StringView code)
+void objects(CommandContext& context, const CommandRequest& request, QLatin1StringView code)
 {
+    const ElementReplies elements(context);
     for (const QString& name : ObjectList::requestedNames(request.arguments)) {
         if (name.size() >= ObjectRecord::NameLimit)
             continue;
-        if (const std::optional<QString> text = s.readElement(name))
-            s.sendElement(request.sourceAddress, code, name, *text, request.sourceAddress);
+        if (const std::optional<QString> text = elements.read(name))
+            elements.send(request.sourceAddress, code, name, *text, request.sourceAddress);
     }
 }
 
@@ -74,22 +85,36 @@ void objects(CommandSupport& s, const CommandRequest& request, QLatin1StringView
 QString authorLineOf(ElementKind kind, const QStringList& lines)
 {
     switch (kind) {
-    case ElementKind::Position:
-        return lines.value(PositionFile::AuthorLineIndex);
-    case ElementKind::Action:
-        return lines.value(ActionFile::AuthorLineIndex);
-    case ElementKind::Object:
-        return lines.value(ObjectRecord::Author);
+        case ElementKind::Position:
+            return lines.value(PositionFile::AuthorLineIndex);
+        case ElementKind::Action:
+            return lines.value(ActionFile::AuthorLineIndex);
+        case ElementKind::Object:
+            return lines.value(ObjectRecord::Author);
     }
     return {};
+}
+
+// The kinds of element whose list names the name, letter case ignored; may be several or none.
+std::vector<ElementKind> listedKinds(const ElementFiles& elements, const QString& name)
+{
+    std::vector<ElementKind> kinds;
+    for (const ElementKind kind : {ElementKind::Position, ElementKind::Action, ElementKind::Object}) {
+        const ElementList::ReadResult list =
+            ElementList::read(elements.programDir() + ElementList::fileName(kind));
+        if (list.list.contains(name))
+            kinds.push_back(kind);
+    }
+    return kinds;
 }
 
 // Whether the sender may replace a stored element: for every kind that the lists give it (an
 // element that no list names counts as an action), the right of that kind and the element's
 // author line.
-bool mayReplace(CommandSupport& s, const PlayerRecord& sender, const QString& name, const QStringList& stored)
+bool mayReplace(CommandContext& context, const PlayerRecord& sender, const QString& name,
+                const QStringList& stored)
 {
-    std::vector<ElementKind> kinds = s.listedKinds(name);
+    std::vector<ElementKind> kinds = listedKinds(context.elements(), name);
     if (kinds.empty())
         kinds.push_back(ElementKind::Action);
     for (const ElementKind kind : kinds) {
@@ -103,33 +128,32 @@ bool mayReplace(CommandSupport& s, const PlayerRecord& sender, const QString& na
     return true;
 }
 
-void nva(CommandSupport& s, const CommandRequest& request)
+void nva(CommandContext& context, const CommandRequest& request)
 {
     const std::optional<std::pair<QString, QString>> parts = request.splitAtBar();
     if (!parts)
         return;
     const QString name = parts->first;
     const QString text = parts->second;
-    GameServer& server = s.server;
-    const PlayerRecord sender = server.registry().row(request.row);
+    const PlayerRecord sender = context.registry().row(request.row);
 
     const PermissionMask rights = PermissionMask::ofAtrib(sender.Atrib);
     const bool mayEdit =
         rights.grants(PermissionMask::PermEditGame) || rights.grants(PermissionMask::PermEditObjects);
     if (!mayEdit || !ElementName::allows(name)) {
-        server.SendToPlayer(request.sourceAddress, noPermission());
+        context.SendToPlayer(request.sourceAddress, noPermission());
         return;
     }
-    if (!s.elements.find(name).isEmpty()) {
+    if (!context.elements().find(name).isEmpty()) {
         // An element that exists but cannot be read cannot be checked, so it is not replaced.
-        const std::optional<QStringList> stored = s.elements.readLines(name);
-        if (!stored || !mayReplace(s, sender, name, *stored)) {
-            server.SendToPlayer(request.sourceAddress, noPermission());
+        const std::optional<QStringList> stored = context.elements().readLines(name);
+        if (!stored || !mayReplace(context, sender, name, *stored)) {
+            context.SendToPlayer(request.sourceAddress, noPermission());
             return;
         }
     }
-    s.elements.writeText(name, text);
-    server.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Ok!"));
+    context.elements().writeText(name, text);
+    context.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Ok!"));
 }
 
 // An object name goes into a list of names each closed by ":" and into a registry field.
@@ -139,17 +163,18 @@ bool isObjectName(const QString& name)
 }
 
 // To everyone in the place, one after the other: the place's new text, then the narration.
-void tellPlace(CommandSupport& s, const QString& place, const PositionFile& position, const QString& narration)
+void tellPlace(CommandContext& context, const QString& place, const PositionFile& position,
+               const QString& narration)
 {
-    const QString pos = QStringLiteral("pos:") + CommandSupport::positionText(position);
-    const PlayerRegistry& registry = s.server.registry();
+    const QString pos = QStringLiteral("pos:") + PlaceObjects::text(position);
+    const PlayerRegistry& registry = context.registry();
     for (int r = 1; r < registry.RegistryCount(); ++r) {
         const PlayerRecord& record = registry.row(r);
         if (!record.online() || record.Sl != place)
             continue;
         const QString address = record.Ip;
-        s.server.SendToPlayer(address, pos);
-        s.server.SendToPlayer(address, narration);
+        context.SendToPlayer(address, pos);
+        context.SendToPlayer(address, narration);
     }
 }
 
@@ -157,18 +182,17 @@ enum class Move { Drop, Take };
 
 // slt and peg. The place file is written before the carried objects change, so a failed write
 // leaves the object where it was.
-void moveObject(CommandSupport& s, const CommandRequest& request, Move move)
+void moveObject(CommandContext& context, const CommandRequest& request, Move move)
 {
-    GameServer& server = s.server;
-    PlayerRegistry& registry = server.registry();
+    PlayerRegistry& registry = context.registry();
     const PlayerRecord me = registry.row(request.row);
     const QString& object = request.arguments;
 
-    std::optional<PositionFile> place = s.readPlaceForObjects(me.Sl);
+    std::optional<PositionFile> place = PlaceObjects::read(context.elements(), me.Sl);
     if (!place)
         return;
     if (!isObjectName(object)) {
-        server.SendToPlayer(request.sourceAddress, Player::invalidTextAnswer());
+        context.SendToPlayer(request.sourceAddress, Player::invalidTextAnswer());
         return;
     }
 
@@ -181,21 +205,22 @@ void moveObject(CommandSupport& s, const CommandRequest& request, Move move)
         carried = ObjectList::append(me.Obj, object);
     }
     // A place that would grow too large to be sent again keeps its text.
-    const QString newText = CommandSupport::positionText(*place);
+    const QString newText = PlaceObjects::text(*place);
     if (!Frames::fits(MessageCode::Pos, newText)) {
-        s.refuseTooLarge(me.Sl, Frames::serverFrameSize(MessageCode::Pos, newText.size()), request.sourceAddress);
+        ElementReplies(context).refuseTooLarge(
+            me.Sl, Frames::serverFrameSize(MessageCode::Pos, newText.size()), request.sourceAddress);
         return;
     }
-    s.writePlace(me.Sl, *place);
+    PlaceObjects::write(context.elements(), me.Sl, *place);
     registry.setField(request.row, Column::Obj, carried);
 
     const QString verb = move == Move::Drop ? QStringLiteral(" soltou ") : QStringLiteral(" pegou ");
-    tellPlace(s, me.Sl, *place, QStringLiteral("msg::> ") + me.Nick + verb + object + u'.');
+    tellPlace(context, me.Sl, *place, QStringLiteral("msg::> ") + me.Nick + verb + object + u'.');
     const PlayerRecord after = registry.row(request.row);
-    server.SendToPlayer(after.Ip, CommandSupport::ddjMessage(after));
+    context.SendToPlayer(after.Ip, PlayerReplies::ddjMessage(after));
 }
 
-void atr(CommandSupport& s, const CommandRequest& request)
+void atr(CommandContext& context, const CommandRequest& request)
 {
     const qsizetype comma = request.arguments.indexOf(u',');
     if (comma < 0)
@@ -204,14 +229,14 @@ void atr(CommandSupport& s, const CommandRequest& request)
     const std::optional<qint32> value = DecimalNumber::read(QStringView(request.arguments).mid(comma + 1));
     if (!index || !value || !GameRegisters::validIndex(*index))
         return;
-    s.server.SendToAllOnline(QStringLiteral("atr:") + request.arguments);
-    s.server.registers().set(*index, *value);
+    context.SendToAllOnline(QStringLiteral("atr:") + request.arguments);
+    context.registers().set(*index, *value);
 }
 
 // att keeps at most this many characters of what follows the changed field.
 constexpr int AttTailLength = 100;
 
-void att(CommandSupport& s, const CommandRequest& request)
+void att(CommandContext& context, const CommandRequest& request)
 {
     const QString& arguments = request.arguments;
     if (arguments.isEmpty())
@@ -223,7 +248,7 @@ void att(CommandSupport& s, const CommandRequest& request)
     const QString value = arguments.mid(1);
     if (value.contains(u':'))
         return;
-    PlayerRegistry& registry = s.server.registry();
+    PlayerRegistry& registry = context.registry();
     const QString atrib = registry.row(request.row).Atrib;
 
     // The field's opening ":" is the N-th; the one closing it, when there is one, the next.
@@ -237,23 +262,24 @@ void att(CommandSupport& s, const CommandRequest& request)
     const QString tail = closing < 0 ? QString() : atrib.mid(closing + 1, AttTailLength);
     const QString changed = atrib.left(opening + 1) + value + u':' + tail;
     if (!registry.setField(request.row, Column::Atrib, changed))
-        s.server.SendToPlayer(request.sourceAddress, Player::invalidTextAnswer());
+        context.SendToPlayer(request.sourceAddress, Player::invalidTextAnswer());
 }
 
 }  // namespace
 
-void registerWorldCommands(GameServer& server, const std::shared_ptr<CommandSupport>& support)
+void registerWorldCommands(CommandTable& table, CommandContext& context)
 {
+    CommandContext* c = &context;
     using namespace MessageCode;
-    server.commands().registerCommand(Sla, [support](const CommandRequest& r) { fetch(*support, r, Txa, true); });
-    server.commands().registerCommand(Exa, [support](const CommandRequest& r) { fetch(*support, r, Aco, true); });
-    server.commands().registerCommand(Tla, [support](const CommandRequest& r) { fetch(*support, r, Tla, false); });
-    server.commands().registerCommand(Mov, [support](const CommandRequest& r) { mov(*support, r); });
-    server.commands().registerCommand(Obj, [support](const CommandRequest& r) { objects(*support, r, Obj); });
-    server.commands().registerCommand(Obp, [support](const CommandRequest& r) { objects(*support, r, Obp); });
-    server.commands().registerCommand(Nva, [support](const CommandRequest& r) { nva(*support, r); });
-    server.commands().registerCommand(Slt, [support](const CommandRequest& r) { moveObject(*support, r, Move::Drop); });
-    server.commands().registerCommand(Peg, [support](const CommandRequest& r) { moveObject(*support, r, Move::Take); });
-    server.commands().registerCommand(Atr, [support](const CommandRequest& r) { atr(*support, r); });
-    server.commands().registerCommand(Att, [support](const CommandRequest& r) { att(*support, r); });
+    table.registerCommand(Sla, [c](const CommandRequest& r) { fetch(*c, r, Txa, true); });
+    table.registerCommand(Exa, [c](const CommandRequest& r) { fetch(*c, r, Aco, true); });
+    table.registerCommand(Tla, [c](const CommandRequest& r) { fetch(*c, r, Tla, false); });
+    table.registerCommand(Mov, [c](const CommandRequest& r) { mov(*c, r); });
+    table.registerCommand(Obj, [c](const CommandRequest& r) { objects(*c, r, Obj); });
+    table.registerCommand(Obp, [c](const CommandRequest& r) { objects(*c, r, Obp); });
+    table.registerCommand(Nva, [c](const CommandRequest& r) { nva(*c, r); });
+    table.registerCommand(Slt, [c](const CommandRequest& r) { moveObject(*c, r, Move::Drop); });
+    table.registerCommand(Peg, [c](const CommandRequest& r) { moveObject(*c, r, Move::Take); });
+    table.registerCommand(Atr, [c](const CommandRequest& r) { atr(*c, r); });
+    table.registerCommand(Att, [c](const CommandRequest& r) { att(*c, r); });
 }
