@@ -1,16 +1,17 @@
 // Mixed game-command load through the server core: every online player in turn sends msg, mov,
 // obp or atr, 10 places, replies counted but not sent anywhere. Prints datagrams handled per
 // second with 100 and with 2,000 players online, and their ratio.
-#include "Clock.h"
 #include "ElementList.h"
+#include "FakeClock.h"
+#include "FakeEndpoint.h"
 #include "GameServer.h"
 #include "LineFile.h"
-#include "OperatorSink.h"
+#include "RecordingSink.h"
+#include "RegistryRow.h"
 #include "SecretStore.h"
 #include "ServerCommands.h"
 #include "ServerSettings.h"
 #include "TextCodec.h"
-#include "UdpEndpoint.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,23 +29,6 @@ namespace {
 
 constexpr int Places = 10;
 
-class CountingEndpoint final : public UdpEndpoint {
-public:
-    long long sent = 0;
-    void send(const QString&, quint16, const QByteArray&) override { ++sent; }
-};
-
-class FixedClock final : public Clock {
-public:
-    QDateTime now() const override { return QDateTime(QDate(2024, 3, 10), QTime(12, 0, 0)); }
-};
-
-class QuietSink final : public OperatorSink {
-public:
-    void showStatus(const QString&) override {}
-    void showError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-};
-
 QString placeName(int p)
 {
     return QStringLiteral("lugar%1").arg(p % Places);
@@ -55,15 +39,16 @@ struct Game {
     QTemporaryDir dir;
     QString programDir = dir.path() + u'/';
     ServerSettings settings;
-    CountingEndpoint udp;
-    FixedClock clock;
-    QuietSink sink;
+    FakeEndpoint udp;  // counts the replies, keeps none
+    FakeClock clock;
+    RecordingSink sink;
     SecretStore secrets{programDir + QStringLiteral("key/senhas.key")};
     std::unique_ptr<GameServer> server;
     std::vector<QByteArray> datagrams;  // one cycle: every player, every command
 
     explicit Game(int players)
     {
+        udp.keep = false;
         QDir().mkpath(programDir + QStringLiteral("log"));
         QStringList positions;
         for (int p = 0; p < Places; ++p) {
@@ -81,7 +66,7 @@ struct Game {
 
         QStringList rows{PlayerRegistry::headerLine()};
         for (int i = 0; i < players; ++i)
-            rows.append(QStringLiteral(",j%1,pw,,0,%2,!,,:----------:0:0:0:0:0:0,01/01/2099,").arg(i).arg(placeName(i)));
+            rows.append(RegistryRow{.nick = QStringLiteral("j%1").arg(i), .place = placeName(i)}.line());
         LineFile::write(programDir + QStringLiteral("cadastro.txt"), rows);
 
         server = std::make_unique<GameServer>(programDir, programDir + QStringLiteral("log/"), settings, udp, clock,
@@ -145,9 +130,9 @@ void BM_MixedCommands(benchmark::State& state)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["datagrams/s"] = benchmark::Counter(static_cast<double>(handled), benchmark::Counter::kIsRate);
     state.counters["replies/datagram"] =
-        benchmark::Counter(static_cast<double>(game.udp.sent) / static_cast<double>(handled));
+        benchmark::Counter(static_cast<double>(game.udp.sentCount) / static_cast<double>(handled));
     figures[players] = {static_cast<double>(handled) / seconds,
-                        static_cast<double>(game.udp.sent) / static_cast<double>(handled)};
+                        static_cast<double>(game.udp.sentCount) / static_cast<double>(handled)};
 }
 
 BENCHMARK(BM_MixedCommands)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

@@ -1,12 +1,13 @@
 // Receive-pipeline throughput: "png" datagrams from online players, the received log on, with 10,
 // 10,000 and 100,000 registered players; printed side by side with each figure's ratio to 10.
-#include "Clock.h"
+#include "FakeClock.h"
+#include "FakeEndpoint.h"
 #include "GameServer.h"
 #include "LineFile.h"
-#include "OperatorSink.h"
+#include "RecordingSink.h"
+#include "RegistryRow.h"
 #include "SecretStore.h"
 #include "TextCodec.h"
-#include "UdpEndpoint.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,33 +24,18 @@
 
 namespace {
 
-class NullEndpoint final : public UdpEndpoint {
-public:
-    void send(const QString&, quint16, const QByteArray&) override { ++sent; }
-    long sent = 0;
-};
-
-class FixedClock final : public Clock {
-public:
-    QDateTime now() const override { return time; }
-    QDateTime time{QDate(2024, 3, 10), QTime(12, 0, 0)};
-};
-
-class CountingSink final : public OperatorSink {
-public:
-    void showStatus(const QString&) override {}
-    void showError(const QString&) override { ++errors; }
-    long errors = 0;
-};
-
 // A server with `players` registered players, every one of them online.
 struct World {
     explicit World(int count) : players(count)
     {
+        udp.keep = false;
         QDir().mkpath(dir.path() + QStringLiteral("/cwd"));
-        QStringList lines{QStringLiteral(",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,")};
+        QStringList lines{PlayerRegistry::headerLine()};
         for (int i = 0; i < players; ++i) {
-            lines.append(QStringLiteral(",jogador%1,senha%1,,0,hall,!,,:----------:0:0:0:0:0:0,01/01/2030,").arg(i));
+            lines.append(RegistryRow{.nick = QStringLiteral("jogador%1").arg(i),
+                                     .password = QStringLiteral("senha%1").arg(i),
+                                     .vida = "01/01/2030"}
+                             .line());
         }
         LineFile::write(dir.path() + QStringLiteral("/cadastro.txt"), lines);
         server.openDayLog();
@@ -76,9 +62,9 @@ struct World {
 
     QTemporaryDir dir;
     ServerSettings settings;
-    NullEndpoint udp;
-    FixedClock clock;
-    CountingSink sink;
+    FakeEndpoint udp;
+    FakeClock clock;
+    RecordingSink sink;
     SecretStore secrets{dir.path() + QStringLiteral("/senhas.key")};
     GameServer server{dir.path() + u'/', dir.path() + QStringLiteral("/cwd/"), settings, udp, clock, sink, secrets};
     int players;
@@ -105,7 +91,7 @@ void PngPipeline(benchmark::State& state)
         next = (next + stride) % count;
     }
     state.SetItemsProcessed(state.iterations());
-    if (w.sink.errors != 0 || w.udp.sent != 0)
+    if (!w.sink.errors.isEmpty() || w.udp.sentCount != 0)
         state.SkipWithError("the pipeline answered or failed");
 }
 BENCHMARK(PngPipeline)->Arg(10)->Arg(10000)->Arg(100000)->UseRealTime()->Unit(benchmark::kMicrosecond);

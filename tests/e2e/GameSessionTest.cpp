@@ -1,7 +1,10 @@
 // A scripted game session against the built server program over real UDP on loopback: two
 // players enter, chat, move, drop and take an object and mail each other; a master creates,
 // alters, suspends and deletes a player.
-#include "ServerHarness.h"
+#include "LineFile.h"
+#include "PlayerSocket.h"
+#include "RegistryRow.h"
+#include "ServerProcess.h"
 
 #include <QDate>
 
@@ -16,15 +19,6 @@ QString frame(const QString& nick, const QString& message)
     return QStringLiteral("u/#") + nick + QStringLiteral("|pw|") + message;
 }
 
-// Whatever arrives: waits up to firstMs for the first datagram, then until the socket stays quiet.
-QStringList drain(PlayerSocket& socket, int firstMs = 2000, int quietMs = 300)
-{
-    QStringList received;
-    for (QString text = socket.receive(firstMs); !text.isEmpty(); text = socket.receive(quietMs))
-        received.append(text);
-    return received;
-}
-
 class GameSession : public testing::Test {
 protected:
     ServerProcess server;
@@ -36,7 +30,11 @@ protected:
         server.writeFile("config.ini", {"Dono", "clara", "Jogo", "", "localhost", "", "80", "", "30", "localhost/",
                                         "", "", "hall"});
         server.writeFile("cadastro.txt", {",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,",
-                                          ",Mestre,pw,,9,torre,!,,:**********:0:0:0:0:0:0,01/01/2099,"});
+                                          RegistryRow{.nick = "Mestre",
+                                                      .level = "9",
+                                                      .place = "torre",
+                                                      .atrib = QString(Atrib::MainMasterAtrib)}
+                                              .line()});
         server.writeFile("regras.inf", {"0", "Seja gentil."});
         server.writeFile(QString::fromUtf8("posições.txt"), {"hall", "porto", "torre"});
         server.writeFile("objetos.txt", {"espada"});
@@ -71,36 +69,36 @@ TEST_F(GameSession, TwoPlayersAndAMaster)
     EXPECT_EQ(bia.exchange(frame("Bia", "slc:")).mid(0, 4),
               (QStringList{"u/#ddj:0!hall||:----------:0:0:0:0:0:0|...", "u/#lst:0!Ana|0!Bia|...",
                            "u/#rgs:0\r\nSeja gentil.\r\n", "u/#who:,Ana|,Bia|..."}));
-    EXPECT_EQ(drain(ana), (QStringList{"u/#lst:0!Ana|0!Bia|...", "u/#who:,Ana|,Bia|..."}));
+    EXPECT_EQ(ana.drain(), (QStringList{"u/#lst:0!Ana|0!Bia|...", "u/#who:,Ana|,Bia|..."}));
 
     // Chat in the place reaches both.
     EXPECT_EQ(ana.exchange(frame("Ana", "msg:Ana: olá, Bia")), QStringList{"u/#msg:Ana: olá, Bia"});
-    EXPECT_EQ(drain(bia), QStringList{"u/#msg:Ana: olá, Bia"});
+    EXPECT_EQ(bia.drain(), QStringList{"u/#msg:Ana: olá, Bia"});
 
     // Ana takes the sword lying here and drops it again; both see the place change.
     const QString emptyHall = "u/#pos:hall.jpg\r\n\r\n\r\n5\r\n000 000 100 100 3 2 porto * Ao porto\r\n";
     EXPECT_EQ(ana.exchange(frame("Ana", "peg:espada")),
               (QStringList{emptyHall, "u/#msg::> Ana pegou espada.", "u/#ddj:0!hall|espada:|:----------:0:0:0:0:0:0|..."}));
-    EXPECT_EQ(drain(bia), (QStringList{emptyHall, "u/#msg::> Ana pegou espada."}));
+    EXPECT_EQ(bia.drain(), (QStringList{emptyHall, "u/#msg::> Ana pegou espada."}));
     EXPECT_EQ(ana.exchange(frame("Ana", "obj:espada:")),
               QStringList{"u/#obj:espada.bmp\r\nUma espada\r\n\r\n0\r\n\r\n\r\n\r\n\r\n5\r\nespada\r\n"});
     EXPECT_EQ(ana.exchange(frame("Ana", "slt:espada")),
               (QStringList{"u/#pos:" + hall, "u/#msg::> Ana soltou espada.", "u/#ddj:0!hall||:----------:0:0:0:0:0:0|..."}));
-    EXPECT_EQ(drain(bia), (QStringList{"u/#pos:" + hall, "u/#msg::> Ana soltou espada."}));
+    EXPECT_EQ(bia.drain(), (QStringList{"u/#pos:" + hall, "u/#msg::> Ana soltou espada."}));
 
     // Bia walks to the harbour; Ana is not told.
     EXPECT_EQ(bia.exchange(frame("Bia", "mov:porto")), (QStringList{"u/#mov:" + text("porto.txt"), "u/#who:,Bia|..."}));
-    EXPECT_EQ(drain(ana, 300), QStringList());
+    EXPECT_EQ(ana.drain(300), QStringList());
 
     // Mail: Bia is rung, fetches it, and the box is gone.
     EXPECT_EQ(ana.exchange(frame("Ana", "eml:Bia|Traga a espada."), 500), QStringList());
-    EXPECT_EQ(drain(bia), QStringList{"u/#bip:9Você tem um e-mail"});
+    EXPECT_EQ(bia.drain(), QStringList{"u/#bip:9Você tem um e-mail"});
     const QString today = QDate::currentDate().toString("dd/MM/yyyy");
     EXPECT_EQ(bia.exchange(frame("Bia", "tml:")),
               QStringList{"u/#eml:E-mail de Ana (" + today + "): Traga a espada."});
     EXPECT_EQ(bia.exchange(frame("Bia", "tml:")), QStringList{"u/#sys:Não há e-mail para você!"});
     EXPECT_EQ(bia.exchange(frame("Bia", "eml:Ana|Já vou."), 500), QStringList());
-    EXPECT_EQ(drain(ana), QStringList{"u/#bip:9Você tem um e-mail"});
+    EXPECT_EQ(ana.drain(), QStringList{"u/#bip:9Você tem um e-mail"});
 
     // The master creates, alters, suspends and deletes a player.
     const QString online = "u/#lst:9!Mestre|0!Ana|0!Bia|...";
@@ -114,9 +112,9 @@ TEST_F(GameSession, TwoPlayersAndAMaster)
               (QStringList{"u/#inf:3?porto|espada:|:-----*----:1:2:3:4:5:6|segredo", "u/#sys:Feito!"}));
     EXPECT_EQ(mestre.exchange(frame("Mestre", "del:Novo")),
               (QStringList{"u/#sys:Jogador deletado!", online}));
-    EXPECT_EQ(drain(ana), (QStringList{online, online}));
+    EXPECT_EQ(ana.drain(), (QStringList{online, online}));
     // The altered player was put in Bia's place: she learns who is there.
-    EXPECT_EQ(drain(bia), (QStringList{"u/#who:,Bia|...", online, online}));
+    EXPECT_EQ(bia.drain(), (QStringList{"u/#who:,Bia|...", online, online}));
 
     ASSERT_TRUE(server.stop());
     const QStringList cadastro = server.readFile(server.programDir + "cadastro.txt");

@@ -6,9 +6,11 @@
 #include "ElementKind.h"
 #include "ElementList.h"
 #include "MailBox.h"
+#include "LineFile.h"
 #include "QtPrinters.h"
+#include "RegistryRow.h"
 #include "ServerCommands.h"
-#include "ServerTestSupport.h"
+#include "ServerFixture.h"
 
 #include <QFile>
 #include <QHash>
@@ -25,8 +27,12 @@ protected:
                 const QString& place = QStringLiteral("hall"), const QString& objects = QString(),
                 const QString& mask = QString::fromLatin1(NoMask))
     {
-        rows_.append(u',' + nick + QStringLiteral(",pw,,") + level + u',' + place + QStringLiteral(",!,") + objects +
-                     QStringLiteral(",:") + mask + QStringLiteral(":0:0:0:0:0:0,01/01/2099,"));
+        rows_.append(RegistryRow{.nick = nick,
+                                 .level = level,
+                                 .place = place,
+                                 .objects = objects,
+                                 .atrib = RegistryRow::atribWithMask(mask)}
+                         .line());
         addresses_.insert(nick, QStringLiteral("10.0.0.%1").arg(addresses_.size() + 1));
     }
 

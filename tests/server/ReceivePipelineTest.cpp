@@ -1,7 +1,10 @@
-#include "ServerTestSupport.h"
+#include "ServerFixture.h"
 
 #include "DateText.h"
+#include "EventError.h"
+#include "LineFile.h"
 #include "MessageCode.h"
+#include "RegistryRow.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +22,8 @@ protected:
     void SetUp() override
     {
         writeRegistry({PlayerRegistry::headerLine(),
-                       QStringLiteral(",Ana,segredo,10.0.0.9,0,hall,!,,:----------:0:0:0:0:0:0,01/01/2030,"),
-                       QStringLiteral(",Preso,x,,0,hall,?,,:----------:0:0:0:0:0:0,01/01/2030,")});
+                       RegistryRow{.nick = "Ana", .password = "segredo", .ip = "10.0.0.9", .vida = "01/01/2030"}.line(),
+                       RegistryRow{.nick = "Preso", .password = "x", .condition = "?", .vida = "01/01/2030"}.line()});
         start();
         server->commands().registerCommand(MessageCode::Msg, [this](const CommandRequest& r) { handled.push_back(r); });
     }

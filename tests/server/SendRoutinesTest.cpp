@@ -1,7 +1,9 @@
-#include "ServerTestSupport.h"
+#include "ServerFixture.h"
 
 #include "Frames.h"
+#include "LineFile.h"
 #include "Ports.h"
+#include "RegistryRow.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +13,18 @@ class Sends : public testing::Test, public ServerFixture {
 protected:
     void SetUp() override
     {
+        const auto row = [](RegistryRow r) {
+            r.password = "p";
+            r.vida = "01/01/2030";
+            return r.line();
+        };
         writeRegistry({PlayerRegistry::headerLine(),
-                       QStringLiteral(",ana,p,127.0.0.2,0,hall,!,,foto:----------:0:0:0:0:0:0,01/01/2030,"),
-                       QStringLiteral(",bob,p,127.0.0.3,9,hall,-,,:**********:0:0:0:0:0:0,01/01/2030,"),
-                       QStringLiteral(",cid,p,127.0.0.4,1,Hall,!,,semdoispontos,01/01/2030,"),
-                       QStringLiteral(",dan,p,127.0.0.5,2,hall,!,,:----------:0:0:0:0:0:0,01/01/2030,"),
-                       QStringLiteral(",eva,p,,3,hall,!,,:----------:0:0:0:0:0:0,01/01/2030,")});
+                       row({.nick = "ana", .ip = "127.0.0.2", .atrib = "foto:----------:0:0:0:0:0:0"}),
+                       row({.nick = "bob", .ip = "127.0.0.3", .level = "9", .condition = "-",
+                            .atrib = QString(Atrib::MainMasterAtrib)}),
+                       row({.nick = "cid", .ip = "127.0.0.4", .level = "1", .place = "Hall", .atrib = "semdoispontos"}),
+                       row({.nick = "dan", .ip = "127.0.0.5", .level = "2"}),
+                       row({.nick = "eva", .level = "3"})});
         start();
         for (const int row : {1, 2, 3, 5})  // dan stays offline; eva is online without an address
             registry().setField(row, Column::OnlineMark, QStringLiteral(">"));

@@ -1,5 +1,8 @@
 // The built server program over real UDP on loopback: two players at 127.0.0.2 and 127.0.0.3.
-#include "ServerHarness.h"
+#include "PlayerSocket.h"
+#include "Ports.h"
+#include "RegistryRow.h"
+#include "ServerProcess.h"
 
 #include <QUdpSocket>
 
@@ -22,7 +25,7 @@ protected:
                           "", "", "praça"});
         server.writeFile(QStringLiteral("cadastro.txt"),
                          {",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,",
-                          ",Preso,x,,0,hall,?,,:----------:0:0:0:0:0:0,01/01/2099,"});
+                          RegistryRow{.nick = "Preso", .password = "x", .condition = "?"}.line()});
     }
 };
 

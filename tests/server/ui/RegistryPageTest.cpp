@@ -3,6 +3,7 @@
 #include "DateText.h"
 #include "MessageCode.h"
 #include "QtPrinters.h"
+#include "RegistryRow.h"
 #include "RegistryEditing.h"
 #include "RegistryPage.h"
 #include "RegistryTableModel.h"
@@ -21,7 +22,7 @@ const QString Header = QStringLiteral(",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,")
 
 QString line(const QString& nick, const QString& vida, const QString& password = QStringLiteral("pw"))
 {
-    return "," + nick + "," + password + ",,0,hall,!,,:----------:0:0:0:0:0:0," + vida + ",";
+    return RegistryRow{.nick = nick, .password = password, .vida = vida}.line();
 }
 
 class RegistryPageTest : public WindowFixture {

@@ -1,6 +1,8 @@
 #include "WindowTestSupport.h"
 
+#include "LineFile.h"
 #include "RegistryPage.h"
+#include "RegistryRow.h"
 #include "RegistryTableModel.h"
 #include "UtilsPage.h"
 
@@ -12,11 +14,16 @@
 // shows it, outside of its skin transparent.
 TEST_F(WindowFixture, SavesAScreenshotOfEveryPage)
 {
-    core.writeRegistry({",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,",
-                        ",mestre,x1,127.0.0.1,9,hall,!,,:**********:0:0:0:0:0:0,10/03/2029,",
-                        ",marina,x2,127.0.0.2,0,cais,!,lanterna:,:----------:12:3:40:1:0:2,09/04/2024,",
-                        ",tomás,x3,,0,jardim,-,chave:livro:,:----------:0:0:0:0:0:0,01/03/2024,",
-                        ",iara,x4,10.0.0.4,7,torre,!,,:*-*-------:5:5:5:5:5:5,20/05/2024,"});
+    core.writeRegistry(
+        {PlayerRegistry::headerLine(),
+         RegistryRow{.nick = "mestre", .password = "x1", .ip = "127.0.0.1", .level = "9",
+                     .atrib = QString(Atrib::MainMasterAtrib), .vida = "10/03/2029"}.line(),
+         RegistryRow{.nick = "marina", .password = "x2", .ip = "127.0.0.2", .place = "cais",
+                     .objects = "lanterna:", .atrib = ":----------:12:3:40:1:0:2", .vida = "09/04/2024"}.line(),
+         RegistryRow{.nick = "tomás", .password = "x3", .place = "jardim", .condition = "-",
+                     .objects = "chave:livro:", .vida = "01/03/2024"}.line(),
+         RegistryRow{.nick = "iara", .password = "x4", .ip = "10.0.0.4", .level = "7", .place = "torre",
+                     .atrib = ":*-*-------:5:5:5:5:5:5", .vida = "20/05/2024"}.line()});
     LineFile::write(file("config.ini"), {"mestre", "x1", "farol", "http://localhost/farol/", "localhost"});
     LineFile::write(file("regras.inf"),
                     {"0", "Bem-vindo ao Farol!", "Explore a casa do faroleiro, ajude os outros jogadores",

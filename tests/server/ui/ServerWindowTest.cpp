@@ -6,8 +6,10 @@
 #include "EditorPage.h"
 #include "ExitButton.h"
 #include "ExtrasPage.h"
+#include "LineFile.h"
 #include "QtPrinters.h"
 #include "RegistryPage.h"
+#include "RegistryRow.h"
 #include "SettingEdit.h"
 #include "SettingsPages.h"
 #include "StatusLine.h"
@@ -195,8 +197,7 @@ TEST_F(ServerWindowTest, StatusTextFadesInTwentyFiveTicksAndRestartsOnANewText)
 
 TEST_F(ServerWindowTest, FirstActivationLoadsTheSettingsAndTheRegistryOnce)
 {
-    core.writeRegistry({",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,",
-                        ",ana,pw,,0,hall,!,,:----------:0:0:0:0:0:0,01/01/2030,"});
+    core.writeRegistry({PlayerRegistry::headerLine(), RegistryRow{.nick = "ana", .vida = "01/01/2030"}.line()});
     LineFile::write(file("config.ini"), {"meu servidor"});
     window = std::make_unique<ServerWindow>(*core.server);
     window->setErrorReporter([this](const QString& text) { errors.append(text); });

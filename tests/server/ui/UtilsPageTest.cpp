@@ -1,5 +1,6 @@
 #include "WindowTestSupport.h"
 
+#include "LineFile.h"
 #include "QtPrinters.h"
 #include "SettingEdit.h"
 #include "UtilsPage.h"

@@ -2,7 +2,7 @@
 
 // The server window over a server core in a temporary folder, driven as an operator would.
 
-#include "../ServerTestSupport.h"
+#include "ServerFixture.h"
 
 #include "PictureButton.h"
 #include "ServerWindow.h"

@@ -1,0 +1,34 @@
+#include "ServerFixture.h"
+
+#include "LineFile.h"
+#include "TextCodec.h"
+
+#include <QDir>
+
+ServerFixture::ServerFixture()
+{
+    QDir().mkpath(logDir);
+    server = std::make_unique<GameServer>(programDir, logDir, settings, udp, clock, sink, secrets);
+}
+
+void ServerFixture::start()
+{
+    server->openDayLog();
+    server->firstActivation();
+    sink.statuses.clear();
+}
+
+void ServerFixture::writeRegistry(const QStringList& lines) const
+{
+    LineFile::write(programDir + QStringLiteral("cadastro.txt"), lines);
+}
+
+void ServerFixture::receive(const QString& from, const QString& datagram)
+{
+    server->UDP1DataReceived(TextCodec::encode(datagram), from);
+}
+
+QStringList ServerFixture::fileLines(const QString& path) const
+{
+    return LineFile::read(path).lines;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "FakeClock.h"
+#include "FakeEndpoint.h"
+#include "GameServer.h"
+#include "RecordingSink.h"
+#include "SecretStore.h"
+#include "ServerSettings.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A server core over a fresh temporary folder, with a fake endpoint, clock and operator sink:
+// ProgramDir is the folder's root, the day logs go to "cwd/" inside it (the process's current
+// directory stands apart from ProgramDir).
+class ServerFixture {
+public:
+    QTemporaryDir dir;
+    QString programDir = dir.path() + u'/';
+    QString logDir = programDir + QStringLiteral("cwd/");
+    ServerSettings settings;
+    FakeEndpoint udp;
+    FakeClock clock;
+    RecordingSink sink;
+    SecretStore secrets{programDir + QStringLiteral("key/senhas.key")};
+    std::unique_ptr<GameServer> server;
+
+    ServerFixture();
+
+    // Program start and first activation, as the program runs them.
+    void start();
+
+    void writeRegistry(const QStringList& lines) const;
+
+    void receive(const QString& from, const QString& datagram);
+
+    QStringList sentTo(const QString& host) const { return udp.messagesTo(host); }
+
+    PlayerRegistry& registry() { return server->registry(); }
+
+    QStringList fileLines(const QString& path) const;
+};

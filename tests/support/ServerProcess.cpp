@@ -1,0 +1,90 @@
+#include "ServerProcess.h"
+
+#include "LineFile.h"
+#include "Ports.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QThread>
+#include <QUdpSocket>
+
+#include <memory>
+#include <vector>
+
+ServerProcess::ServerProcess()
+{
+    QDir().mkpath(programDir);
+    QDir().mkpath(workDir);
+}
+
+ServerProcess::~ServerProcess()
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+bool ServerProcess::waitForFreePorts(const QStringList& playerAddresses, int seconds)
+{
+    for (int waited = 0; waited <= seconds * 10; ++waited) {
+        QUdpSocket server;
+        bool free = server.bind(QHostAddress::AnyIPv4, Ports::ServerPort);
+        std::vector<std::unique_ptr<QUdpSocket>> players;
+        for (const QString& address : playerAddresses) {
+            players.push_back(std::make_unique<QUdpSocket>());
+            free = free && players.back()->bind(QHostAddress(address), Ports::ClientPort);
+        }
+        if (free)
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+void ServerProcess::writeFile(const QString& name, const QStringList& lines) const
+{
+    LineFile::write(programDir + name, lines);
+}
+
+QStringList ServerProcess::readFile(const QString& path) const
+{
+    return LineFile::read(path).lines;
+}
+
+bool ServerProcess::start(const QString& executable)
+{
+    const QString copy = programDir + QStringLiteral("talewynhost");
+    if (!QFile::exists(copy) && !QFile::copy(executable, copy))
+        return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workDir);
+    process.setProgram(copy);
+    process.start();
+    if (!process.waitForStarted(10000))
+        return false;
+
+    QUdpSocket probe;  // 127.0.0.250 belongs to no player
+    if (!probe.bind(QHostAddress(QStringLiteral("127.0.0.250")), Ports::ClientPort))
+        return false;
+    // waitForFinished(0) lets the process object see an early exit (a port already taken).
+    for (int attempt = 0; attempt < 100 && process.state() == QProcess::Running && !process.waitForFinished(0);
+         ++attempt) {
+        probe.writeDatagram("u/#|x|png", QHostAddress(QStringLiteral("127.0.0.1")), Ports::ServerPort);
+        if (probe.waitForReadyRead(200)) {
+            output += process.readAllStandardOutput();
+            return true;
+        }
+    }
+    output += process.readAllStandardOutput() + process.readAllStandardError();
+    return false;
+}
+
+bool ServerProcess::stop(int signalNumber)
+{
+    ::kill(static_cast<pid_t>(process.processId()), signalNumber);
+    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit;
+}
