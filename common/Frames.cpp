@@ -1,11 +1,13 @@
 #include "Frames.h"
 
+#include "GameMessage.h"
+
 namespace Frames {
 
 QString buildClientFrame(const QString& nick, const QString& password, QLatin1StringView code,
                          const QString& arguments)
 {
-    return FramePrefix + nick + u'|' + password + u'|' + code + u':' + arguments;
+    return FramePrefix + nick + u'|' + password + u'|' + GameMessage::of(code, arguments);
 }
 
 QString buildClientFrame(const QString& nick, const QString& password, const QString& message)
@@ -20,7 +22,7 @@ QString buildServerFrame(const QString& message)
 
 QString buildServerFrame(QLatin1StringView code, const QString& payload)
 {
-    return FramePrefix + code + u':' + payload;
+    return FramePrefix + GameMessage::of(code, payload);
 }
 
 bool fits(const QString& frame)

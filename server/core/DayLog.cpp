@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "Frames.h"
+#include "GameMessage.h"
 #include "MessageCode.h"
 #include "OperatorSink.h"
 #include "TextCodec.h"
@@ -86,7 +87,7 @@ QString DayLog::maskPassword(const QString& datagram)
 QString DayLog::maskSentSecrets(const QString& message)
 {
     // The inf reply to a principal master ends with the target's password, after its third "|".
-    if (!message.startsWith(QStringLiteral("inf:")))
+    if (!message.startsWith(GameMessage::of(MessageCode::Inf, QString())))
         return message;
     qsizetype bar = -1;
     for (int n = 0; n < 3; ++n) {

@@ -6,11 +6,15 @@
 #include "DateText.h"
 #include "EventError.h"
 #include "Frames.h"
+#include "GameMessage.h"
+#include "LstPayload.h"
 #include "MessageCode.h"
 #include "OperatorSink.h"
 #include "Ports.h"
+#include "RgtPayload.h"
 #include "TextCodec.h"
 #include "UdpEndpoint.h"
+#include "WhoPayload.h"
 
 #include <exception>
 
@@ -124,13 +128,13 @@ void GameServer::runPipeline(const QString& datagram, const QString& sourceAddre
         return;
 
     if (frame->nick.isEmpty() || frame->password.isEmpty()) {
-        SendToPlayer(sourceAddress, QStringLiteral("sys: Defina um nick e uma senha!"));
+        SendToPlayer(sourceAddress, GameMessage::status(QStringLiteral(" Defina um nick e uma senha!")));
         return;
     }
 
     int row = registry_.FindPlayer(frame->nick, frame->password);
     if (row < 0) {
-        SendToPlayer(sourceAddress, QStringLiteral("sys: Este personagem já existe!"));
+        SendToPlayer(sourceAddress, GameMessage::status(QStringLiteral(" Este personagem já existe!")));
         return;
     }
     if (row == 0) {
@@ -142,7 +146,7 @@ void GameServer::runPipeline(const QString& datagram, const QString& sourceAddre
     }
 
     if (registry_.suspended(row)) {
-        refuseLogin(row, sourceAddress, QStringLiteral("sys:Você está suspenso!"));
+        refuseLogin(row, sourceAddress, GameMessage::status(QStringLiteral("Você está suspenso!")));
         return;
     }
 
@@ -151,7 +155,7 @@ void GameServer::runPipeline(const QString& datagram, const QString& sourceAddre
         throw EventError(QStringLiteral("Vida de ") + registry_.row(row).Nick +
                          QStringLiteral(" não é uma data: \"") + registry_.row(row).Vida + u'"');
     if (lifeOver(now, *vida)) {
-        refuseLogin(row, sourceAddress, QStringLiteral("sys:Seu tempo de vida esgotou!"));
+        refuseLogin(row, sourceAddress, GameMessage::status(QStringLiteral("Seu tempo de vida esgotou!")));
         return;
     }
 
@@ -207,7 +211,7 @@ void GameServer::refuseLogin(int row, const QString& sourceAddress, const QStrin
 {
     registry_.setField(row, Column::OnlineMark, QString());
     SendToPlayer(sourceAddress, reason);
-    SendToPlayer(sourceAddress, QStringLiteral("off:"));
+    SendToPlayer(sourceAddress, GameMessage::of(MessageCode::Off, QString()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -255,54 +259,27 @@ void GameServer::SendToAllOnline(const QString& message)
     }
 }
 
-namespace {
-
-// Appends the entries that still fit in the frame with the closing "...". An entry that does not
-// fit is left out and the later ones are still tried: one very long nick must not hide every
-// player after it.
-class ListBuilder {
-public:
-    explicit ListBuilder(QLatin1StringView code)
-        : text_(code + u':'), room_(Frames::payloadRoom(code) - Frames::ListTerminator.size())
-    {
-    }
-
-    void add(const QString& entry)
-    {
-        if (text_.size() - prefix_ + entry.size() <= room_)
-            text_ += entry;
-    }
-
-    QString finish() const { return text_ + Frames::ListTerminator; }
-
-private:
-    QString text_;
-    qsizetype prefix_ = text_.size();  // code + ":", which the room leaves out
-    qsizetype room_;
-};
-
-}  // namespace
-
 QString GameServer::playerListMessage() const
 {
-    ListBuilder list(MessageCode::Lst);
+    // As many whole entries as fit: one very long nick hides no player after it.
+    LstPayload list;
     for (int r = 1; r < registry_.RegistryCount(); ++r) {
         const PlayerRecord& record = registry_.row(r);
         if (record.online())
-            list.add(record.Nv + record.Cd + record.Nick + u'|');
+            list.entries.push_back({record.Nv, record.Cd, record.Nick});
     }
-    return list.finish();
+    return GameMessage::of(MessageCode::Lst, list.encode());
 }
 
 QString GameServer::whoListMessage(const QString& place) const
 {
-    ListBuilder list(MessageCode::Who);
+    WhoPayload list;
     for (int r = 1; r < registry_.RegistryCount(); ++r) {
         const PlayerRecord& record = registry_.row(r);
         if (record.online() && record.Sl == place)
-            list.add(Atrib::photoName(record.Atrib) + u',' + record.Nick + u'|');
+            list.entries.push_back({Atrib::photoName(record.Atrib), record.Nick});
     }
-    return list.finish();
+    return GameMessage::of(MessageCode::Who, list.encode());
 }
 
 void GameServer::BroadcastPlayerList()
@@ -320,5 +297,5 @@ void GameServer::SendWhoList(int row)
 
 void GameServer::SendRegisters(const QString& address)
 {
-    SendToPlayer(address, QStringLiteral("rgt:") + registers_.payload());
+    SendToPlayer(address, GameMessage::of(MessageCode::Rgt, RgtPayload::of(registers_).encode()));
 }

@@ -1,6 +1,7 @@
 #include "PlayerRecord.h"
 
 #include "DateText.h"
+#include "GameMessage.h"
 
 QString& PlayerRecord::field(Column column)
 {
@@ -33,7 +34,7 @@ QString invalidTextStatus()
 
 QString invalidTextAnswer()
 {
-    return QStringLiteral("sys:") + invalidTextStatus();
+    return GameMessage::status(invalidTextStatus());
 }
 
 bool textAllowed(Column column, const QString& text)

@@ -7,6 +7,7 @@
 #include "DateText.h"
 #include "ElementReplies.h"
 #include "EventError.h"
+#include "GameMessage.h"
 #include "MessageCode.h"
 #include "PermissionMask.h"
 #include "PlayerRegistry.h"
@@ -28,7 +29,7 @@ void crj(CommandContext& context, const CommandRequest& request)
     PlayerRegistry& registry = context.registry();
     const PlayerRecord creator = registry.row(request.row);
     if (Player::level(creator.Nv) != u'9') {
-        answer(context, request, QStringLiteral("sys:Você não tem esse poder!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Você não tem esse poder!")));
         return;
     }
     const std::optional<std::pair<QString, QString>> parts = request.splitAtBar();
@@ -37,7 +38,7 @@ void crj(CommandContext& context, const CommandRequest& request)
     const QString nick = parts->first;
     const QString password = parts->second.left(PasswordLength);
     if (registry.FindNick(nick) != 0) {
-        answer(context, request, QStringLiteral("sys:Já existe este jogador!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Já existe este jogador!")));
         return;
     }
 
@@ -54,24 +55,24 @@ void crj(CommandContext& context, const CommandRequest& request)
         return;
     }
     registry.SaveRegistry();
-    answer(context, request, QStringLiteral("sys:Jogador foi criado!"));
+    answer(context, request, GameMessage::status(QStringLiteral("Jogador foi criado!")));
 }
 
 void del(CommandContext& context, const CommandRequest& request)
 {
     PlayerRegistry& registry = context.registry();
     if (Player::level(registry.row(request.row).Nv) != u'9') {
-        answer(context, request, QStringLiteral("sys:Você não tem esse poder!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Você não tem esse poder!")));
         return;
     }
     const int target = registry.FindNick(request.arguments);
     if (target == 0) {
-        answer(context, request, QStringLiteral("sys:Não existe este jogador!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Não existe este jogador!")));
         return;
     }
     registry.removeRow(target);
     registry.SaveRegistry();
-    answer(context, request, QStringLiteral("sys:Jogador deletado!"));
+    answer(context, request, GameMessage::status(QStringLiteral("Jogador deletado!")));
     context.BroadcastPlayerList();
 }
 
@@ -86,7 +87,7 @@ void alt(CommandContext& context, const CommandRequest& request)
     PlayerRegistry& registry = context.registry();
     const PlayerRecord master = registry.row(request.row);
     if (!Player::isMaster(Player::level(master.Nv))) {
-        answer(context, request, QStringLiteral("sys:Você não tem nível de mestre!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Você não tem nível de mestre!")));
         return;
     }
     // nick | level condition place | objects | Atrib |
@@ -102,21 +103,21 @@ void alt(CommandContext& context, const CommandRequest& request)
 
     const int target = registry.FindNick(nick);
     if (target == 0) {
-        answer(context, request, QStringLiteral("sys:Não existe este jogador"));
+        answer(context, request, GameMessage::status(QStringLiteral("Não existe este jogador")));
         return;
     }
     const PlayerRecord old = registry.row(target);
     const QChar masterLevel = Player::level(master.Nv);
     if (Player::level(old.Nv) > masterLevel) {
-        answer(context, request, QStringLiteral("sys:Seu nível é insuficiente!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Seu nível é insuficiente!")));
         return;
     }
     if (Player::level(old.Nv) == masterLevel && old.Nick != master.Nick) {
-        answer(context, request, QStringLiteral("sys:Nível insuficiente!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Nível insuficiente!")));
         return;
     }
     if (newLevel > masterLevel) {
-        answer(context, request, QStringLiteral("sys:Exige nível mais alto para isso!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Exige nível mais alto para isso!")));
         return;
     }
 
@@ -129,11 +130,11 @@ void alt(CommandContext& context, const CommandRequest& request)
     // Every reader of a level expects a digit, and of a condition one of its three marks; a text
     // that the registry would refuse is refused before anything changes.
     if (newLevel < u'0' || newLevel > u'9') {
-        answer(context, request, QStringLiteral("sys:Nível inválido!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Nível inválido!")));
         return;
     }
     if (mayCondition && !isCondition(newCondition)) {
-        answer(context, request, QStringLiteral("sys:Condição inválida!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Condição inválida!")));
         return;
     }
     if ((mayPlace && !Player::textAllowed(Column::Sl, place)) ||
@@ -147,15 +148,15 @@ void alt(CommandContext& context, const CommandRequest& request)
     if (mayCondition)
         registry.setField(target, Column::Cd, QString(newCondition));
     else
-        answer(context, request, QStringLiteral("sys:Você não tem permissão para isso"));
+        answer(context, request, GameMessage::status(QStringLiteral("Você não tem permissão para isso")));
     if (mayPlace)
         registry.setField(target, Column::Sl, place);
     else
-        answer(context, request, QStringLiteral("sys:Você não tem permissão para isso!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Você não tem permissão para isso!")));
     if (mayObjects)
         registry.setField(target, Column::Obj, objects);
     else
-        answer(context, request, QStringLiteral("sys:Você não tem permissão para isso!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Você não tem permissão para isso!")));
     if (mayProperties)
         registry.setField(target, Column::Atrib, atrib);
 
@@ -174,12 +175,12 @@ void inf(CommandContext& context, const CommandRequest& request)
     const PlayerRegistry& registry = context.registry();
     const int target = registry.FindNick(request.arguments);
     if (target == 0) {
-        answer(context, request, QStringLiteral("sys:Este jogador não existe!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Este jogador não existe!")));
         return;
     }
     const PlayerRecord& asker = registry.row(request.row);
     if (Player::level(registry.row(target).Nv) > Player::level(asker.Nv)) {
-        answer(context, request, QStringLiteral("sys:Seu nível não permite isso!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Seu nível não permite isso!")));
         return;
     }
     answer(context, request, PlayerReplies::infMessage(registry.row(target), asker));
@@ -190,22 +191,22 @@ void spr(CommandContext& context, const CommandRequest& request)
     PlayerRegistry& registry = context.registry();
     const PlayerRecord master = registry.row(request.row);
     if (Player::level(master.Nv) < u'7') {
-        answer(context, request, QStringLiteral("sys:Só um mestre pode fazer isso!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Só um mestre pode fazer isso!")));
         return;
     }
     const int target = registry.FindNick(request.arguments);
     if (target == 0) {
-        answer(context, request, QStringLiteral("sys:Este jogador não existe!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Este jogador não existe!")));
         return;
     }
     if (Player::level(registry.row(target).Nv) > Player::level(master.Nv)) {
-        answer(context, request, QStringLiteral("sys:Seu nível é insuficiente!"));
+        answer(context, request, GameMessage::status(QStringLiteral("Seu nível é insuficiente!")));
         return;
     }
     const bool suspended = registry.row(target).Cd == Player::ConditionSuspended;
     registry.setField(target, Column::Cd, suspended ? Player::ConditionPresent : Player::ConditionSuspended);
     answer(context, request, PlayerReplies::infMessage(registry.row(target), registry.row(request.row)));
-    answer(context, request, QStringLiteral("sys:Feito!"));
+    answer(context, request, GameMessage::status(QStringLiteral("Feito!")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "CommandContext.h"
 #include "CommandTable.h"
+#include "GameMessage.h"
 #include "MessageCode.h"
 #include "PlayerRegistry.h"
 
@@ -13,7 +14,7 @@ constexpr int WavPlaceLength = 50;
 void relayToPlace(CommandContext& context, const CommandRequest& request, QLatin1StringView code)
 {
     const QString place = context.registry().row(request.row).Sl;
-    context.SendToPlace(place, code + u':' + request.arguments);
+    context.SendToPlace(place, GameMessage::of(code, request.arguments));
 }
 
 void wav(CommandContext& context, const CommandRequest& request)
@@ -23,7 +24,7 @@ void wav(CommandContext& context, const CommandRequest& request)
         return;
     const QString sound = parts->first;
     const QString place = parts->second.left(WavPlaceLength);
-    context.SendToPlace(place, QStringLiteral("wav:") + sound);
+    context.SendToPlace(place, GameMessage::of(MessageCode::Wav, sound));
 }
 
 void pvt(CommandContext& context, const CommandRequest& request)
@@ -38,12 +39,13 @@ void pvt(CommandContext& context, const CommandRequest& request)
     for (int r = 1; r < registry.RegistryCount(); ++r) {
         const PlayerRecord& record = registry.row(r);
         if (record.online() && record.Nick == nick) {
-            context.SendToPlayer(QString(record.Ip), QStringLiteral("pvt:Mensagem pvt de ") + sender +
-                                                         QStringLiteral(": ") + text);
+            const QString line = QStringLiteral("Mensagem pvt de ") + sender + QStringLiteral(": ") + text;
+            context.SendToPlayer(QString(record.Ip), GameMessage::of(MessageCode::Pvt, line));
             return;
         }
     }
-    context.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Este jogador não existe!"));
+    context.SendToPlayer(request.sourceAddress,
+                         GameMessage::status(QStringLiteral("Este jogador não existe!")));
 }
 
 }  // namespace

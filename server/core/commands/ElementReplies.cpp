@@ -4,6 +4,7 @@
 #include "ElementFiles.h"
 #include "ElementName.h"
 #include "Frames.h"
+#include "GameMessage.h"
 #include "OperatorSink.h"
 
 std::optional<QString> ElementReplies::read(const QString& name) const
@@ -15,7 +16,7 @@ std::optional<QString> ElementReplies::read(const QString& name) const
 
 QString ElementReplies::tooLargeAnswer()
 {
-    return QStringLiteral("sys:Elemento grande demais para enviar!");
+    return GameMessage::status(QStringLiteral("Elemento grande demais para enviar!"));
 }
 
 void ElementReplies::refuseTooLarge(const QString& name, qsizetype frameSize,
@@ -35,5 +36,5 @@ bool ElementReplies::send(const QString& address, QLatin1StringView code, const 
         refuseTooLarge(name, Frames::serverFrameSize(code, text.size()), askerAddress);
         return false;
     }
-    return context_.SendToPlayer(address, code + u':' + text);
+    return context_.SendToPlayer(address, GameMessage::of(code, text));
 }

@@ -2,34 +2,32 @@
 
 #include "CommandContext.h"
 #include "CommandTable.h"
-#include "Frames.h"
+#include "GameMessage.h"
+#include "LsjPayload.h"
 #include "MessageCode.h"
 #include "PlayerRegistry.h"
+#include "TtjPayload.h"
 
 #include <functional>
 
 namespace {
 
-// "lsj:" + the nicks of the rows that the filter keeps, each followed by CR LF, as many whole
-// nicks as fit in one datagram (a nick too long to fit is left out, the later ones are still
-// tried); then "ttj:" + the number of all registered players.
+// lsj with the nicks of the rows that the filter keeps, as many whole nicks as fit in one
+// datagram; then ttj with the number of all registered players.
 void sendNickList(CommandContext& context, const CommandRequest& request,
                   const std::function<bool(const PlayerRecord&)>& listed)
 {
     const PlayerRegistry& registry = context.registry();
-    QString list;
-    const qsizetype room = Frames::payloadRoom(MessageCode::Lsj);
+    LsjPayload list;
     for (int r = 1; r < registry.RegistryCount(); ++r) {
         const PlayerRecord& record = registry.row(r);
-        if (!listed(record))
-            continue;
-        const QString entry = record.Nick + QStringLiteral("\r\n");
-        if (list.size() + entry.size() <= room)
-            list += entry;
+        if (listed(record))
+            list.nicks.append(record.Nick);
     }
     const int players = registry.playerCount();
-    context.SendToPlayer(request.sourceAddress, MessageCode::Lsj + u':' + list);
-    context.SendToPlayer(request.sourceAddress, QStringLiteral("ttj:") + QString::number(players));
+    context.SendToPlayer(request.sourceAddress, GameMessage::of(MessageCode::Lsj, list.encode()));
+    context.SendToPlayer(request.sourceAddress,
+                         GameMessage::of(MessageCode::Ttj, TtjPayload::of(players).encode()));
 }
 
 void lsj(CommandContext& context, const CommandRequest& request)

@@ -5,6 +5,7 @@
 #include "CommandTable.h"
 #include "DateText.h"
 #include "Frames.h"
+#include "GameMessage.h"
 #include "MailBox.h"
 #include "MessageCode.h"
 #include "PlayerRegistry.h"
@@ -22,13 +23,14 @@ void eml(CommandContext& context, const CommandRequest& request)
 
     const int recipient = registry.FindNick(nick);
     if (recipient == 0) {
-        context.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Este jogador não existe!"));
+        context.SendToPlayer(request.sourceAddress,
+                             GameMessage::status(QStringLiteral("Este jogador não existe!")));
         return;
     }
     const PlayerRecord to = registry.row(recipient);
     if (!MailBox::isPlainFileName(to.Nick)) {
         context.SendToPlayer(request.sourceAddress,
-                             QStringLiteral("sys:Este jogador não pode receber e-mail!"));
+                             GameMessage::status(QStringLiteral("Este jogador não pode receber e-mail!")));
         return;
     }
     // A line break would split the stored mail into lines of its own, each sent later as a
@@ -37,17 +39,21 @@ void eml(CommandContext& context, const CommandRequest& request)
         context.SendToPlayer(request.sourceAddress, Player::invalidTextAnswer());
         return;
     }
-    const QString line = QStringLiteral("eml:E-mail de ") + registry.row(request.row).Nick +
-                         QStringLiteral(" (") + DateText::shortDate(context.clock().now().date()) +
-                         QStringLiteral("): ") + text;
+    const QString sender = registry.row(request.row).Nick;
+    const QString date = DateText::shortDate(context.clock().now().date());
+    // The mail line is stored with its code and sent back unchanged.
+    const QString line =
+        GameMessage::of(MessageCode::Eml, QStringLiteral("E-mail de ") + sender + QStringLiteral(" (") +
+                                              date + QStringLiteral("): ") + text);
     // Stored mail is sent back one line per datagram: a line that cannot be sent is not stored.
     if (!Frames::fits(Frames::buildServerFrame(line))) {
-        context.SendToPlayer(request.sourceAddress, QStringLiteral("sys:E-mail grande demais!"));
+        context.SendToPlayer(request.sourceAddress,
+                             GameMessage::status(QStringLiteral("E-mail grande demais!")));
         return;
     }
     context.mail().append(to.Nick, line);
     if (to.online())
-        context.SendToPlayer(to.Ip, QStringLiteral("bip:9Você tem um e-mail"));
+        context.SendToPlayer(to.Ip, GameMessage::of(MessageCode::Bip, QStringLiteral("9Você tem um e-mail")));
 }
 
 void tml(CommandContext& context, const CommandRequest& request)
@@ -55,7 +61,8 @@ void tml(CommandContext& context, const CommandRequest& request)
     const QString nick = context.registry().row(request.row).Nick;
     const QStringList lines = context.mail().read(nick);
     if (lines.isEmpty()) {
-        context.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Não há e-mail para você!"));
+        context.SendToPlayer(request.sourceAddress,
+                             GameMessage::status(QStringLiteral("Não há e-mail para você!")));
         return;
     }
     for (const QString& line : lines)

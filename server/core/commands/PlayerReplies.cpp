@@ -1,20 +1,31 @@
 #include "PlayerReplies.h"
 
+#include "DdjPayload.h"
+#include "GameMessage.h"
+#include "InfPayload.h"
 #include "PlayerRecord.h"
 
 namespace PlayerReplies {
 
+namespace {
+
+PlayerFields fieldsOf(const PlayerRecord& record)
+{
+    return PlayerFields{record.Nv, record.Cd, record.Sl, record.Obj, record.Atrib};
+}
+
+}  // namespace
+
 QString ddjMessage(const PlayerRecord& record)
 {
-    return QStringLiteral("ddj:") + record.Nv + record.Cd + record.Sl + u'|' + record.Obj + u'|' +
-           record.Atrib + QStringLiteral("|...");
+    return GameMessage::of(MessageCode::Ddj, DdjPayload{fieldsOf(record)}.encode());
 }
 
 QString infMessage(const PlayerRecord& target, const PlayerRecord& asker)
 {
-    const QString password = Player::level(asker.Nv) == u'9' ? target.Senha : QStringLiteral("******");
-    return QStringLiteral("inf:") + target.Nv + target.Cd + target.Sl + u'|' + target.Obj + u'|' +
-           target.Atrib + u'|' + password;
+    const QString password =
+        Player::level(asker.Nv) == u'9' ? target.Senha : QString(InfPayload::HiddenPassword);
+    return GameMessage::of(MessageCode::Inf, InfPayload{fieldsOf(target), password}.encode());
 }
 
 }  // namespace PlayerReplies

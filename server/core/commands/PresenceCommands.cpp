@@ -5,6 +5,7 @@
 #include "ElementFiles.h"
 #include "ElementReplies.h"
 #include "Frames.h"
+#include "GameMessage.h"
 #include "LineFile.h"
 #include "MailBox.h"
 #include "MessageCode.h"
@@ -37,13 +38,15 @@ void slc(CommandContext& context, const CommandRequest& request)
         elements.send(address, MessageCode::Pos, me.Sl, *place, address);
 
     if (context.mail().hasMail(me.Nick))
-        context.SendToPlayer(address, QStringLiteral("msg:Administrador: Existe e-mail para você!"));
+        context.SendToPlayer(
+            address,
+            GameMessage::of(MessageCode::Msg, QStringLiteral("Administrador: Existe e-mail para você!")));
 }
 
 void off(CommandContext& context, const CommandRequest& request)
 {
     PlayerRegistry& registry = context.registry();
-    context.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Desconectado."));
+    context.SendToPlayer(request.sourceAddress, GameMessage::status(QStringLiteral("Desconectado.")));
     registry.setField(request.row, Column::OnlineMark, QString());
 
     // What the player carries stays in the place. A place that is no position, cannot be read, or

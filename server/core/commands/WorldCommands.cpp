@@ -1,6 +1,9 @@
 #include "WorldCommands.h"
 
 #include "ActionFile.h"
+#include "AtrPayload.h"
+#include "Atrib.h"
+#include "AttPayload.h"
 #include "AuthorLine.h"
 #include "CommandContext.h"
 #include "CommandTable.h"
@@ -10,6 +13,7 @@
 #include "ElementName.h"
 #include "ElementReplies.h"
 #include "Frames.h"
+#include "GameMessage.h"
 #include "GameRegisters.h"
 #include "MessageCode.h"
 #include "ObjectList.h"
@@ -25,7 +29,7 @@ namespace {
 
 const QString& noPermission()
 {
-    static const QString text = QStringLiteral("sys:Você não tem permissão para isso!");
+    static const QString text = GameMessage::status(QStringLiteral("Você não tem permissão para isso!"));
     return text;
 }
 
@@ -37,7 +41,8 @@ void fetch(CommandContext& context, const CommandRequest& request, QLatin1String
     const std::optional<QString> text = elements.read(request.arguments);
     if (!text) {
         if (answerMissing)
-            context.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Arquivo não encontrado!"));
+            context.SendToPlayer(request.sourceAddress,
+                                 GameMessage::status(QStringLiteral("Arquivo não encontrado!")));
         return;
     }
     elements.send(request.sourceAddress, replyCode, request.arguments, *text, request.sourceAddress);
@@ -52,7 +57,8 @@ void mov(CommandContext& context, const CommandRequest& request)
         return;
     const std::optional<QString> text = elements.read(place);
     if (!text) {
-        context.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Este local não existe!"));
+        context.SendToPlayer(request.sourceAddress,
+                             GameMessage::status(QStringLiteral("Este local não existe!")));
         return;
     }
     // A place that could not be shown is not entered.
@@ -65,7 +71,7 @@ void mov(CommandContext& context, const CommandRequest& request)
         context.SendToPlayer(request.sourceAddress, Player::invalidTextAnswer());
         return;
     }
-    context.SendToPlayer(request.sourceAddress, QStringLiteral("mov:") + *text);
+    context.SendToPlayer(request.sourceAddress, GameMessage::of(MessageCode::Mov, *text));
     context.SendWhoList(request.row);
 }
 
@@ -153,7 +159,7 @@ void nva(CommandContext& context, const CommandRequest& request)
         }
     }
     context.elements().writeText(name, text);
-    context.SendToPlayer(request.sourceAddress, QStringLiteral("sys:Ok!"));
+    context.SendToPlayer(request.sourceAddress, GameMessage::status(QStringLiteral("Ok!")));
 }
 
 // An object name goes into a list of names each closed by ":" and into a registry field.
@@ -166,7 +172,7 @@ bool isObjectName(const QString& name)
 void tellPlace(CommandContext& context, const QString& place, const PositionFile& position,
                const QString& narration)
 {
-    const QString pos = QStringLiteral("pos:") + PlaceObjects::text(position);
+    const QString pos = GameMessage::of(MessageCode::Pos, PlaceObjects::text(position));
     const PlayerRegistry& registry = context.registry();
     for (int r = 1; r < registry.RegistryCount(); ++r) {
         const PlayerRecord& record = registry.row(r);
@@ -215,21 +221,22 @@ void moveObject(CommandContext& context, const CommandRequest& request, Move mov
     registry.setField(request.row, Column::Obj, carried);
 
     const QString verb = move == Move::Drop ? QStringLiteral(" soltou ") : QStringLiteral(" pegou ");
-    tellPlace(context, me.Sl, *place, QStringLiteral("msg::> ") + me.Nick + verb + object + u'.');
+    tellPlace(context, me.Sl, *place,
+              GameMessage::of(MessageCode::Msg, QStringLiteral(":> ") + me.Nick + verb + object + u'.'));
     const PlayerRecord after = registry.row(request.row);
     context.SendToPlayer(after.Ip, PlayerReplies::ddjMessage(after));
 }
 
 void atr(CommandContext& context, const CommandRequest& request)
 {
-    const qsizetype comma = request.arguments.indexOf(u',');
-    if (comma < 0)
+    const std::optional<AtrPayload> atr = AtrPayload::decode(request.arguments);
+    if (!atr)
         return;
-    const std::optional<qint32> index = DecimalNumber::read(QStringView(request.arguments).left(comma));
-    const std::optional<qint32> value = DecimalNumber::read(QStringView(request.arguments).mid(comma + 1));
+    const std::optional<qint32> index = DecimalNumber::read(atr->index);
+    const std::optional<qint32> value = DecimalNumber::read(atr->value);
     if (!index || !value || !GameRegisters::validIndex(*index))
         return;
-    context.SendToAllOnline(QStringLiteral("atr:") + request.arguments);
+    context.SendToAllOnline(GameMessage::of(MessageCode::Atr, atr->encode()));
     context.registers().set(*index, *value);
 }
 
@@ -238,14 +245,12 @@ constexpr int AttTailLength = 100;
 
 void att(CommandContext& context, const CommandRequest& request)
 {
-    const QString& arguments = request.arguments;
-    if (arguments.isEmpty())
+    // Only the six PlayerAttributes change this way.
+    const std::optional<AttPayload> att = AttPayload::decode(request.arguments);
+    if (!att || att->field < Atrib::FirstAttributeField || att->field >= Atrib::FieldCount)
         return;
-    const QChar selector = arguments[0];
-    if (selector < u'2' || selector > u'7')
-        return;
-    const int field = selector.digitValue();
-    const QString value = arguments.mid(1);
+    const int field = att->field;
+    const QString& value = att->value;
     if (value.contains(u':'))
         return;
     PlayerRegistry& registry = context.registry();
