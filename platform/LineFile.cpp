@@ -1,5 +1,6 @@
 #include "LineFile.h"
 
+#include "EventError.h"
 #include "TextCodec.h"
 
 #include <QFile>
@@ -141,6 +142,13 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access acce
 WriteResult write(const QString& path, const QStringList& lines, Access access)
 {
     return writeBytes(path, TextCodec::encode(joinLines(lines)), access);
+}
+
+void writeOrThrow(const QString& path, const QStringList& lines, Access access)
+{
+    const WriteResult written = write(path, lines, access);
+    if (!written.ok)
+        throw EventError(written.error);
 }
 
 }  // namespace LineFile

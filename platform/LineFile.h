@@ -42,6 +42,9 @@ ReadResult readText(const QString& path, QString& text);
 
 WriteResult write(const QString& path, const QStringList& lines, Access access = Access::Default);
 
+// write(), throwing EventError with the reason when it fails.
+void writeOrThrow(const QString& path, const QStringList& lines, Access access = Access::Default);
+
 // Writes bytes as the whole content of path, atomically, as write() does for lines.
 WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access access = Access::Default);
 

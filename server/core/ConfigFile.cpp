@@ -1,6 +1,5 @@
 #include "ConfigFile.h"
 
-#include "EventError.h"
 #include "LineFile.h"
 #include "SecretStore.h"
 
@@ -40,9 +39,7 @@ void write(const QString& path, const ServerSettings& settings, const SecretStor
         const QString& text = settings.line(number);
         lines.append(isPasswordLine(number) ? secrets.protect(text) : text);
     }
-    const LineFile::WriteResult written = LineFile::write(path, lines, LineFile::Access::OwnerOnly);
-    if (!written.ok)
-        throw EventError(written.error);
+    LineFile::writeOrThrow(path, lines, LineFile::Access::OwnerOnly);
 }
 
 }  // namespace ConfigFile

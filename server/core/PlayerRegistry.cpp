@@ -201,9 +201,7 @@ void PlayerRegistry::rebuildFacts()
 void PlayerRegistry::writeHeaderOnly()
 {
     const QStringList lines{headerLine()};
-    const LineFile::WriteResult written = LineFile::write(filePath_, lines, LineFile::Access::OwnerOnly);
-    if (!written.ok)
-        throw EventError(written.error);
+    LineFile::writeOrThrow(filePath_, lines, LineFile::Access::OwnerOnly);
     savedLines_ = lines;
 }
 
@@ -247,9 +245,7 @@ void PlayerRegistry::SaveRegistry()
     lines.reserve(RegistryCount());
     for (const PlayerRecord& record : rows_)
         lines.append(buildLine(record));
-    const LineFile::WriteResult written = LineFile::write(filePath_, lines, LineFile::Access::OwnerOnly);
-    if (!written.ok)
-        throw EventError(written.error);
+    LineFile::writeOrThrow(filePath_, lines, LineFile::Access::OwnerOnly);
     savedLines_ = std::move(lines);
 }
 

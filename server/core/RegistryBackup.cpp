@@ -16,9 +16,7 @@ QString RegistryBackup::path(const QString& dayStamp) const
 
 void RegistryBackup::write(const QString& dayStamp, const QStringList& lines) const
 {
-    const LineFile::WriteResult written = LineFile::write(path(dayStamp), lines, LineFile::Access::OwnerOnly);
-    if (!written.ok)
-        throw EventError(written.error);
+    LineFile::writeOrThrow(path(dayStamp), lines, LineFile::Access::OwnerOnly);
 }
 
 void RegistryBackup::writeAtRollOver(const QString& dayStamp, const QStringList& lines)

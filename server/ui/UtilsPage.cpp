@@ -1,6 +1,5 @@
 #include "UtilsPage.h"
 
-#include "EventError.h"
 #include "GameServer.h"
 #include "LineFile.h"
 #include "PictureButton.h"
@@ -128,8 +127,6 @@ void UtilsPage::saveText()
     QString text = Memo2->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
     const QStringList lines = text.isEmpty() ? QStringList() : text.split(u'\n');
-    const LineFile::WriteResult written = LineFile::write(server_.programDir() + UtilsFileName, lines);
-    if (!written.ok)
-        throw EventError(written.error);
+    LineFile::writeOrThrow(server_.programDir() + UtilsFileName, lines);
     status_(QStringLiteral("Gravado!"));
 }
