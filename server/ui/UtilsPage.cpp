@@ -1,8 +1,10 @@
 #include "UtilsPage.h"
 
+#include "GameDescription.h"
 #include "GameServer.h"
 #include "LineFile.h"
 #include "PictureButton.h"
+#include "RulesText.h"
 #include "SettingEdit.h"
 #include "UiStyle.h"
 
@@ -92,9 +94,9 @@ void UtilsPage::Bu1MouseDown(PictureButton* sender)
         if (sender == Bu1)
             server_.backupRegistry();
         else if (sender == Bu2)
-            loadText(QStringLiteral("regras.inf"));
+            loadText(RulesText::FileName);
         else if (sender == Bu5)
-            loadText(QStringLiteral("jogo.inf"));
+            loadText(GameDescription::FileName);
         else if (sender == Bu3)
             saveText();
     });
