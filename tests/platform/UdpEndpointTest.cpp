@@ -16,7 +16,7 @@ struct Received {
     quint16 port = 0;
 };
 
-// Waits, dispatching events, until the endpoint has received one datagram or a second has gone.
+// Waits, dispatching events, until the endpoint has received one datagram or two seconds have gone.
 std::optional<Received> receiveOne(QtUdpEndpoint& endpoint)
 {
     std::optional<Received> got;
