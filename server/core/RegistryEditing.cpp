@@ -22,6 +22,9 @@ RegistryEditing::RegistryEditing(PlayerRegistry& registry, const ServerSettings&
     : QObject(parent), registry_(registry), settings_(settings), clock_(clock), status_(std::move(status))
 {
     connect(&registry_, &PlayerRegistry::rowRemoved, this, &RegistryEditing::onRowRemoved);
+    connect(&registry_, &PlayerRegistry::rowAppended, this, &RegistryEditing::onRowAppended);
+    connect(&registry_, &PlayerRegistry::registryReset, this, &RegistryEditing::onReset);
+    onReset();
 }
 
 QString RegistryEditing::invalidLifeStatus()
@@ -31,6 +34,7 @@ QString RegistryEditing::invalidLifeStatus()
 
 RegistryEditing::Fields RegistryEditing::CadClick(int row, const Fields& shown)
 {
+    CurrentRow = row;
     Fields fields;
     fields.qVida = shown.qVida;
     if (row == 0 || !registry_.isPlayerRow(row))
@@ -170,10 +174,35 @@ void RegistryEditing::createMainMaster()
 
 void RegistryEditing::onRowRemoved(int row)
 {
+    if (!registry_.headerFixed()) {
+        // Only the header row is left, as the table's one ordinary row.
+        CurrentRow = 0;
+    } else if (ownRemoval_) {
+        // The page's own delete keeps the current row's number, now the player who moved up.
+        CurrentRow = qMin(CurrentRow, registry_.RegistryCount() - 1);
+    } else if (row < CurrentRow) {
+        --CurrentRow;
+    } else if (row == CurrentRow) {
+        CurrentRow = -1;
+    }
+
+    // deletePlayer sets SelectedRow itself.
     if (ownRemoval_)
         return;
     if (row < SelectedRow)
         --SelectedRow;
     else if (row == SelectedRow)
         SelectedRow = 0;
+}
+
+void RegistryEditing::onRowAppended()
+{
+    // The first player makes row 0 a fixed header; the current row goes down onto row 1.
+    if (CurrentRow == 0 && registry_.headerFixed())
+        CurrentRow = 1;
+}
+
+void RegistryEditing::onReset()
+{
+    CurrentRow = registry_.headerFixed() ? 1 : 0;
 }

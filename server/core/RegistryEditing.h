@@ -10,12 +10,19 @@ class PlayerRegistry;
 struct ServerSettings;
 
 // What the registry page does to the live registry, without widgets: the strip's fields go in and
-// come out as plain texts, and the rows that the buttons act on are tracked here.
+// come out as plain texts, and the two rows that the page works with are tracked here, both
+// following every change of the registry in one place:
 //
 // SelectedRow names the row that "Atualizar jogador", "30", "+30" and "hoje" act on. Only a row
 // pick, "Criar jogador" and "Deletar jogador" set it. When message handling removes a row above
 // it, it follows its player up; when that removes the selected row itself, the selection is
 // emptied (0), so no button can write one player's fields into another player's row.
+//
+// CurrentRow is the table's current row, whose top the delete and search buttons start from: -1
+// when none, 0 for the header row of an empty registry. A pick sets it; it follows its player up
+// when a row above goes, is lost (-1) when its own row goes, keeps its number after the page's own
+// delete (the player who moved up, or the new last row), and moves onto row 1 when the first
+// player makes row 0 the fixed header.
 //
 // Operations that save throw EventError when the registry cannot be written; the caller's event
 // boundary shows it.
@@ -33,6 +40,7 @@ public:
                     StatusSink status, QObject* parent = nullptr);
 
     int SelectedRow = 1;
+    int CurrentRow = -1;
 
     // Row pick: the fields after picking `row` (0 when only the header can be picked).
     Fields CadClick(int row, const Fields& shown);
@@ -60,6 +68,8 @@ public:
 
 private:
     void onRowRemoved(int row);
+    void onRowAppended();
+    void onReset();
 
     PlayerRegistry& registry_;
     const ServerSettings& settings_;

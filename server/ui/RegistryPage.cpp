@@ -37,13 +37,9 @@ RegistryPage::RegistryPage(GameServer& server, RegistryEditing& editing, const B
     : QWidget(parent), server_(server), editing_(editing)
 {
     setObjectName(QStringLiteral("Cadastro"));
-    PlayerRegistry& registry = server_.registry();
-    // Connected before the model, so the current row is moved before the view is rebuilt.
-    connect(&registry, &PlayerRegistry::rowRemoved, this, &RegistryPage::onRowRemoved);
-    connect(&registry, &PlayerRegistry::rowAppended, this, &RegistryPage::onRowAppended);
-    connect(&registry, &PlayerRegistry::registryReset, this, &RegistryPage::onReset);
-
-    model_ = new RegistryTableModel(registry, this);
+    // The editing rules follow the registry before the model does (they were made first), so the
+    // current row has moved when the view is rebuilt.
+    model_ = new RegistryTableModel(server_.registry(), this);
     Cad = new QTableView(this);
     Cad->setObjectName(QStringLiteral("Cad"));
     Cad->setGeometry(4, 4, 772, 417);
@@ -81,7 +77,6 @@ RegistryPage::RegistryPage(GameServer& server, RegistryEditing& editing, const B
     connect(model_, &QAbstractItemModel::rowsInserted, this, &RegistryPage::showCount);
 
     buildStrip(faces);
-    onReset();
     restoreCurrent();
 }
 
@@ -126,7 +121,7 @@ void RegistryPage::buildStrip(const ButtonFaces& faces)
 
 int RegistryPage::currentRow() const
 {
-    return current_;
+    return editing_.CurrentRow;
 }
 
 void RegistryPage::setCurrentRow(int registryRow)
@@ -161,20 +156,17 @@ void RegistryPage::CadClick()
     const QModelIndex index = Cad->selectionModel()->currentIndex();
     if (!index.isValid())
         return;
-    const int row = model_->registryRow(index.row());
-    current_ = row;
-    showFields(editing_.CadClick(row, fields()));
+    showFields(editing_.CadClick(model_->registryRow(index.row()), fields()));
 }
 
 void RegistryPage::Bcc1MouseDown(PictureButton* sender)
 {
     // The selection's top row: the current row, 0 when nothing is selected.
-    const int top = qMax(current_, 0);
+    const int top = qMax(editing_.CurrentRow, 0);
     server_.runGuarded([&] {
         if (sender == Bcc1) {
             editing_.createPlayer(fields());
         } else if (sender == Bcc2) {
-            ownRemoval_ = true;
             editing_.deletePlayer(top);
         } else if (sender == Bcc3) {
             editing_.updatePlayer(top, fields());
@@ -190,41 +182,11 @@ void RegistryPage::Bcc1MouseDown(PictureButton* sender)
             editing_.lifeFromToday(0);
         }
     });
-    ownRemoval_ = false;
 }
 
 void RegistryPage::Bcc1MouseUp(PictureButton*)
 {
     // The release only shows the released face again.
-}
-
-void RegistryPage::onRowRemoved(int row)
-{
-    const PlayerRegistry& registry = server_.registry();
-    if (!registry.headerFixed()) {
-        // Only the header row is left, as the table's one ordinary row.
-        current_ = 0;
-    } else if (ownRemoval_) {
-        // The page's own delete keeps the current row's number, now the player who moved up.
-        current_ = qMin(current_, registry.RegistryCount() - 1);
-    } else if (row < current_) {
-        --current_;
-    } else if (row == current_) {
-        current_ = -1;
-    }
-}
-
-void RegistryPage::onRowAppended(int)
-{
-    // The first player makes row 0 a fixed header; the current row goes down onto row 1.
-    if (current_ == 0 && server_.registry().headerFixed())
-        current_ = 1;
-}
-
-void RegistryPage::onReset()
-{
-    const PlayerRegistry& registry = server_.registry();
-    current_ = registry.headerFixed() ? 1 : 0;
 }
 
 void RegistryPage::restoreCurrent()
@@ -233,18 +195,19 @@ void RegistryPage::restoreCurrent()
     Cad->horizontalHeader()->setVisible(registry.headerFixed());
     for (int c = 0; c < ColumnCount; ++c)
         Cad->setColumnWidth(c, columnWidths_[c]);
-    if (current_ >= 0) {
-        const int at = model_->modelRow(current_);
+    int& current = editing_.CurrentRow;
+    if (current >= 0) {
+        const int at = model_->modelRow(current);
         if (at >= 0) {
             // Putting the view back is no pick: the fields stay as they are.
             const QSignalBlocker block(Cad->selectionModel());
             Cad->selectionModel()->setCurrentIndex(
                 model_->index(at, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         } else {
-            current_ = -1;
+            current = -1;
         }
     }
-    if (current_ < 0) {
+    if (current < 0) {
         const QSignalBlocker block(Cad->selectionModel());
         Cad->selectionModel()->clear();
     }

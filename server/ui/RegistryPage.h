@@ -59,9 +59,6 @@ public:
 
 private:
     void buildStrip(const ButtonFaces& faces);
-    void onRowRemoved(int row);
-    void onRowAppended(int row);
-    void onReset();
     void restoreCurrent();
     void showCount();
 
@@ -69,9 +66,6 @@ private:
     RegistryEditing& editing_;
     RegistryTableModel* model_ = nullptr;
     QWidget* strip_ = nullptr;
-    // The current row kept as a registry row, so that rebuilding the view puts it back.
-    int current_ = -1;
     // The column widths as the operator left them.
     int columnWidths_[ColumnCount] = {};
-    bool ownRemoval_ = false;
 };
