@@ -4,11 +4,11 @@
 #include "ElementList.h"
 #include "FakeClock.h"
 #include "FakeEndpoint.h"
+#include "FakeSecretStore.h"
 #include "GameServer.h"
 #include "LineFile.h"
 #include "RecordingSink.h"
 #include "RegistryRow.h"
-#include "SecretStore.h"
 #include "ServerCommands.h"
 #include "ServerSettings.h"
 #include "TextCodec.h"
@@ -42,7 +42,7 @@ struct Game {
     FakeEndpoint udp;  // counts the replies, keeps none
     FakeClock clock;
     RecordingSink sink;
-    SecretStore secrets{programDir + QStringLiteral("key/senhas.key")};
+    FakeSecretStore secrets;
     std::unique_ptr<GameServer> server;
     std::vector<QByteArray> datagrams;  // one cycle: every player, every command
 

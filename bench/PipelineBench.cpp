@@ -2,11 +2,11 @@
 // 10,000 and 100,000 registered players; printed side by side with each figure's ratio to 10.
 #include "FakeClock.h"
 #include "FakeEndpoint.h"
+#include "FakeSecretStore.h"
 #include "GameServer.h"
 #include "LineFile.h"
 #include "RecordingSink.h"
 #include "RegistryRow.h"
-#include "SecretStore.h"
 #include "TextCodec.h"
 
 #include <QCoreApplication>
@@ -65,7 +65,7 @@ struct World {
     FakeEndpoint udp;
     FakeClock clock;
     RecordingSink sink;
-    SecretStore secrets{dir.path() + QStringLiteral("/senhas.key")};
+    FakeSecretStore secrets;
     GameServer server{dir.path() + u'/', dir.path() + QStringLiteral("/cwd/"), settings, udp, clock, sink, secrets};
     int players;
 };

@@ -2,22 +2,16 @@
 
 #include <QString>
 
-// Protects stored passwords with a key that belongs to the user: libsodium secretbox under a
-// per-user key file (mode 0600) in the user's config folder, created on first use.
+// Protects the passwords that a settings file stores. Core code holds this interface;
+// SodiumSecretStore is the real one.
 class SecretStore {
 public:
-    // keyFile empty: the default per-user key file.
-    explicit SecretStore(const QString& keyFile = QString());
+    virtual ~SecretStore() = default;
 
     // One line of text holding the protected password, with a marker.
-    QString protect(const QString& password) const;
+    virtual QString protect(const QString& password) const = 0;
 
     // The password back. A line that is not a protected value (an older file written in clear)
     // reads back unchanged, as the password itself.
-    QString unprotect(const QString& line) const;
-
-    static QString defaultKeyFile();
-
-private:
-    QString keyFile_;
+    virtual QString unprotect(const QString& line) const = 0;
 };

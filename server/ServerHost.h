@@ -3,7 +3,7 @@
 #include "Clock.h"
 #include "GameServer.h"
 #include "QtUdpEndpoint.h"
-#include "SecretStore.h"
+#include "SodiumSecretStore.h"
 #include "ServerSettings.h"
 
 class OperatorSink;
@@ -32,7 +32,7 @@ public:
 
 private:
     SystemClock clock_;
-    SecretStore secrets_;
+    SodiumSecretStore secrets_;
     ServerSettings settings_;
     QtUdpEndpoint udp_;
     GameServer server_;

@@ -1,4 +1,4 @@
-#include "SecretStore.h"
+#include "SodiumSecretStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,7 +9,7 @@
 TEST(SecretStore, ProtectedPasswordsReadBackAndHideTheirText)
 {
     QTemporaryDir dir;
-    const SecretStore store(dir.filePath("keys/user.key"));
+    const SodiumSecretStore store(dir.filePath("keys/user.key"));
     for (const QString& password : {QString("segredo"), QString::fromUtf8("açaí|,:"), QString("x").repeated(300)}) {
         const QString line = store.protect(password);
         EXPECT_FALSE(line.contains(password));
@@ -22,7 +22,7 @@ TEST(SecretStore, ProtectedPasswordsReadBackAndHideTheirText)
 TEST(SecretStore, ClearLinesReadAsThePassword)
 {
     QTemporaryDir dir;
-    const SecretStore store(dir.filePath("user.key"));
+    const SodiumSecretStore store(dir.filePath("user.key"));
     for (const char* clear : {"", "senha", "@prot1:", "@prot1:nao-base64!", "@prot1:AAAA"})
         EXPECT_EQ(store.unprotect(QString::fromLatin1(clear)), QString::fromLatin1(clear));
     EXPECT_EQ(store.protect(""), "");
@@ -32,15 +32,15 @@ TEST(SecretStore, KeyFileIsOwnerOnlyAndAnotherKeyCannotRead)
 {
     QTemporaryDir dir;
     const QString keyPath = dir.filePath("user.key");
-    const SecretStore store(keyPath);
+    const SodiumSecretStore store(keyPath);
     const QString line = store.protect("segredo");
 
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(keyPath).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    const SecretStore other(dir.filePath("other.key"));
+    const SodiumSecretStore other(dir.filePath("other.key"));
     other.protect("x");  // makes the other key
     EXPECT_EQ(other.unprotect(line), line);
-    EXPECT_EQ(SecretStore(keyPath).unprotect(line), "segredo");
+    EXPECT_EQ(SodiumSecretStore(keyPath).unprotect(line), "segredo");
 }

@@ -2,7 +2,7 @@
 
 #include "EventError.h"
 #include "LineFile.h"
-#include "SecretStore.h"
+#include "SodiumSecretStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@ class Config : public testing::Test {
 protected:
     QTemporaryDir dir;
     QString path = dir.path() + QStringLiteral("/config.ini");
-    SecretStore secrets{dir.path() + QStringLiteral("/key/senhas.key")};
+    SodiumSecretStore secrets{dir.path() + QStringLiteral("/key/senhas.key")};
     ServerSettings settings;
 
     void read(const QStringList& lines)

@@ -2,9 +2,9 @@
 
 #include "FakeClock.h"
 #include "FakeEndpoint.h"
+#include "FakeSecretStore.h"
 #include "GameServer.h"
 #include "RecordingSink.h"
-#include "SecretStore.h"
 #include "ServerSettings.h"
 
 #include <QStringList>
@@ -24,7 +24,7 @@ public:
     FakeEndpoint udp;
     FakeClock clock;
     RecordingSink sink;
-    SecretStore secrets{programDir + QStringLiteral("key/senhas.key")};
+    FakeSecretStore secrets;
     std::unique_ptr<GameServer> server;
 
     ServerFixture();

@@ -1,4 +1,4 @@
-#include "SecretStore.h"
+#include "SodiumSecretStore.h"
 
 #include "EventError.h"
 
@@ -63,19 +63,20 @@ QByteArray loadOrCreateKey(const QString& path)
 
 }  // namespace
 
-SecretStore::SecretStore(const QString& keyFile) : keyFile_(keyFile.isEmpty() ? defaultKeyFile() : keyFile)
+SodiumSecretStore::SodiumSecretStore(const QString& keyFile)
+    : keyFile_(keyFile.isEmpty() ? defaultKeyFile() : keyFile)
 {
     if (sodium_init() < 0)
         throw EventError(QStringLiteral("Biblioteca de criptografia indisponível."));
 }
 
-QString SecretStore::defaultKeyFile()
+QString SodiumSecretStore::defaultKeyFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/talewyn/senhas.key");
 }
 
-QString SecretStore::protect(const QString& password) const
+QString SodiumSecretStore::protect(const QString& password) const
 {
     // An empty password holds nothing to hide and stays an empty line.
     if (password.isEmpty())
@@ -83,16 +84,18 @@ QString SecretStore::protect(const QString& password) const
     const QByteArray key = loadOrCreateKey(keyFile_);
     const QByteArray plain = password.toUtf8();
 
-    QByteArray sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), Qt::Uninitialized);
+    QByteArray sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(),
+                      Qt::Uninitialized);
     auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.constData()),
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char*>(plain.constData()),
                           static_cast<unsigned long long>(plain.size()), nonce,
                           reinterpret_cast<const unsigned char*>(key.constData()));
     return Marker + QString::fromLatin1(sealed.toBase64());
 }
 
-QString SecretStore::unprotect(const QString& line) const
+QString SodiumSecretStore::unprotect(const QString& line) const
 {
     if (!line.startsWith(Marker))
         return line;
@@ -108,9 +111,10 @@ QString SecretStore::unprotect(const QString& line) const
     const QByteArray& sealed = decoded.decoded;
     QByteArray plain(sealed.size() - overhead, Qt::Uninitialized);
     const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.constData());
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,
-                                   static_cast<unsigned long long>(sealed.size() - crypto_secretbox_NONCEBYTES),
-                                   nonce, reinterpret_cast<const unsigned char*>(key.constData())) != 0)
+    if (crypto_secretbox_open_easy(
+            reinterpret_cast<unsigned char*>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,
+            static_cast<unsigned long long>(sealed.size() - crypto_secretbox_NONCEBYTES), nonce,
+            reinterpret_cast<const unsigned char*>(key.constData())) != 0)
         return line;
     return QString::fromUtf8(plain);
 }
