@@ -17,10 +17,6 @@ public:
     // logs (the current directory, ending "/").
     ServerHost(QString programDir, QString logDir, OperatorSink& sink);
 
-    // The executable's folder and the current directory, each ending with "/".
-    static QString executableFolder();
-    static QString currentFolder();
-
     // The game socket, bound on the server port of every address, its datagrams going into the pipeline.
     // Called after the first activation, so no datagram is handled before it. false, with a
     // readable text, when the port cannot be bound.

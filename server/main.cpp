@@ -3,6 +3,7 @@
 // socket; the exit button, closing the window, SIGINT and SIGTERM all end it the same way, saving
 // the registry and config.ini.
 #include "Ports.h"
+#include "ProgramDir.h"
 #include "ServerHost.h"
 #include "ServerWindow.h"
 #include "StopSignals.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     WindowSink sink;
-    ServerHost host(ServerHost::executableFolder(), ServerHost::currentFolder(), sink);
+    ServerHost host(ProgramDir::path(), ProgramDir::currentFolder(), sink);
     bool listening = false;
     ServerWindow window(host.server(), [&](QString* error) {
         listening = host.listen(error);
