@@ -1,5 +1,6 @@
 #include "RegistryPage.h"
 
+#include "Fonts.h"
 #include "GameServer.h"
 #include "PictureButton.h"
 #include "PlayerRegistry.h"
@@ -23,7 +24,7 @@ const int ColumnWidths[ColumnCount] = {14, 103, 77, 93, 22, 61, 20, 120, 170, 61
 QLineEdit* field(QWidget* parent, const QString& name, const QString& label, int labelX, int x, int y,
                  int width)
 {
-    UiStyle::caption(parent, label, labelX, y + 2, UiStyle::formFont());
+    UiStyle::caption(parent, label, labelX, y + 2, Fonts::formFont());
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setGeometry(x, y, width, 17);
@@ -48,7 +49,7 @@ RegistryPage::RegistryPage(GameServer& server, RegistryEditing& editing, const B
     Cad->setSelectionBehavior(QAbstractItemView::SelectRows);
     Cad->setSelectionMode(QAbstractItemView::SingleSelection);
     Cad->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Cad->setFont(UiStyle::font(QStringLiteral("MS Sans Serif"), 10));
+    Cad->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 10));
     Cad->setTextElideMode(Qt::ElideNone);
     Cad->verticalHeader()->hide();
     Cad->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -58,7 +59,7 @@ RegistryPage::RegistryPage(GameServer& server, RegistryEditing& editing, const B
     Cad->horizontalHeader()->setMinimumSectionSize(4);
     Cad->horizontalHeader()->setHighlightSections(false);
     Cad->horizontalHeader()->setFixedHeight(16);
-    Cad->horizontalHeader()->setFont(UiStyle::formFont());
+    Cad->horizontalHeader()->setFont(Fonts::formFont());
     std::copy(std::begin(ColumnWidths), std::end(ColumnWidths), std::begin(columnWidths_));
     for (int c = 0; c < ColumnCount; ++c)
         Cad->setColumnWidth(c, columnWidths_[c]);
@@ -97,7 +98,7 @@ void RegistryPage::buildStrip(const ButtonFaces& faces)
 
     auto button = [&](const char* name, const QString& label, int x, int y) {
         auto* b = new PictureButton(s, QString::fromLatin1(name), x, y, faces.released, faces.pressed);
-        UiStyle::caption(s, label, x + 21, y, UiStyle::formFont());
+        UiStyle::caption(s, label, x + 21, y, Fonts::formFont());
         connect(b, &PictureButton::mouseDown, this, &RegistryPage::Bcc1MouseDown);
         connect(b, &PictureButton::mouseUp, this, &RegistryPage::Bcc1MouseUp);
         return b;
@@ -111,8 +112,8 @@ void RegistryPage::buildStrip(const ButtonFaces& faces)
     Bcc3 = button("Bcc3", QStringLiteral("Atualizar jogador"), 520, 23);
     Bcc4 = button("Bcc4", QStringLiteral("Próximo vencido"), 520, 41);
 
-    UiStyle::caption(s, QStringLiteral("Jogadores:"), 672, 6, UiStyle::formFont());
-    TJogs = UiStyle::caption(s, QString(), 672, 22, UiStyle::font(QStringLiteral("Arial"), 20, true),
+    UiStyle::caption(s, QStringLiteral("Jogadores:"), 672, 6, Fonts::formFont());
+    TJogs = UiStyle::caption(s, QString(), 672, 22, Fonts::font(QStringLiteral("Arial"), 20, true),
                              QColor(0, 0, 128));
     TJogs->setObjectName(QStringLiteral("TJogs"));
     TJogs->setFixedWidth(96);

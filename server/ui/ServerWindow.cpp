@@ -5,6 +5,7 @@
 #include "EditorPage.h"
 #include "ExitButton.h"
 #include "ExtrasPage.h"
+#include "Fonts.h"
 #include "GameServer.h"
 #include "PictureButton.h"
 #include "RegistryEditing.h"
@@ -44,10 +45,10 @@ QStackedWidget* notebook(QWidget* parent, const char* name, const QRect& geometr
 ServerWindow::ServerWindow(GameServer& server, Listen listen, QWidget* parent)
     : QWidget(parent), server_(server), listen_(std::move(listen)), drag_(*this)
 {
-    UiStyle::installFontSubstitutes();
+    Fonts::installSubstitutes();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Talewyn"));
-    setFont(UiStyle::formFont());
+    setFont(Fonts::formFont());
 
     // 1. The skin shapes the window.
     skin_ = Artwork::image(QStringLiteral("skin.bmp"), SkinSize);
@@ -154,7 +155,7 @@ void ServerWindow::buildTopBar()
 
     Stk3 = new QLabel(QStringLiteral("Status..."), this);
     Stk3->setObjectName(QStringLiteral("Stk3"));
-    Stk3->setFont(UiStyle::font(QStringLiteral("Arial"), 11, true));
+    Stk3->setFont(Fonts::font(QStringLiteral("Arial"), 11, true));
     Stk3->setGeometry(405, 58, 332, 13);
     status_ = new StatusLine(*Stk3, this);
 

@@ -1,5 +1,6 @@
 #include "SettingsPages.h"
 
+#include "Fonts.h"
 #include "PictureButton.h"
 #include "ServerSettings.h"
 #include "SettingEdit.h"
@@ -12,7 +13,7 @@ namespace {
 SettingEdit* settingEdit(QWidget* page, const char* name, const QString& label, int labelX,
                          const QRect& geometry, QString& value, int typingLimit = 0, bool password = false)
 {
-    UiStyle::caption(page, label, labelX, geometry.y() + 2, UiStyle::formFont(), QColor(0, 0, 128));
+    UiStyle::caption(page, label, labelX, geometry.y() + 2, Fonts::formFont(), QColor(0, 0, 128));
     auto* edit = new SettingEdit(page, QString::fromLatin1(name), geometry, typingLimit, password);
     QObject::connect(edit, &SettingEdit::settingEdited, page,
                      [&value](const QString& text) { value = text; });
@@ -32,7 +33,7 @@ GamePage::GamePage(ServerSettings& settings, const ButtonFaces& faces, QWidget* 
     Url = settingEdit(this, "Url", QStringLiteral("Url:"), 4, QRect(42, 40, 244, 18), settings_.Url);
     // Bk5 shows no hint of its own.
     Bk5 = new PictureButton(this, QStringLiteral("Bk5"), 194, 23, faces.released, faces.pressed);
-    UiStyle::caption(this, QStringLiteral("Criar"), 216, 23, UiStyle::formFont(), QColor(0, 0, 128));
+    UiStyle::caption(this, QStringLiteral("Criar"), 216, 23, Fonts::formFont(), QColor(0, 0, 128));
     showSettings();
 }
 
@@ -47,7 +48,7 @@ void GamePage::showSettings()
 ConfigPage::ConfigPage(ServerSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings)
 {
     setObjectName(QStringLiteral("pg1"));
-    UiStyle::caption(this, QStringLiteral("Config:"), 4, 3, UiStyle::font(QStringLiteral("Arial"), 11, true),
+    UiStyle::caption(this, QStringLiteral("Config:"), 4, 3, Fonts::font(QStringLiteral("Arial"), 11, true),
                      QColor(0, 0, 128));
     Cb1 = new QCheckBox(QStringLiteral("Hints"), this);
     Cb1->setObjectName(QStringLiteral("Cb1"));

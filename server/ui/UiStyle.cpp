@@ -1,31 +1,13 @@
 #include "UiStyle.h"
 
+#include "Fonts.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
 namespace UiStyle {
-
-void installFontSubstitutes()
-{
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
-
-QFont font(const QString& family, int pixels, bool bold)
-{
-    QFont f(family);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QFont formFont()
-{
-    return font(QStringLiteral("MS Sans Serif"), 11);
-}
 
 QColor fromColourValue(int value)
 {
@@ -48,7 +30,7 @@ QLabel* caption(QWidget* parent, const QString& text, int x, int y, const QFont&
 
 QLabel* topBarCaption(QWidget* parent, const QString& text, int x, int y)
 {
-    return caption(parent, text, x, y, font(QStringLiteral("Arial"), 11, true), QColor(0, 0, 128));
+    return caption(parent, text, x, y, Fonts::font(QStringLiteral("Arial"), 11, true), QColor(0, 0, 128));
 }
 
 void maskWithAsterisks(QLineEdit* edit)

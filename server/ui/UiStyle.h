@@ -8,18 +8,9 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// The look the server window shares between its pages: fonts by the names the layout uses, the
-// navy captions of the top bar, and the platform's 0x00BBGGRR colour values.
+// The look the server window shares between its pages: captions, the navy captions of the top
+// bar, and the platform's 0x00BBGGRR colour values. The fonts are Fonts'.
 namespace UiStyle {
-
-// Maps the layout's font faces onto installed fonts with the same metrics. Run once at start.
-void installFontSubstitutes();
-
-// "Arial", "Courier New" or "MS Sans Serif" at a height in pixels.
-QFont font(const QString& family, int pixels, bool bold = false);
-
-// The window's own font: MS Sans Serif, 11 pixels.
-QFont formFont();
 
 // A colour value 0x00BBGGRR (blue in the high byte) as a colour.
 QColor fromColourValue(int value);

@@ -1,5 +1,6 @@
 #include "UtilsPage.h"
 
+#include "Fonts.h"
 #include "GameDescription.h"
 #include "GameServer.h"
 #include "LineFile.h"
@@ -16,7 +17,7 @@ namespace {
 
 QFont heading()
 {
-    return UiStyle::font(QStringLiteral("Arial"), 12, true);
+    return Fonts::font(QStringLiteral("Arial"), 12, true);
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ UtilsPage::UtilsPage(GameServer& server, const ButtonFaces& faces, StatusSink st
     const QColor navy(0, 0, 128);
     auto button = [&](const char* name, const QString& label, int x, int y) {
         auto* b = new PictureButton(this, QString::fromLatin1(name), x, y, faces.released, faces.pressed);
-        UiStyle::caption(this, label, x + 22, y, UiStyle::formFont());
+        UiStyle::caption(this, label, x + 22, y, Fonts::formFont());
         connect(b, &PictureButton::mouseDown, this, &UtilsPage::Bu1MouseDown);
         connect(b, &PictureButton::mouseUp, this, &UtilsPage::Bu1MouseUp);
         return b;
@@ -52,7 +53,7 @@ UtilsPage::UtilsPage(GameServer& server, const ButtonFaces& faces, StatusSink st
     UiStyle::caption(this, QStringLiteral("Configurações:"), 16, 150, heading(), navy);
     ServerSettings& settings = server_.settings();
     auto setting = [&](const char* name, const QString& label, int y, QString& value, bool password = false) {
-        UiStyle::caption(this, label, 20, y + 2, UiStyle::formFont());
+        UiStyle::caption(this, label, 20, y + 2, Fonts::formFont());
         auto* edit = new SettingEdit(this, QString::fromLatin1(name), QRect(118, y, 170, 19), 0, password);
         connect(edit, &SettingEdit::settingEdited, this, [&value](const QString& text) { value = text; });
         return edit;
@@ -70,7 +71,7 @@ UtilsPage::UtilsPage(GameServer& server, const ButtonFaces& faces, StatusSink st
     Memo2 = new QPlainTextEdit(this);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(320, 60, 448, 354);
-    Memo2->setFont(UiStyle::font(QStringLiteral("Arial"), 12, true));
+    Memo2->setFont(Fonts::font(QStringLiteral("Arial"), 12, true));
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

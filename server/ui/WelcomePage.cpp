@@ -1,6 +1,7 @@
 #include "WelcomePage.h"
 
 #include "Artwork.h"
+#include "Fonts.h"
 #include "UiStyle.h"
 
 #include <QLabel>
@@ -24,7 +25,7 @@ WelcomePage::WelcomePage(QWidget* parent) : QWidget(parent)
         this,
         QStringLiteral(
             "Bem vindo ao novo sistema para criação e edição de jogos RPG e adventures , para a internet"),
-        34, 176, UiStyle::font(QStringLiteral("Arial"), 17, true), QColor(0, 0, 128));
+        34, 176, Fonts::font(QStringLiteral("Arial"), 17, true), QColor(0, 0, 128));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setGeometry(34, 176, 370, 72);
@@ -33,7 +34,7 @@ WelcomePage::WelcomePage(QWidget* parent) : QWidget(parent)
         UiStyle::caption(this,
                          QStringLiteral("Para conhecer o sistema, leia o manual técnico: ele se abre pelo "
                                         "primeiro botão do alto da janela, à esquerda."),
-                         34, 268, UiStyle::font(QStringLiteral("Arial"), 13), QColor(128, 0, 0));
+                         34, 268, Fonts::font(QStringLiteral("Arial"), 13), QColor(128, 0, 0));
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     Label2->setGeometry(34, 268, 370, 40);

@@ -1,5 +1,6 @@
 #include "DemoArt.h"
 
+#include "Fonts.h"
 #include "Paint.h"
 
 #include <QDataStream>
@@ -36,10 +37,8 @@ struct Dice {
 
 QFont font(int pixels, bool bold = false, bool serif = false)
 {
-    QFont f(serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+    const QString family = serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans");
+    return Fonts::font(family, pixels, bold);
 }
 
 void sky(QPainter& p, const QRectF& area, const QColor& top, const QColor& bottom)

@@ -1,5 +1,6 @@
 #include "ServerArt.h"
 
+#include "Fonts.h"
 #include "Paint.h"
 
 #include <QFont>
@@ -18,9 +19,7 @@ namespace {
 
 QFont font(const QString& family, int pixels, bool bold = false)
 {
-    QFont f(family);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
+    QFont f = Fonts::font(family, pixels, bold);
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }

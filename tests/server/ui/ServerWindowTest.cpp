@@ -6,6 +6,7 @@
 #include "EditorPage.h"
 #include "ExitButton.h"
 #include "ExtrasPage.h"
+#include "Fonts.h"
 #include "LineFile.h"
 #include "QtPrinters.h"
 #include "RegistryPage.h"
@@ -126,12 +127,12 @@ TEST_F(ServerWindowTest, TheLayoutsFontFacesDrawWithInstalledFontsOfTheSameMetri
                           {"Courier New", "Liberation Mono"},
                           {"MS Sans Serif", "Liberation Sans"}};
     for (const Face& face : faces) {
-        const QString drawn = QFontInfo(UiStyle::font(QString::fromLatin1(face.name), 11)).family();
+        const QString drawn = QFontInfo(Fonts::font(QString::fromLatin1(face.name), 11)).family();
         EXPECT_TRUE(drawn == QLatin1String(face.name) || drawn == QLatin1String(face.twin))
             << face.name << " is drawn with " << drawn.toStdString();
     }
-    EXPECT_EQ(QFontInfo(window->Stk3->font()).family(), QFontInfo(UiStyle::font("Arial", 11)).family());
-    EXPECT_EQ(QFontInfo(window->font()).family(), QFontInfo(UiStyle::font("MS Sans Serif", 11)).family());
+    EXPECT_EQ(QFontInfo(window->Stk3->font()).family(), QFontInfo(Fonts::font("Arial", 11)).family());
+    EXPECT_EQ(QFontInfo(window->font()).family(), QFontInfo(Fonts::font("MS Sans Serif", 11)).family());
 }
 
 TEST_F(ServerWindowTest, TopBarButtonsShowTheirPressedFaceAndSwitchPages)
