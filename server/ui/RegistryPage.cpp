@@ -97,8 +97,7 @@ void RegistryPage::buildStrip(const ButtonFaces& faces)
     qAtrib = field(s, QStringLiteral("qAtrib"), QStringLiteral("Atributos:"), 398, 456, 3, 190);
 
     auto button = [&](const char* name, const QString& label, int x, int y) {
-        auto* b = new PictureButton(s, QString::fromLatin1(name), x, y, faces.released, faces.pressed);
-        UiStyle::caption(s, label, x + 21, y, Fonts::formFont());
+        auto* b = PictureButton::withCaption(s, QString::fromLatin1(name), x, y, faces, label, 21);
         connect(b, &PictureButton::mouseDown, this, &RegistryPage::Bcc1MouseDown);
         connect(b, &PictureButton::mouseUp, this, &RegistryPage::Bcc1MouseUp);
         return b;

@@ -125,7 +125,7 @@ void ServerWindow::buildTopBar()
 {
     auto button = [&](PictureButton*& member, const char* name, int x, int y, const QString& hint,
                       void (ServerWindow::*down)(PictureButton*), void (ServerWindow::*up)(PictureButton*)) {
-        member = new PictureButton(this, QString::fromLatin1(name), x, y, faces_.released, faces_.pressed);
+        member = new PictureButton(this, QString::fromLatin1(name), x, y, faces_);
         if (!hint.isEmpty())
             member->setToolTip(hint);
         connect(member, &PictureButton::mouseDown, this, down);

@@ -32,8 +32,8 @@ GamePage::GamePage(ServerSettings& settings, const ButtonFaces& faces, QWidget* 
     Jogo = settingEdit(this, "Jogo", QStringLiteral("Jogo:"), 4, QRect(42, 21, 104, 18), settings_.Jogo, 16);
     Url = settingEdit(this, "Url", QStringLiteral("Url:"), 4, QRect(42, 40, 244, 18), settings_.Url);
     // Bk5 shows no hint of its own.
-    Bk5 = new PictureButton(this, QStringLiteral("Bk5"), 194, 23, faces.released, faces.pressed);
-    UiStyle::caption(this, QStringLiteral("Criar"), 216, 23, Fonts::formFont(), QColor(0, 0, 128));
+    Bk5 = PictureButton::withCaption(this, QStringLiteral("Bk5"), 194, 23, faces, QStringLiteral("Criar"), 22,
+                                     QColor(0, 0, 128));
     showSettings();
 }
 

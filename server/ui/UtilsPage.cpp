@@ -28,8 +28,7 @@ UtilsPage::UtilsPage(GameServer& server, const ButtonFaces& faces, StatusSink st
     setObjectName(QStringLiteral("Utils"));
     const QColor navy(0, 0, 128);
     auto button = [&](const char* name, const QString& label, int x, int y) {
-        auto* b = new PictureButton(this, QString::fromLatin1(name), x, y, faces.released, faces.pressed);
-        UiStyle::caption(this, label, x + 22, y, Fonts::formFont());
+        auto* b = PictureButton::withCaption(this, QString::fromLatin1(name), x, y, faces, label, 22);
         connect(b, &PictureButton::mouseDown, this, &UtilsPage::Bu1MouseDown);
         connect(b, &PictureButton::mouseUp, this, &UtilsPage::Bu1MouseUp);
         return b;

@@ -14,7 +14,6 @@
 #include "SettingEdit.h"
 #include "SettingsPages.h"
 #include "StatusLine.h"
-#include "UiStyle.h"
 #include "UtilsPage.h"
 
 #include <QCheckBox>

@@ -8,8 +8,8 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// The look the server window shares between its pages: captions, the navy captions of the top
-// bar, and the platform's 0x00BBGGRR colour values. The fonts are Fonts'.
+// The look both windows share between their pages: captions, the navy captions of the top bar,
+// and the platform's 0x00BBGGRR colour values. The fonts are Fonts'.
 namespace UiStyle {
 
 // A colour value 0x00BBGGRR (blue in the high byte) as a colour.
