@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test (among them a check that the core tests link no widgets),
-# then the tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-# TALEWYN_QUICK=1 skips the sanitizer pass; TALEWYN_JOBS sets the parallel jobs (default: all cores).
+# Builds everything and runs every test (among them a check that the core tests link QtCore only),
+# then the widget-free targets alone in a configuration that does not even look for Qt Widgets
+# (one quick pass), then the tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# TALEWYN_QUICK=1 skips the last two passes; TALEWYN_JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${TALEWYN_JOBS:-$(nproc)}"  # shared machines set fewer
@@ -17,6 +18,10 @@ build "$root/build"
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
 
 if [ "${TALEWYN_QUICK:-0}" != "1" ]; then
+    # Unoptimized and without debug information: this pass proves the build, quickly.
+    build "$root/build-gui-off" -DTALEWYN_GUI=OFF -DTALEWYN_BENCH=OFF -DCMAKE_BUILD_TYPE=
+    ctest --test-dir "$root/build-gui-off" -j "$jobs" --output-on-failure
+
     build "$root/build-asan" -DTALEWYN_SANITIZE=ON -DTALEWYN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
     export LSAN_OPTIONS="suppressions=$root/tools/lsan-qt.supp:print_suppressions=0"
