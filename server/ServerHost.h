@@ -3,8 +3,8 @@
 #include "Clock.h"
 #include "GameServer.h"
 #include "QtUdpEndpoint.h"
-#include "SodiumSecretStore.h"
 #include "ServerSettings.h"
+#include "SodiumSecretStore.h"
 
 class OperatorSink;
 

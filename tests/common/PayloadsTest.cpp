@@ -106,7 +106,8 @@ TEST(LstPayload, KeepsTheEntriesThatFitToTheByte)
     EXPECT_EQ(LstPayload::decode(full), exact);
 
     // One character more and the second entry is left out; a short one after it still goes.
-    const LstPayload over{{{"0", "!", QString(1000, u'a')}, {"0", "!", QString(1033, u'b')}, {"1", "-", "c"}}};
+    const LstPayload over{
+        {{"0", "!", QString(1000, u'a')}, {"0", "!", QString(1033, u'b')}, {"1", "-", "c"}}};
     EXPECT_EQ(LstPayload::decode(over.encode()),
               (LstPayload{{{"0", "!", QString(1000, u'a')}, {"1", "-", "c"}}}));
     EXPECT_TRUE(over.encode().endsWith(Frames::ListTerminator));
@@ -154,7 +155,7 @@ TEST(RgtPayload, CarriesTheFiftyRegistersEachClosedByAComma)
     const Case cases[] = {
         {"", {}},
         {"5,-3,", {"5", "-3"}},
-        {"5,-3", {"5"}},        // a value without its comma is not read
+        {"5,-3", {"5"}},              // a value without its comma is not read
         {"a,,$A,", {"a", "", "$A"}},  // the receiver converts, and reports what is no number
         {QString("1,").repeated(52), QStringList(50, "1")},
     };
@@ -196,7 +197,9 @@ TEST(AttPayload, OneDigitThenTheValue)
         {"0foto", AttPayload{0, "foto"}},
         {"", std::nullopt},
         {"x5", std::nullopt},
-        {"\xB2" "5", std::nullopt},  // a superscript two is no digit here
+        {"\xB2"
+         "5",
+         std::nullopt},  // a superscript two is no digit here
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AttPayload::decode(text(c.payload)), c.att) << c.payload;

@@ -33,7 +33,7 @@ TEST(Atrib, DecodesAsTheClientCutsTheTextWithAColonAppended)
 TEST(Atrib, EncodesTheEightFieldsBackAndReadsThePhotoAsTheServerDoes)
 {
     for (const QString& text : {QString(Atrib::NewPlayerAtrib), QString(Atrib::MainMasterAtrib),
-                               QStringLiteral("foto:*-*-*-*-*-:10:-20:30:0:0:7")})
+                                QStringLiteral("foto:*-*-*-*-*-:10:-20:30:0:0:7")})
         EXPECT_EQ(Atrib::decode(text).encode(), text);
     EXPECT_EQ(Atrib::photoName(QStringLiteral("foto:**********:0:0:0:0:0:0")), "foto");
     EXPECT_EQ(Atrib::photoName(QStringLiteral("foto")), "");  // who: no ":", no photo
@@ -54,7 +54,8 @@ TEST(PermissionMask, ReadsTheTenCharactersAfterTheFirstColon)
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PermissionMask::ofAtrib(QString::fromLatin1(c.atrib)).text(), QLatin1String(c.mask)) << c.atrib;
+        EXPECT_EQ(PermissionMask::ofAtrib(QString::fromLatin1(c.atrib)).text(), QLatin1String(c.mask))
+            << c.atrib;
 }
 
 TEST(PermissionMask, OnlyAStarAtTheRightsPositionGrantsIt)
@@ -65,7 +66,8 @@ TEST(PermissionMask, OnlyAStarAtTheRightsPositionGrantsIt)
     EXPECT_FALSE(second.grants(PermissionMask::PermAlterPlace));      // neither "-" nor "*"
     EXPECT_FALSE(second.grants(PermissionMask::PermCreatePosition));  // beyond the text
     const PermissionMask all(PermissionMask::AllRights);
-    for (int right = PermissionMask::PermAlterProperties; right <= PermissionMask::PermCreatePosition; ++right)
+    for (int right = PermissionMask::PermAlterProperties; right <= PermissionMask::PermCreatePosition;
+         ++right)
         EXPECT_TRUE(all.grants(static_cast<PermissionMask::Right>(right))) << right;
 }
 

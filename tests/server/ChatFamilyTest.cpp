@@ -49,5 +49,6 @@ TEST_F(ChatFamily, AsksTheSendRoutinesForWhatEachCommandAnswers)
     // wav keeps at most 50 characters of the place.
     context.sent.clear();
     context.receive(ana, MessageCode::Wav, QStringLiteral("sino|") + longPlace + QStringLiteral("xyz"));
-    EXPECT_EQ(context.sent, QStringList{QStringLiteral("place ") + longPlace + QStringLiteral(" <- wav:sino")});
+    EXPECT_EQ(context.sent,
+              QStringList{QStringLiteral("place ") + longPlace + QStringLiteral(" <- wav:sino")});
 }

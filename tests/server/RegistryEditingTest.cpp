@@ -20,7 +20,8 @@ protected:
     ServerSettings settings;
     FakeClock clock;  // 10/03/2024 12:00
     QStringList statuses;
-    RegistryEditing editing{registry, settings, clock, [this](const QString& text) { statuses.append(text); }};
+    RegistryEditing editing{registry, settings, clock,
+                            [this](const QString& text) { statuses.append(text); }};
 
     void players(const QStringList& nicks, const QString& vida = QStringLiteral("01/01/2099"))
     {

@@ -12,7 +12,8 @@ PlayerSocket::PlayerSocket(const QString& address) : address_(address)
 
 void PlayerSocket::send(const QString& datagram)
 {
-    socket_.writeDatagram(TextCodec::encode(datagram), QHostAddress(QStringLiteral("127.0.0.1")), Ports::ServerPort);
+    socket_.writeDatagram(TextCodec::encode(datagram), QHostAddress(QStringLiteral("127.0.0.1")),
+                          Ports::ServerPort);
 }
 
 QString PlayerSocket::receive(int timeoutMs)

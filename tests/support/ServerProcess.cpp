@@ -71,8 +71,8 @@ bool ServerProcess::start(const QString& executable)
     if (!probe.bind(QHostAddress(QStringLiteral("127.0.0.250")), Ports::ClientPort))
         return false;
     // waitForFinished(0) lets the process object see an early exit (a port already taken).
-    for (int attempt = 0; attempt < 100 && process.state() == QProcess::Running && !process.waitForFinished(0);
-         ++attempt) {
+    for (int attempt = 0;
+         attempt < 100 && process.state() == QProcess::Running && !process.waitForFinished(0); ++attempt) {
         probe.writeDatagram("u/#|x|png", QHostAddress(QStringLiteral("127.0.0.1")), Ports::ServerPort);
         if (probe.waitForReadyRead(200)) {
             output += process.readAllStandardOutput();
