@@ -16,7 +16,7 @@ struct ServerSettings;
 // What the content editor does to the element lists and files, without widgets: the category
 // and its list, opening, saving and creating elements, and the readings of a position's lines
 // that the editor shows. Element and picture names are found as every reader of element files
-// finds them (ElementFiles). Failures are told on the status line and change nothing.
+// finds them (ElementFiles). Every failure is told on the status line.
 class ElementEditing {
 public:
     using StatusSink = std::function<void(const QString&)>;

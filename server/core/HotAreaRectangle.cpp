@@ -39,7 +39,6 @@ void HotAreaRectangle::move(int dx, int dy)
 {
     left_ += dx;
     top_ += dy;
-    // In this order: a rectangle as wide as the scene ends at the left edge.
     if (left_ < 0)
         left_ = 0;
     if (top_ < 0)

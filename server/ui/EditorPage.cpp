@@ -431,11 +431,13 @@ bool EditorPage::eventFilter(QObject* watched, QEvent* event)
     if (watched == Box1->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             box1Pressed_ = true;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
+            box1PressedRow_ = Box1->currentRow();
+        } else if (event->type() == QEvent::MouseButtonRelease && box1Pressed_) {
+            // A pick by mouse: the press moved the current row, or the release is on it.
             box1Pressed_ = false;
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            QListWidgetItem* item = Box1->itemAt(at);
-            if (item && item == Box1->currentItem())
+            QListWidgetItem* current = Box1->currentItem();
+            if (current && (Box1->currentRow() != box1PressedRow_ || Box1->itemAt(at) == current))
                 Box1Click();
         }
     }

@@ -114,4 +114,5 @@ private:
     bool programChange_ = false;
     // A mouse press in Box1 picks on its release, a key at once.
     bool box1Pressed_ = false;
+    int box1PressedRow_ = -1;
 };

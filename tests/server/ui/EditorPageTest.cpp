@@ -237,6 +237,13 @@ TEST_F(EditorPageTest, APickOpensTheElementByMouseOrKeys)
     pick("hall");  // a click on the current name opens it again
     EXPECT_FALSE(page->changed());
     EXPECT_EQ(page->Memo1->toPlainText(), "hall.jpg\n\n\n*mestre");
+
+    // Pressed on a name and let go outside the list: that name was picked.
+    QTest::mousePress(page->Box1->viewport(), Qt::LeftButton, {},
+                      page->Box1->visualItemRect(page->Box1->item(0)).center());
+    EXPECT_EQ(page->Edit1->text(), "hall");
+    QTest::mouseRelease(page->Box1->viewport(), Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_EQ(page->Edit1->text(), "cais");
 }
 
 TEST_F(EditorPageTest, OpeningAndSavingKeepsTheFileByteForByte)
