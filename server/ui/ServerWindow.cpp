@@ -96,7 +96,8 @@ void ServerWindow::buildPages()
 
     welcomePage = new WelcomePage;
     ebookPage = new EbookPage;
-    editorPage = new EditorPage;
+    editorPage = new EditorPage(server_.programDir(), server_.settings(), faces_, drag_,
+                                [this](const QString& text) { ShowStatus(text); });
     registryPage = new RegistryPage(server_, *registryEditing_, faces_);
     utilsPage = new UtilsPage(server_, faces_, [this](const QString& text) { ShowStatus(text); });
     Abook1->addWidget(welcomePage);

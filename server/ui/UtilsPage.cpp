@@ -4,12 +4,12 @@
 #include "GameServer.h"
 #include "LineFile.h"
 #include "PictureButton.h"
+#include "PlainTextLines.h"
 #include "SettingEdit.h"
 #include "UiStyle.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 
 namespace {
 
@@ -115,7 +115,7 @@ void UtilsPage::loadText(const QString& fileName)
         return;
     }
     // Shown as lines: the view wraps them on the screen, never in the text.
-    Memo2->setPlainText(LineFile::splitLines(text).join(u'\n'));
+    PlainTextLines::show(*Memo2, LineFile::splitLines(text));
     UtilsFileName = fileName;
 }
 
@@ -123,12 +123,8 @@ void UtilsPage::saveText()
 {
     if (UtilsFileName.isEmpty())
         return;
-    // The text as it stands, non-breaking spaces included (the plain-text view of it would turn
-    // them into blanks); its lines are those that loading joined, empty ones at the end too.
-    QString text = Memo2->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-    const QStringList lines = text.isEmpty() ? QStringList() : text.split(u'\n');
-    const LineFile::WriteResult written = LineFile::write(server_.programDir() + UtilsFileName, lines);
+    const LineFile::WriteResult written =
+        LineFile::write(server_.programDir() + UtilsFileName, PlainTextLines::lines(*Memo2));
     if (!written.ok)
         throw EventError(written.error);
     status_(QStringLiteral("Gravado!"));
