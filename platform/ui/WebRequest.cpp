@@ -30,8 +30,9 @@ void WebRequest::abort()
         return;
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
+    // Deleting the reply ends its transfer; an explicit abort() could race an error that the
+    // network thread has already posted for it.
     reply->disconnect(this);
-    reply->abort();
     reply->deleteLater();
 }
 

@@ -1,12 +1,35 @@
 #include "WindowTestSupport.h"
 
+#include "EbookPage.h"
 #include "RegistryPage.h"
 #include "RegistryTableModel.h"
 #include "UtilsPage.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStackedWidget>
 #include <QTableView>
+
+namespace {
+
+// The technical manual as the run folder holds it: its index in Windows-1252 with CR LF, its pages
+// as they are.
+void layOutManual(const QString& target)
+{
+    const QDir source(QStringLiteral(TALEWYN_MANUAL_DIR));
+    QDir().mkpath(target);
+    for (const QString& name : source.entryList(QDir::Files)) {
+        if (name.endsWith(QLatin1String(".txt"))) {
+            QFile file(source.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            LineFile::write(target + name, LineFile::splitLines(QString::fromUtf8(file.readAll())));
+        } else {
+            ASSERT_TRUE(QFile::copy(source.filePath(name), target + name));
+        }
+    }
+}
+
+}  // namespace
 
 // Saves a picture of each page into the build folder, to be looked at: the window as the desktop
 // shows it, outside of its skin transparent.
@@ -47,6 +70,10 @@ TEST_F(WindowFixture, SavesAScreenshotOfEveryPage)
     press(window->Bk0);
     press(window->Bc3);
     shoot("editor");
+    layOutManual(core.programDir + "manual/");
     press(window->Bk3);
+    for (int i = 0; i < 200 && window->ebookPage->Stk2->text() != "Status..."; ++i)
+        QTest::qWait(10);
+    QTest::qWait(50);
     shoot("ebook");
 }
