@@ -5,20 +5,6 @@
 
 #include <QFile>
 
-namespace {
-
-bool validPort(const QString& text, quint16& port)
-{
-    bool number = false;
-    const int value = text.toInt(&number);
-    if (!number || value < 1 || value > 65535)
-        return false;
-    port = static_cast<quint16>(value);
-    return true;
-}
-
-}  // namespace
-
 QString DownloadFile(HttpFetcher& fetcher, const QString& dir, const QString& base, const QString& name,
                      const DownloadSettings& settings)
 {
@@ -27,8 +13,12 @@ QString DownloadFile(HttpFetcher& fetcher, const QString& dir, const QString& ba
     if (fetcher.busy())
         return DownloadResult::Failed;
     HttpFetcher::Request request{base + name, settings.proxy, 80, settings.user, settings.password};
-    if (!settings.proxy.isEmpty() && !validPort(settings.proxyPort, request.proxyPort))
-        return DownloadResult::Failed;
+    if (!settings.proxy.isEmpty()) {
+        const auto port = HttpFetcher::portFromText(settings.proxyPort);
+        if (!port)
+            return DownloadResult::Failed;
+        request.proxyPort = *port;
+    }
 
     const QString path = dir + name;
     if (QFile::exists(path))

@@ -29,9 +29,10 @@ QString decode(const QByteArray& body, const QByteArray& contentType)
 
 QString messagePage(const QString& title, const QString& address, const QString& detail)
 {
-    return QStringLiteral("<html><body style=\"font-family: sans-serif\">"
-                          "<p style=\"font-size: 14px; color: #800000\"><b>%1</b></p>"
-                          "<p>%2</p><p style=\"color: #404040\">%3</p></body></html>")
+    return QStringLiteral(
+               "<html><body style=\"font-family: sans-serif\">"
+               "<p style=\"font-size: 14px; color: #800000\"><b>%1</b></p>"
+               "<p>%2</p><p style=\"color: #404040\">%3</p></body></html>")
         .arg(title.toHtmlEscaped(), address.toHtmlEscaped(), detail.toHtmlEscaped());
 }
 

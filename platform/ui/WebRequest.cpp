@@ -7,7 +7,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-WebRequest::WebRequest(QNetworkAccessManager& manager, const QUrl& url, Login login, Limits limits, QObject* parent)
+WebRequest::WebRequest(QNetworkAccessManager& manager, const QUrl& url, Login login, Limits limits,
+                       QObject* parent)
     : QObject(parent), manager_(manager), login_(std::move(login)), limits_(limits)
 {
     start(url);
@@ -43,7 +44,8 @@ void WebRequest::start(const QUrl& url)
     request.setRawHeader("Accept", HttpFetcher::AcceptList);
     request.setTransferTimeout(limits_.idleTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (loginAllowed_ && !login_.user.isEmpty() && url.host().compare(login_.host, Qt::CaseInsensitive) == 0) {
+    if (loginAllowed_ && !login_.user.isEmpty() &&
+        url.host().compare(login_.host, Qt::CaseInsensitive) == 0) {
         const QByteArray login = TextCodec::encode(login_.user) + ':' + TextCodec::encode(login_.password);
         request.setRawHeader("Authorization", "Basic " + login.toBase64());
     }

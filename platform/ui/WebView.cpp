@@ -1,5 +1,6 @@
 #include "WebView.h"
 
+#include "HttpFetcher.h"
 #include "PageText.h"
 
 #include <QFileInfo>
@@ -43,20 +44,9 @@ void discard(WebRequest*& request)
     request = nullptr;
 }
 
-bool validPort(const QString& text, quint16& port)
-{
-    bool number = false;
-    const int value = text.toInt(&number);
-    if (!number || value < 1 || value > 65535)
-        return false;
-    port = static_cast<quint16>(value);
-    return true;
-}
-
 }  // namespace
 
-WebView::WebView(QWidget* parent)
-    : QTextBrowser(parent), manager_(std::make_unique<QNetworkAccessManager>())
+WebView::WebView(QWidget* parent) : QTextBrowser(parent), manager_(std::make_unique<QNetworkAccessManager>())
 {
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -97,7 +87,8 @@ void WebView::open(Page page)
     }
     const quint64 id = nextId_++;
     opening_ = Opening{id, std::move(page), false};
-    QMetaObject::invokeMethod(this, [this, id] { start(id); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, id] { start(id); }, Qt::QueuedConnection);
 }
 
 void WebView::start(quint64 id)
@@ -106,13 +97,21 @@ void WebView::start(quint64 id)
         return;
     opening_->begun = true;
     emit downloadBegin();
+    // A handler of the event may have stopped this page or opened another.
+    if (!isOpening(id))
+        return;
     if (opening_->page.local)
-        startLocal();
+        startLocal(id);
     else
         startWeb();
 }
 
-void WebView::startLocal()
+bool WebView::isOpening(quint64 id) const
+{
+    return opening_ && opening_->id == id;
+}
+
+void WebView::startLocal(quint64 id)
 {
     const Page page = opening_->page;
     const QString path = page.url.toLocalFile();
@@ -121,7 +120,8 @@ void WebView::startLocal()
     if (!page.folder.read(path, MaxBytes, bytes, error))
         return pageArrived(false, {}, {}, error);
     emit progressChange(bytes.size(), bytes.size());
-    pageArrived(true, bytes, {}, {});
+    if (isOpening(id))
+        pageArrived(true, bytes, {}, {});
 }
 
 void WebView::startWeb()
@@ -134,10 +134,10 @@ void WebView::startWeb()
     if (access.proxyHost.isEmpty()) {
         manager_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     } else {
-        quint16 port = 0;
-        if (!validPort(access.proxyPort, port))
+        const auto port = HttpFetcher::portFromText(access.proxyPort);
+        if (!port)
             return pageArrived(false, {}, {}, QStringLiteral("Porta do proxy inválida: ") + access.proxyPort);
-        manager_->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, access.proxyHost, port));
+        manager_->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, access.proxyHost, *port));
     }
     login_ = {access.loginHost, access.user, access.password};
 
@@ -146,9 +146,12 @@ void WebView::startWeb()
     connect(pageRequest_, &WebRequest::finished, this, &WebView::pageArrived);
 }
 
-void WebView::pageArrived(bool ok, const QByteArray& body, const QByteArray& contentType, const QString& error)
+void WebView::pageArrived(bool ok, const QByteArray& body, const QByteArray& contentType,
+                          const QString& error)
 {
     discard(pageRequest_);
+    if (!opening_)
+        return;
     const Page page = opening_->page;
     if (ok)
         showPage(page, PageText::decode(body, contentType), isPlainText(page.url, contentType));
@@ -224,7 +227,8 @@ QVariant WebView::loadResource(int type, const QUrl& name)
             // A local book may keep its style sheet beside its pages; a web page's is not fetched.
             QByteArray bytes;
             QString error;
-            if (shown_.local && url.isLocalFile() && shown_.folder.read(url.toLocalFile(), MaxBytes, bytes, error))
+            if (shown_.local && url.isLocalFile() &&
+                shown_.folder.read(url.toLocalFile(), MaxBytes, bytes, error))
                 return PageText::decode(bytes);
             return QString();
         }

@@ -85,7 +85,8 @@ private:
 
     void open(Page page);
     void start(quint64 id);
-    void startLocal();
+    bool isOpening(quint64 id) const;
+    void startLocal(quint64 id);
     void startWeb();
     void pageArrived(bool ok, const QByteArray& body, const QByteArray& contentType, const QString& error);
     void complete();

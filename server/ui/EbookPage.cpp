@@ -44,7 +44,8 @@ EbookPage::EbookPage(const ServerSettings& settings, QString programDir, HttpFet
     auto title = [this](const char* name, QSize size) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
-        label->setPixmap(QPixmap::fromImage(Artwork::image(QString::fromLatin1(name) + QStringLiteral(".bmp"), size)));
+        label->setPixmap(
+            QPixmap::fromImage(Artwork::image(QString::fromLatin1(name) + QStringLiteral(".bmp"), size)));
         label->setGeometry(QRect(QPoint(8, 4), size));
         label->hide();
         return label;
@@ -171,7 +172,8 @@ int EbookPage::showIndex(const QStringList& lines)
     const IndexLine::Index index = IndexLine::readIndex(lines);
     QList<QTreeWidgetItem*> parents;  // the last item of each level so far
     for (const IndexLine& line : index.lines) {
-        auto* item = line.level == 0 ? new QTreeWidgetItem(Indice) : new QTreeWidgetItem(parents[line.level - 1]);
+        auto* item =
+            line.level == 0 ? new QTreeWidgetItem(Indice) : new QTreeWidgetItem(parents[line.level - 1]);
         item->setText(0, line.text);
         item->setData(0, PageRole, line.page);
         item->setData(0, HasPageRole, line.hasPage);

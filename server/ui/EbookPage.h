@@ -32,8 +32,8 @@ public:
     static inline const QColor Idle{128, 0, 0};
 
     // The references must outlive the page. showError is the window's error box.
-    EbookPage(const ServerSettings& settings, QString programDir, HttpFetcher& fetcher, const ButtonFaces& faces,
-              ErrorReporter showError, QWidget* parent = nullptr);
+    EbookPage(const ServerSettings& settings, QString programDir, HttpFetcher& fetcher,
+              const ButtonFaces& faces, ErrorReporter showError, QWidget* parent = nullptr);
 
     // "manual/" or "work/"; empty until a book is opened.
     QString EbookFolder;

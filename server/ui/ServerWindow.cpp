@@ -161,7 +161,8 @@ void ServerWindow::buildTopBar()
     Luz->setGeometry(400, 25, 12, 12);
     Luz->setPixmap(extrasPage->Lzoff->pixmap());
     connect(&directory_, &DirectoryLink::lampChanged, this, [this](DirectoryLink::Lamp lamp) {
-        Luz->setPixmap(lamp == DirectoryLink::Lamp::Blue ? extrasPage->Lzazul->pixmap() : extrasPage->Lzverm->pixmap());
+        const QLabel* picture = lamp == DirectoryLink::Lamp::Blue ? extrasPage->Lzazul : extrasPage->Lzverm;
+        Luz->setPixmap(picture->pixmap());
     });
 
     Stk3 = new QLabel(QStringLiteral("Status..."), this);

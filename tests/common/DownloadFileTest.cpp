@@ -68,8 +68,8 @@ TEST_F(DownloadFileTest, ResultsAndWhatIsLeftOfAnOldFile)
         {"empty body", "vazio.txt", here, DownloadResult::NotFound, ""},
         {"error page", "faltando.txt", here, DownloadResult::Failed, "<nenhum>"},  // 404 "sem rota"
         {"empty error", "erro.txt", here, DownloadResult::NotFound, "<nenhum>"},
-        {"no connection", "indice.txt", QStringLiteral("127.0.0.1:%1/").arg(closedPort), DownloadResult::NotFound,
-         "<nenhum>"},
+        {"no connection", "indice.txt", QStringLiteral("127.0.0.1:%1/").arg(closedPort),
+         DownloadResult::NotFound, "<nenhum>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,12 +87,14 @@ TEST_F(DownloadFileTest, LoginAndProxyComeFromTheSettings)
     EXPECT_EQ(get("indice.txt", {{}, "80", "autor", "segredo"}), DownloadResult::Ok);
     EXPECT_EQ(get("indice.txt"), DownloadResult::Ok);
     ASSERT_EQ(server.seen().size(), 2);
-    EXPECT_EQ(server.seen()[0].headers.value("authorization"), "Basic " + QByteArray("autor:segredo").toBase64());
+    EXPECT_EQ(server.seen()[0].headers.value("authorization"),
+              "Basic " + QByteArray("autor:segredo").toBase64());
     EXPECT_FALSE(server.seen()[1].headers.contains("authorization"));
 
     // Through the proxy, to a host that only the proxy knows.
     const QString port = QString::number(server.port());
-    EXPECT_EQ(DownloadFile(fetcher, folder, "talewyn-nowhere.invalid/livro/", "indice.txt", {"127.0.0.1", port, {}, {}}),
+    EXPECT_EQ(DownloadFile(fetcher, folder, "talewyn-nowhere.invalid/livro/", "indice.txt",
+                           {"127.0.0.1", port, {}, {}}),
               DownloadResult::Ok);
     ASSERT_EQ(server.seen().size(), 3);
     EXPECT_EQ(server.seen()[2].target, "http://talewyn-nowhere.invalid/livro/indice.txt");
@@ -156,7 +158,8 @@ TEST_F(DownloadFileTest, QuittingTheProgramMidDownloadLeavesNoFile)
 {
     server.route("/livro/lento.jpg", {200, QByteArray(50'000, 'x'), 500, 20});
     std::optional<QString> result;
-    QObject::connect(&fetcher, &HttpFetcher::documentData, qApp, &QCoreApplication::quit, Qt::SingleShotConnection);
+    QObject::connect(&fetcher, &HttpFetcher::documentData, qApp, &QCoreApplication::quit,
+                     Qt::SingleShotConnection);
     QTimer::singleShot(0, [&] { result = get("lento.jpg"); });
     QCoreApplication::exec();
     ASSERT_TRUE(result.has_value());

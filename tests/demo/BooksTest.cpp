@@ -82,7 +82,7 @@ TEST(Books, PagesLinkOnlyToFilesThatExistAndSayTheirCharacterSet)
             for (auto match = reference.globalMatch(text); match.hasNext();) {
                 const QString target = match.next().captured(1);
                 if (target.startsWith("../../"))  // a picture of the demo game, drawn by the build
-                    EXPECT_TRUE(QFile::exists(WebArt + target)) << target.toStdString();
+                    EXPECT_TRUE(QFile::exists(QDir::cleanPath(WebArt + target))) << target.toStdString();
                 else
                     expectPage(book.folder, target, path);
             }

@@ -168,7 +168,8 @@ TEST_F(WebViewTest, UnicodeOnlyWhenTheHeaderOrAMetaTagSaysSo)
     const Case cases[] = {
         {"header", html(words.toUtf8()), "text/html; charset=UTF-8"},
         {"meta", html(words.toUtf8(), "<meta charset=\"utf-8\">"), "text/html"},
-        {"old meta", html(words.toUtf8(), "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"),
+        {"old meta",
+         html(words.toUtf8(), "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"),
          "text/html"},
         {"neither", html(TextCodec::encode(words)), "text/html"},
         {"another charset", html(TextCodec::encode(words)), "text/html; charset=windows-1252"},
@@ -246,9 +247,10 @@ TEST_F(WebViewTest, HostilePagesReadNothingAndLeadNowhere)
 
 TEST_F(WebViewTest, ScriptsAreNeverRun)
 {
-    server.route("/script.htm",
-                 {200, html("<p>texto</p><script>document.write('ESCRITO')</script>", "<script>var x;</script>"), 0, 0,
-                  "text/html"});
+    server.route(
+        "/script.htm",
+        {200, html("<p>texto</p><script>document.write('ESCRITO')</script>", "<script>var x;</script>"), 0, 0,
+         "text/html"});
     view.navigate(server.base() + "script.htm");
     settle();
     EXPECT_TRUE(shown().contains("texto"));
@@ -298,7 +300,8 @@ TEST_F(WebViewTest, TheLoginGoesOnlyToItsHostAndTheProxyIsUsed)
     settle();
     EXPECT_TRUE(shown().contains("b"));
     ASSERT_EQ(server.seen().size(), 2);
-    EXPECT_EQ(server.seen()[0].headers.value("authorization"), "Basic " + QByteArray("autor:segredo").toBase64());
+    EXPECT_EQ(server.seen()[0].headers.value("authorization"),
+              "Basic " + QByteArray("autor:segredo").toBase64());
     ASSERT_EQ(elsewhere.seen().size(), 1);
     EXPECT_FALSE(elsewhere.seen()[0].headers.contains("authorization"));
     EXPECT_EQ(server.seen()[0].headers.value("user-agent"), "Mozilla/3.0 (compatible)");

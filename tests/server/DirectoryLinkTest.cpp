@@ -144,7 +144,8 @@ TEST(DirectoryLinkOverLoopback, TheStandInDirectoryHearsTheFramesAndItsAnswersLi
     DirectoryLink link(settings, udp2, sink, directory.port());
     QObject::connect(&udp2, &UdpEndpoint::datagramReceived, &link, &DirectoryLink::UDP2DataReceived);
     std::vector<DirectoryLink::Lamp> lamps;
-    QObject::connect(&link, &DirectoryLink::lampChanged, [&](DirectoryLink::Lamp lamp) { lamps.push_back(lamp); });
+    QObject::connect(&link, &DirectoryLink::lampChanged,
+                     [&](DirectoryLink::Lamp lamp) { lamps.push_back(lamp); });
     const auto settle = [&](qsizetype statuses) {
         for (int i = 0; i < 100 && sink.statuses.size() < statuses; ++i)
             pause(20);

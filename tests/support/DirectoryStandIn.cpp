@@ -32,7 +32,8 @@ QUdpSocket& DirectoryStandIn::replySocket()
 
 void DirectoryStandIn::sendTo(const QString& address, quint16 port, const QString& message)
 {
-    replySocket().writeDatagram(TextCodec::encode(Frames::buildServerFrame(message)), QHostAddress(address), port);
+    replySocket().writeDatagram(TextCodec::encode(Frames::buildServerFrame(message)), QHostAddress(address),
+                                port);
 }
 
 QStringList DirectoryStandIn::messages() const

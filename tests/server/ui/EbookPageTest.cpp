@@ -94,7 +94,8 @@ protected:
 TEST_F(EbookPageTest, TheWorkshopAsksForItsStartPageAndIndexAndKeepsNoIndexFile)
 {
     route("0000.htm", {200, page("Bem-vindo ao workshop"), 0, 0, "text/html"});
-    route("indice.txt", {200, index({"Workshop:0000.htm", "Lição 1", "\tA figura:licao1.htm", "Publicar:pub.htm"}), 0, 0});
+    route("indice.txt",
+          {200, index({"Workshop:0000.htm", "Lição 1", "\tA figura:licao1.htm", "Publicar:pub.htm"}), 0, 0});
     openWindow();
     core.settings.Login = "autor";
     core.settings.Passw = "segredo";
@@ -106,7 +107,8 @@ TEST_F(EbookPageTest, TheWorkshopAsksForItsStartPageAndIndexAndKeepsNoIndexFile)
     EXPECT_EQ(ebook->EbookFolder, "work/");
     EXPECT_TRUE(ebook->Image8->isVisible());
     EXPECT_FALSE(ebook->Image1->isVisible());
-    EXPECT_EQ(outline(), (QStringList{"Workshop:0000.htm", "Lição 1", "\tA figura:licao1.htm", "Publicar:pub.htm"}));
+    EXPECT_EQ(outline(),
+              (QStringList{"Workshop:0000.htm", "Lição 1", "\tA figura:licao1.htm", "Publicar:pub.htm"}));
     EXPECT_FALSE(QFile::exists(indexFile()));
     EXPECT_EQ(requested().size(), 2);
     EXPECT_TRUE(requested().contains("/Talewyn/work/0000.htm"));
@@ -159,8 +161,8 @@ TEST_F(EbookPageTest, AnIndexEntryOpensItsPageUnderTheBooksBase)
     const QString longPage = QString(150, u'p');
     QDir().mkpath(file("manual"));
     LineFile::write(file("manual/indice.txt"),
-                    {"Manual", "\tParte", "\t\tTítulo:pagina.htm", "Dois pontos::segunda.htm", "Longa:" + longPage,
-                     "Sem página"});
+                    {"Manual", "\tParte", "\t\tTítulo:pagina.htm", "Dois pontos::segunda.htm",
+                     "Longa:" + longPage, "Sem página"});
     LineFile::write(file("manual/pagina.htm"), {"<p>a página</p>"});
     openWindow();
     press(window->Bk3);
@@ -172,8 +174,9 @@ TEST_F(EbookPageTest, AnIndexEntryOpensItsPageUnderTheBooksBase)
     EXPECT_TRUE(ebook->Web2->toPlainText().contains("a página"));
 
     // The same entries in the workshop: the page follows the first ":", at most 100 characters.
-    route("indice.txt", {200, index({"Manual", "\tParte", "\t\tTítulo:pagina.htm", "Dois pontos::segunda.htm",
-                                     "Longa:" + longPage, "Sem página"}),
+    route("indice.txt", {200,
+                         index({"Manual", "\tParte", "\t\tTítulo:pagina.htm", "Dois pontos::segunda.htm",
+                                "Longa:" + longPage, "Sem página"}),
                          0, 0});
     press(window->Bk4);
     settle();
@@ -294,8 +297,9 @@ TEST_F(EbookPageTest, ControlsStandWhereTheLayoutPutsThem)
         QRect geometry;
     };
     const Place places[] = {
-        {ebook->Image1, {8, 4, 93, 21}},    {ebook->Image8, {8, 4, 129, 24}},  {ebook->Indice, {8, 32, 201, 336}},
-        {ebook->MInd, {8, 376, 18, 14}},    {ebook->MStp, {100, 376, 18, 14}}, {ebook->Shp3, {8, 398, 15, 5}},
+        {ebook->Image1, {8, 4, 93, 21}},    {ebook->Image8, {8, 4, 129, 24}},
+        {ebook->Indice, {8, 32, 201, 336}}, {ebook->MInd, {8, 376, 18, 14}},
+        {ebook->MStp, {100, 376, 18, 14}},  {ebook->Shp3, {8, 398, 15, 5}},
         {ebook->G2, {30, 398, 101, 5}},     {ebook->Web2, {222, 0, 553, 425}},
     };
     for (const Place& p : places)
