@@ -137,6 +137,27 @@ TEST_F(WebViewTest, StopCompletesTheRunningPageBeforeItReturns)
     EXPECT_EQ(events.list.size(), before);
 }
 
+TEST_F(WebViewTest, AHandlerMayStopOrReplaceThePageFromInsideItsEvents)
+{
+    writeFile(book + "a.htm", html("primeira"));
+    writeFile(book + "b.htm", html("segunda"));
+    auto stopAtBegin = QObject::connect(&view, &WebView::downloadBegin, &view, &WebView::stop);
+    view.navigateLocal(book, "a.htm");
+    settle();
+    EXPECT_EQ(events.list, (QStringList{"b", "c"}));
+    EXPECT_FALSE(shown().contains("primeira"));
+    QObject::disconnect(stopAtBegin);
+
+    events.list.clear();
+    QObject::connect(
+        &view, &WebView::progressChange, &view, [this] { view.navigateLocal(book, "b.htm"); },
+        Qt::SingleShotConnection);
+    view.navigateLocal(book, "a.htm");
+    settle();
+    EXPECT_EQ(events.beginsAndCompletes(), (QStringList{"b", "c", "b", "c"}));
+    EXPECT_TRUE(shown().contains("segunda"));
+}
+
 TEST_F(WebViewTest, APageThatCannotBeOpenedShowsTheViewsOwnPage)
 {
     server.route("/grande.htm", {200, QByteArray(WebView::MaxBytes + 1, 'x'), 0, 0, "text/html"});
