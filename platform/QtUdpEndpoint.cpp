@@ -11,7 +11,9 @@
 QtUdpEndpoint::QtUdpEndpoint(QObject* parent)
     : UdpEndpoint(parent),
       lookup_([](const QString& host, QObject* context, std::function<void(const QHostInfo&)> done) {
-          QHostInfo::lookupHost(host, context, std::move(done));
+          const int id = QHostInfo::lookupHost(host, context, std::move(done));
+          // A wait that has given up also cancels its lookup.
+          QObject::connect(context, &QObject::destroyed, [id] { QHostInfo::abortHostLookup(id); });
       })
 {
     connect(&socket_, &QUdpSocket::readyRead, this, &QtUdpEndpoint::readPending);
