@@ -31,7 +31,11 @@ constexpr int Places = 10;
 class CountingEndpoint final : public UdpEndpoint {
 public:
     long long sent = 0;
-    void send(const QString&, quint16, const QByteArray&) override { ++sent; }
+    QString send(const QString& host, quint16, const QByteArray&) override
+    {
+        ++sent;
+        return host;
+    }
 };
 
 class FixedClock final : public Clock {

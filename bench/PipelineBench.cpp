@@ -25,7 +25,11 @@ namespace {
 
 class NullEndpoint final : public UdpEndpoint {
 public:
-    void send(const QString&, quint16, const QByteArray&) override { ++sent; }
+    QString send(const QString& host, quint16, const QByteArray&) override
+    {
+        ++sent;
+        return host;
+    }
     long sent = 0;
 };
 

@@ -1,12 +1,14 @@
 #include "ServerHost.h"
 
+#include "OperatorSink.h"
 #include "ServerCommands.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 ServerHost::ServerHost(QString programDir, QString logDir, OperatorSink& sink)
-    : server_(std::move(programDir), std::move(logDir), settings_, udp_, clock_, sink, secrets_)
+    : server_(std::move(programDir), std::move(logDir), settings_, udp_, clock_, sink, secrets_),
+      directory_(settings_, udp2_, sink)
 {
     registerServerCommands(server_);
 }
@@ -26,5 +28,11 @@ bool ServerHost::listen(QString* error)
     if (!udp_.bind(GameServer::ServerPort, error))
         return false;
     QObject::connect(&udp_, &UdpEndpoint::datagramReceived, &server_, &GameServer::UDP1DataReceived);
+
+    QString directoryError;
+    if (udp2_.bind(DirectoryLink::DirectoryReplyPort, &directoryError))
+        QObject::connect(&udp2_, &UdpEndpoint::datagramReceived, &directory_, &DirectoryLink::UDP2DataReceived);
+    else
+        server_.sink().showStatus(directoryError);
     return true;
 }

@@ -5,49 +5,17 @@
 
 #include "Clock.h"
 #include "EventError.h"
+#include "FakeEndpoint.h"
 #include "GameServer.h"
 #include "LineFile.h"
 #include "OperatorSink.h"
 #include "SecretStore.h"
 #include "TextCodec.h"
-#include "UdpEndpoint.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <memory>
-#include <vector>
-
-struct SentDatagram {
-    QString host;
-    quint16 port = 0;
-    QString text;  // the whole frame, "u/#" included
-};
-
-class FakeEndpoint final : public UdpEndpoint {
-public:
-    std::vector<SentDatagram> sent;
-
-    void send(const QString& host, quint16 port, const QByteArray& datagram) override
-    {
-        if (host.isEmpty())
-            throw EventError(QStringLiteral("Endereço de destino vazio."));
-        sent.push_back({host, port, TextCodec::decode(datagram)});
-    }
-
-    // The messages (frames without "u/#") sent to host, in order.
-    QStringList messagesTo(const QString& host) const
-    {
-        QStringList messages;
-        for (const SentDatagram& d : sent) {
-            if (d.host == host)
-                messages.append(d.text.mid(3));
-        }
-        return messages;
-    }
-
-    void clear() { sent.clear(); }
-};
 
 class FakeClock final : public Clock {
 public:

@@ -383,6 +383,46 @@ QImage welcomeScene()
     return framed;
 }
 
+// The e-book page's titles: a small book (the manual) or a pen nib (the workshop) and the name,
+// engraved on the panel.
+QImage bookTitle(int width, int height, const QString& name, bool workshop)
+{
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(Tone::Panel);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal mid = height / 2.0;
+    if (workshop) {
+        QPainterPath nib;
+        nib.moveTo(4, mid + 8);
+        nib.lineTo(9, mid - 7);
+        nib.lineTo(14, mid + 8);
+        nib.quadTo(9, mid + 11, 4, mid + 8);
+        p.setPen(QPen(Tone::FrameDark, 1));
+        p.setBrush(Tone::Gold);
+        p.drawPath(nib);
+        p.drawLine(QPointF(9, mid - 2), QPointF(9, mid + 9));
+    } else {
+        p.setPen(QPen(Tone::FrameDark, 1));
+        p.setBrush(Tone::Navy);
+        p.drawRoundedRect(QRectF(3.5, mid - 7.5, 12, 15), 1.5, 1.5);
+        p.setPen(QPen(Tone::Gold, 1.2));
+        p.drawLine(QPointF(6, mid - 4), QPointF(13, mid - 4));
+        p.drawLine(QPointF(6, mid - 1.5), QPointF(11, mid - 1.5));
+    }
+    const QFont face = font(QStringLiteral("Liberation Serif"), workshop ? 19 : 15, true);
+    p.setFont(face);
+    const QPointF at(21, mid + (workshop ? 6.5 : 5.0));
+    p.setPen(Tone::PanelLight);
+    p.drawText(at + QPointF(1, 1), name);
+    p.setPen(Tone::Ink);
+    p.drawText(at, name);
+    p.setPen(QPen(Tone::Gold.darker(120), 1));
+    p.drawLine(QPointF(21, height - 1.5), QPointF(width - 2, height - 1.5));
+    p.end();
+    return toPalette(img, {Tone::Panel});
+}
+
 }  // namespace
 
 void generate(const QString& folder)
@@ -396,6 +436,8 @@ void generate(const QString& folder)
     save(lamp(QColor(150, 196, 255), QColor(0, 40, 170)), folder + QStringLiteral("/Lzazul.bmp"));
     save(welcomeLogo(), folder + QStringLiteral("/welcome-logo.png"));
     save(welcomeScene(), folder + QStringLiteral("/welcome-scene.png"));
+    save(bookTitle(93, 21, QStringLiteral("Manual"), false), folder + QStringLiteral("/Image1.bmp"));
+    save(bookTitle(129, 24, QStringLiteral("Workshop"), true), folder + QStringLiteral("/Image8.bmp"));
 }
 
 }  // namespace ServerArt

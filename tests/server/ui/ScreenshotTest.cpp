@@ -1,5 +1,6 @@
 #include "WindowTestSupport.h"
 
+#include "EbookPage.h"
 #include "EditorMemo.h"
 #include "EditorPage.h"
 #include "RegistryPage.h"
@@ -27,6 +28,23 @@ void layOutDemo(const QString& programDir, const QStringList& names)
             continue;
         }
         QFile::copy(QStringLiteral(TALEWYN_DEMO_ART_DIR "/") + name, target);
+    }
+}
+
+// The technical manual as the run folder holds it: its index in Windows-1252 with CR LF, its pages
+// as they are.
+void layOutManual(const QString& target)
+{
+    const QDir source(QStringLiteral(TALEWYN_MANUAL_DIR));
+    QDir().mkpath(target);
+    for (const QString& name : source.entryList(QDir::Files)) {
+        if (name.endsWith(QLatin1String(".txt"))) {
+            QFile file(source.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            LineFile::write(target + name, LineFile::splitLines(QString::fromUtf8(file.readAll())));
+        } else {
+            ASSERT_TRUE(QFile::copy(source.filePath(name), target + name));
+        }
     }
 }
 
@@ -94,6 +112,10 @@ TEST_F(WindowFixture, SavesAScreenshotOfEveryPage)
     QTest::keyClicks(editor->Memo1, "chave.bmp");
     QTest::mouseClick(editor->Memo1->viewport(), Qt::LeftButton, {}, editor->Memo1->cursorRect().center());
     shoot("editor");
+    layOutManual(core.programDir + "manual/");
     press(window->Bk3);
+    for (int i = 0; i < 200 && window->ebookPage->Stk2->text() != "Status..."; ++i)
+        QTest::qWait(10);
+    QTest::qWait(50);
     shoot("ebook");
 }
