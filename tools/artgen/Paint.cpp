@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QRadialGradient>
 
 #include <algorithm>
 #include <cstdio>
@@ -141,6 +142,53 @@ void bevel(QPainter& p, const QRect& rect, const QColor& light, const QColor& da
         p.drawLine(r.topRight(), r.bottomRight());
     }
     p.restore();
+}
+
+void etchedRect(QPainter& p, const QRect& r, const QColor& light, const QColor& shadow)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(light);
+    p.drawRect(r.translated(1, 1));
+    p.setPen(shadow);
+    p.drawRect(r);
+    p.restore();
+}
+
+void etchedLine(QPainter& p, int x0, int x1, int y, const QColor& light, const QColor& shadow)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(shadow);
+    p.drawLine(x0, y, x1, y);
+    p.setPen(light);
+    p.drawLine(x0, y + 1, x1, y + 1);
+    p.restore();
+}
+
+void rivet(QPainter& p, QPointF centre, const QColor& light, const QColor& dark)
+{
+    QRadialGradient g(centre - QPointF(1, 1), 4);
+    g.setColorAt(0, light);
+    g.setColorAt(1, dark);
+    p.setPen(QPen(dark, 1));
+    p.setBrush(g);
+    p.drawEllipse(centre, 3, 3);
+}
+
+QFont font(const QString& family, int pixels, bool bold)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+QImage downscale(const QImage& large, QSize size)
+{
+    return large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QPainterPath roundedRect(const QRectF& rect, qreal radius)
