@@ -11,7 +11,8 @@
 // The real sound bank: WAV clips held in memory, mixed into the shared output.
 class QtSoundBank final : public SoundBank {
 public:
-    // One clip per index. A clip that holds no sound that can be played stays silent.
+    // One clip per index. A clip that holds no sound that can be played stays silent. The output
+    // outlives the bank.
     QtSoundBank(QtSoundOutput& output, const QList<QByteArray>& clips);
 
     int count() const override { return static_cast<int>(clips_.size()); }

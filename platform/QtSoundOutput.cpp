@@ -9,9 +9,8 @@
 
 namespace {
 
-// About a tenth of a second queued on the device: a button's click is heard at once, and the
-// GUI thread refills it well before it runs dry.
-constexpr int BufferMilliseconds = 100;
+// The device keeps the buffer the audio system chooses for the stream (a smaller one can stall
+// the stream after its first block); the GUI thread tops it up well before it runs dry.
 constexpr int FeedMilliseconds = 20;
 
 QAudioFormat toQt(const MixFormat& format)
@@ -91,7 +90,6 @@ bool QtSoundOutput::open()
     if (!format)
         return false;
     sink_ = std::make_unique<QAudioSink>(device, chosen);
-    sink_->setBufferSize(chosen.bytesForDuration(BufferMilliseconds * 1000));
     io_ = sink_->start();
     if (!io_ || sink_->error() != QAudio::NoError) {
         close();

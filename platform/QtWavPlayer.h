@@ -8,6 +8,7 @@
 // The real WAV player: the file is streamed from the disk into the shared output as it plays.
 class QtWavPlayer final : public WavPlayer {
 public:
+    // The output outlives the player.
     explicit QtWavPlayer(QtSoundOutput& output);
     ~QtWavPlayer() override;
 

@@ -35,6 +35,19 @@ std::vector<float> mixed(SoundVoice& v, int frames, int rate, bool* alive = null
     return mix;
 }
 
+// Samples in the machine's byte order, as a device takes them.
+template <typename T>
+QByteArray native(std::initializer_list<T> values)
+{
+    QByteArray b;
+    for (const T v : values) {
+        char raw[sizeof(T)];
+        qToUnaligned(v, raw);
+        b.append(raw, sizeof(T));
+    }
+    return b;
+}
+
 // The left channel of 16-bit stereo output.
 std::vector<int> left16(const QByteArray& pcm)
 {
@@ -119,28 +132,10 @@ TEST(SoundMixer, WritesTheDevicesSampleFormatAndChannels)
         MixFormat format;
         QByteArray expected;  // one frame of a half-scale left, quarter-scale right
     };
-    auto floats = [](std::initializer_list<float> values) {
-        QByteArray b;
-        for (const float v : values) {
-            char raw[4];
-            qToUnaligned(v, raw);
-            b.append(raw, 4);
-        }
-        return b;
-    };
-    auto ints16 = [](std::initializer_list<qint16> values) {
-        QByteArray b;
-        for (const qint16 v : values) {
-            char raw[2];
-            qToUnaligned(v, raw);
-            b.append(raw, 2);
-        }
-        return b;
-    };
     const Case cases[] = {
-        {"16-bit stereo", {11025, 2, MixFormat::Sample::Int16}, ints16({16384, 8192})},
-        {"16-bit mono takes both sides", {11025, 1, MixFormat::Sample::Int16}, ints16({12288})},
-        {"float, four channels", {11025, 4, MixFormat::Sample::Float}, floats({0.5f, 0.25f, 0.375f, 0.375f})},
+        {"16-bit stereo", {11025, 2, MixFormat::Sample::Int16}, native<qint16>({16384, 8192})},
+        {"16-bit mono takes both sides", {11025, 1, MixFormat::Sample::Int16}, native<qint16>({12288})},
+        {"float, four channels", {11025, 4, MixFormat::Sample::Float}, native<float>({0.5f, 0.25f, 0.375f, 0.375f})},
         {"8-bit", {11025, 2, MixFormat::Sample::UInt8}, QByteArray("\xC0\xA0", 2)},
     };
     for (const Case& c : cases) {

@@ -216,48 +216,38 @@ void spriteFace(QPainter& p, int left, const Sprite& sprite, Face face)
     p.restore();
 }
 
+// A steel key filling the picture, with an arrow pointing right whose tip is `arrow.width()`
+// right of `from`: the small and the bar buttons, raised or pressed.
+QImage arrowKey(QSize size, const QColor& ground, qreal radius, QPointF from, QSizeF arrow, bool pressed)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(ground);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    key(p, QRectF(QPointF(0.5, 0.5), QSizeF(size) - QSizeF(1, 1)), radius, Steel, pressed ? Face::Sunk : Face::Rest);
+    const QPointF at = from + (pressed ? QPointF(0.8, 0.8) : QPointF());
+    QPainterPath sign;
+    sign.moveTo(at);
+    sign.lineTo(at + QPointF(arrow.width(), arrow.height() / 2));
+    sign.lineTo(at + QPointF(0, arrow.height()));
+    sign.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(pressed ? Tone::Gold : Steel.sign[0]);
+    p.drawPath(sign);
+    p.end();
+    return toPalette(img, {ground});
+}
+
 }  // namespace
 
 QImage smallButton(bool pressed)
 {
-    QImage img(L::SmallButton, QImage::Format_RGB32);
-    img.fill(Socket);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const Face face = pressed ? Face::Sunk : Face::Rest;
-    key(p, QRectF(0.5, 0.5, 18, 18), 9, Steel, face);
-    const qreal d = pressed ? 0.8 : 0;
-    QPainterPath arrow;
-    arrow.moveTo(7.5 + d, 5.5 + d);
-    arrow.lineTo(13 + d, 9.5 + d);
-    arrow.lineTo(7.5 + d, 13.5 + d);
-    arrow.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(pressed ? Tone::Gold : Steel.sign[0]);
-    p.drawPath(arrow);
-    p.end();
-    return toPalette(img, {Socket});
+    return arrowKey(L::SmallButton, Socket, 9, QPointF(7.5, 5.5), QSizeF(5.5, 8), pressed);
 }
 
 QImage barButton(bool pressed)
 {
-    QImage img(L::BarButton, QImage::Format_RGB32);
-    img.fill(Parchment);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const Face face = pressed ? Face::Sunk : Face::Rest;
-    key(p, QRectF(0.5, 0.5, 20, 9), 3, Steel, face);
-    const qreal d = pressed ? 0.8 : 0;
-    QPainterPath arrow;
-    arrow.moveTo(9 + d, 2.5 + d);
-    arrow.lineTo(13 + d, 5 + d);
-    arrow.lineTo(9 + d, 7.5 + d);
-    arrow.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(pressed ? Tone::Gold : Steel.sign[0]);
-    p.drawPath(arrow);
-    p.end();
-    return toPalette(img, {Parchment});
+    return arrowKey(L::BarButton, Parchment, 3, QPointF(9, 2.5), QSizeF(4, 5), pressed);
 }
 
 QImage spriteButton(const QString& name)

@@ -92,19 +92,10 @@ QPainterPath bodyShape()
 
 void drawFrame(QPainter& p)
 {
-    const QPainterPath body = bodyShape();
-    QLinearGradient frame(0, 0, 0, H);
-    frame.setColorAt(0, Tone::FrameTop);
-    frame.setColorAt(1, Tone::FrameBottom);
-    p.fillPath(body, frame);
-    QLinearGradient rim(0, 0, W, H);
-    rim.setColorAt(0, Tone::FrameLight);
-    rim.setColorAt(1, Tone::FrameDark);
-    QPainterPath inner = roundedRect(QRectF(1.5, 1.5, W - 3, H - 3), 11);
     QPainterPath notches;
     notches.addEllipse(QPointF(0, NotchY), 8.5, 8.5);
     notches.addEllipse(QPointF(W, NotchY), 8.5, 8.5);
-    p.strokePath(inner.subtracted(notches), QPen(QBrush(rim), 1.2));
+    slab(p, bodyShape(), roundedRect(QRectF(1.5, 1.5, W - 3, H - 3), 11).subtracted(notches), QSizeF(W, H));
 }
 
 void drawTitle(QPainter& p)

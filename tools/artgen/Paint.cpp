@@ -1,6 +1,7 @@
 #include "Paint.h"
 
 #include <QFile>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -189,6 +190,18 @@ QFont font(const QString& family, int pixels, bool bold)
 QImage downscale(const QImage& large, QSize size)
 {
     return large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void slab(QPainter& p, const QPainterPath& body, const QPainterPath& rim, QSizeF size)
+{
+    QLinearGradient frame(0, 0, 0, size.height());
+    frame.setColorAt(0, Tone::FrameTop);
+    frame.setColorAt(1, Tone::FrameBottom);
+    p.fillPath(body, frame);
+    QLinearGradient edge(0, 0, size.width(), size.height());
+    edge.setColorAt(0, Tone::FrameLight);
+    edge.setColorAt(1, Tone::FrameDark);
+    p.strokePath(rim, QPen(QBrush(edge), 1.2));
 }
 
 QPainterPath roundedRect(const QRectF& rect, qreal radius)

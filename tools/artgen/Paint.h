@@ -65,6 +65,10 @@ QFont font(const QString& family, int pixels, bool bold = false);
 // even edges.
 QImage downscale(const QImage& large, QSize size);
 
+// A window's body in the frame colours: `body` filled top to bottom from FrameTop to FrameBottom,
+// `rim` stroked from FrameLight at the top left to FrameDark at the bottom right.
+void slab(QPainter& p, const QPainterPath& body, const QPainterPath& rim, QSizeF size);
+
 // A rounded rectangle path on whole pixels.
 QPainterPath roundedRect(const QRectF& rect, qreal radius);
 

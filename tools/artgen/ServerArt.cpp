@@ -30,14 +30,7 @@ QImage skin()
     notches.addEllipse(QPointF(0, 507), 7, 7);
     notches.addEllipse(QPointF(W, 507), 7, 7);
     body = body.subtracted(notches);
-    QLinearGradient frame(0, 0, 0, H);
-    frame.setColorAt(0, Tone::FrameTop);
-    frame.setColorAt(1, Tone::FrameBottom);
-    p.fillPath(body, frame);
-    QLinearGradient rim(0, 0, W, H);
-    rim.setColorAt(0, Tone::FrameLight);
-    rim.setColorAt(1, Tone::FrameDark);
-    p.strokePath(roundedRect(QRectF(1.5, 1.5, W - 3, H - 3), 15).subtracted(notches), QPen(QBrush(rim), 1.2));
+    slab(p, body, roundedRect(QRectF(1.5, 1.5, W - 3, H - 3), 15).subtracted(notches), QSizeF(W, H));
 
     // Top bar: the flat panel colour (the pages take their colour from it), raised from the frame.
     const QRectF bar(6, 4, 784, 68);
