@@ -16,49 +16,6 @@ namespace ServerArt {
 
 namespace {
 
-QFont font(const QString& family, int pixels, bool bold = false)
-{
-    QFont f(family);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
-}
-
-// An etched line pair: a dark line with a light one beside it, as cut into the panel.
-void etchedRect(QPainter& p, const QRect& r)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(Tone::PanelLight);
-    p.drawRect(r.translated(1, 1));
-    p.setPen(Tone::PanelShadow);
-    p.drawRect(r);
-    p.restore();
-}
-
-void etchedLine(QPainter& p, int x0, int x1, int y)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(Tone::PanelShadow);
-    p.drawLine(x0, y, x1, y);
-    p.setPen(Tone::PanelLight);
-    p.drawLine(x0, y + 1, x1, y + 1);
-    p.restore();
-}
-
-void rivet(QPainter& p, QPointF centre)
-{
-    QRadialGradient g(centre - QPointF(1, 1), 4);
-    g.setColorAt(0, Tone::FrameLight.lighter(140));
-    g.setColorAt(1, Tone::FrameDark);
-    p.setPen(QPen(Tone::FrameDark, 1));
-    p.setBrush(g);
-    p.drawEllipse(centre, 3, 3);
-}
-
 QImage skin()
 {
     const int W = 796;
@@ -73,14 +30,7 @@ QImage skin()
     notches.addEllipse(QPointF(0, 507), 7, 7);
     notches.addEllipse(QPointF(W, 507), 7, 7);
     body = body.subtracted(notches);
-    QLinearGradient frame(0, 0, 0, H);
-    frame.setColorAt(0, Tone::FrameTop);
-    frame.setColorAt(1, Tone::FrameBottom);
-    p.fillPath(body, frame);
-    QLinearGradient rim(0, 0, W, H);
-    rim.setColorAt(0, Tone::FrameLight);
-    rim.setColorAt(1, Tone::FrameDark);
-    p.strokePath(roundedRect(QRectF(1.5, 1.5, W - 3, H - 3), 15).subtracted(notches), QPen(QBrush(rim), 1.2));
+    slab(p, body, roundedRect(QRectF(1.5, 1.5, W - 3, H - 3), 15).subtracted(notches), QSizeF(W, H));
 
     // Top bar: the flat panel colour (the pages take their colour from it), raised from the frame.
     const QRectF bar(6, 4, 784, 68);
