@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 // One HTTP GET at a time, synchronous, into a file. Core code holds this interface; QtHttpFetcher
 // is the real one.
 //
@@ -64,6 +66,16 @@ public:
     virtual void abort() = 0;
 
     virtual bool busy() const = 0;
+
+    // A proxy port setting as the operator typed it: a number from 1 to 65535, else none.
+    static std::optional<quint16> portFromText(const QString& text)
+    {
+        bool number = false;
+        const int value = text.toInt(&number);
+        if (!number || value < 1 || value > 65535)
+            return std::nullopt;
+        return static_cast<quint16>(value);
+    }
 
 signals:
     // The three document events, on the GUI thread, while get() waits. Every documentBegin is

@@ -41,6 +41,7 @@ QString networkErrorText(QNetworkReply::NetworkError error, const QNetworkReply&
             return QStringLiteral("Conexão recusada pelo proxy");
         case QNetworkReply::TimeoutError:
         case QNetworkReply::ProxyTimeoutError:
+        case QNetworkReply::OperationCanceledError:  // only the idle time-out cancels on its own
             return QStringLiteral("Tempo esgotado na conexão com %1").arg(host);
         case QNetworkReply::RemoteHostClosedError:
         case QNetworkReply::ProxyConnectionClosedError:
@@ -50,9 +51,10 @@ QString networkErrorText(QNetworkReply::NetworkError error, const QNetworkReply&
     }
 }
 
-QNetworkRequest buildRequest(const QUrl& url, const HttpFetcher::Request& request)
+QNetworkRequest buildRequest(const QUrl& url, const HttpFetcher::Request& request, int idleTimeoutMs)
 {
     QNetworkRequest http(url);
+    http.setTransferTimeout(idleTimeoutMs);
     http.setRawHeader("User-Agent", HttpFetcher::UserAgent);
     http.setRawHeader("Accept", HttpFetcher::AcceptList);
     if (!request.user.isEmpty()) {
@@ -115,7 +117,7 @@ HttpFetcher::Result QtHttpFetcher::get(const Request& request, const QString& ta
 
     busy_ = true;
     abortAsked_ = false;
-    std::unique_ptr<QNetworkReply> reply(manager_->get(buildRequest(url, request)));
+    std::unique_ptr<QNetworkReply> reply(manager_->get(buildRequest(url, request, idleTimeoutMs_)));
     current_ = reply.get();
 
     bool began = false;
@@ -150,6 +152,12 @@ HttpFetcher::Result QtHttpFetcher::get(const Request& request, const QString& ta
     if (!reply->isFinished())
         loop.exec();
     reply->disconnect(&loop);
+    // The wait can also end because the program is quitting (every event loop is told to exit):
+    // the body is then incomplete and must not be taken for the whole file.
+    if (!reply->isFinished()) {
+        abortAsked_ = true;
+        reply->abort();
+    }
 
     result.httpStatus = status();
     // What is left after the last readyRead; an empty body still begins and ends.

@@ -14,6 +14,9 @@ class QNetworkReply;
 class QtHttpFetcher : public HttpFetcher {
     Q_OBJECT
 public:
+    // A request that receives nothing for this long fails as a network error.
+    static constexpr int DefaultIdleTimeoutMs = 30'000;
+
     explicit QtHttpFetcher(QObject* parent = nullptr);
     ~QtHttpFetcher() override;
 
@@ -21,9 +24,12 @@ public:
     void abort() override;
     bool busy() const override { return busy_; }
 
+    void setIdleTimeoutMs(int ms) { idleTimeoutMs_ = ms; }
+
 private:
     std::unique_ptr<QNetworkAccessManager> manager_;
     QPointer<QNetworkReply> current_;
     bool busy_ = false;
     bool abortAsked_ = false;
+    int idleTimeoutMs_ = DefaultIdleTimeoutMs;
 };

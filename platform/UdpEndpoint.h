@@ -14,8 +14,9 @@ public:
 
     // Sends bytes as one datagram. A dotted address is used as it is; a host name is looked up at
     // every send while events keep being dispatched. An empty or unresolvable host throws
-    // EventError with a readable text.
-    virtual void send(const QString& host, quint16 port, const QByteArray& datagram) = 0;
+    // EventError with a readable text. Returns the dotted address the datagram went to, which is
+    // where a peer's answers are expected from.
+    virtual QString send(const QString& host, quint16 port, const QByteArray& datagram) = 0;
 
 signals:
     // One received datagram, its source address as dotted text, and its source port.

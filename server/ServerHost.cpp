@@ -1,10 +1,12 @@
 #include "ServerHost.h"
 
+#include "OperatorSink.h"
 #include "Ports.h"
 #include "ServerCommands.h"
 
 ServerHost::ServerHost(QString programDir, QString logDir, OperatorSink& sink)
-    : server_(std::move(programDir), std::move(logDir), settings_, udp_, clock_, sink, secrets_)
+    : server_(std::move(programDir), std::move(logDir), settings_, udp_, clock_, sink, secrets_),
+      directory_(settings_, udp2_, sink)
 {
     registerServerCommands(server_);
 }
@@ -14,5 +16,11 @@ bool ServerHost::listen(QString* error)
     if (!udp_.bind(Ports::ServerPort, error))
         return false;
     QObject::connect(&udp_, &UdpEndpoint::datagramReceived, &server_, &GameServer::UDP1DataReceived);
+
+    QString directoryError;
+    if (udp2_.bind(DirectoryLink::DirectoryReplyPort, &directoryError))
+        QObject::connect(&udp2_, &UdpEndpoint::datagramReceived, &directory_, &DirectoryLink::UDP2DataReceived);
+    else
+        server_.sink().showStatus(directoryError);
     return true;
 }

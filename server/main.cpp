@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     WindowSink sink;
     ServerHost host(ProgramDir::path(), ProgramDir::currentFolder(), sink);
     bool listening = false;
-    ServerWindow window(host.server(), [&](QString* error) {
+    ServerWindow window(host.server(), host.directory(), host.fetcher(), [&](QString* error) {
         listening = host.listen(error);
         if (listening) {
             std::printf("Servidor pronto na porta %d.\n", Ports::ServerPort);

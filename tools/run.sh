@@ -5,7 +5,11 @@
 # The run folder is build/run. The build draws the demo's pictures and sounds into it (and into
 # its web/ folder, where players' clients fetch them); this script adds the program and, where they
 # are still missing, the demo's text files, so the game's own changes survive the next run. The
-# first layout gives the principal master a fresh password and prints it once.
+# first layout gives the principal master a fresh password and prints it once. The technical
+# manual (manual/) and the demo's web folder (demo/web/: the workshop) are laid out at every run.
+#
+# A local web host serves the web folder at http://127.0.0.1:8880/, the address the demo's UrlBas
+# names, while the server runs; it is stopped when the server ends.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
@@ -22,6 +26,7 @@ cp -f "$build/server/talewynhost" "$run/talewynhost"
 first_layout=0
 [ -e "$run/cadastro.txt" ] || first_layout=1
 for source in "$root"/demo/*; do
+    [ -f "$source" ] || continue
     target="$run/$(basename "$source")"
     [ -e "$target" ] && continue
     iconv -f UTF-8 -t WINDOWS-1252 "$source" | sed 's/$/\r/' > "$target.tmp"
@@ -42,9 +47,36 @@ if [ "$first_layout" = 1 ]; then
     echo "Principal master: mestre, password: $password"
 fi
 
+# The e-books: their indexes are text files like the game's (Windows-1252, CR LF); pages, style
+# sheets and pictures are copied as they are.
+lay_out_book() {  # source folder, target folder
+    local source="$1" target="$2" file relative
+    while IFS= read -r -d '' file; do
+        relative="${file#"$source"/}"
+        mkdir -p "$target/$(dirname "$relative")"
+        case "$file" in
+            *.txt) iconv -f UTF-8 -t WINDOWS-1252 "$file" | sed 's/$/\r/' > "$target/$relative" ;;
+            *) cp -f "$file" "$target/$relative" ;;
+        esac
+    done < <(find "$source" -type f -print0)
+}
+lay_out_book "$root/manual" "$run/manual"
+lay_out_book "$root/demo/web" "$run/web"
+
+# The web host. Started in the background, it ignores Ctrl+C; the exit trap ends it once the
+# server has ended, whichever way.
+web_log="$build/web-host.log"
+(cd "$run/web" && exec python3 -m http.server 8880 --bind 127.0.0.1) > "$web_log" 2>&1 &
+web_host=$!
+trap 'kill "$web_host" 2>/dev/null || true' EXIT
+sleep 0.5
+if ! kill -0 "$web_host" 2>/dev/null; then
+    echo "The web host did not start (is port 8880 taken?); see $web_log"
+fi
+
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
     echo "No display: the server runs without its window (stop it with Ctrl+C)."
     export QT_QPA_PLATFORM=offscreen
 fi
 cd "$run"
-exec ./talewynhost
+./talewynhost

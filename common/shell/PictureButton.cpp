@@ -36,4 +36,6 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
     setPixmap(released_);
     event->accept();
     emit mouseUp(this);
+    if (rect().contains(event->position().toPoint()))
+        emit clicked(this);
 }

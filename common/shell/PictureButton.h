@@ -8,7 +8,8 @@
 
 // A picture button the size of its faces: it rests on its released face; a mouse press shows the
 // pressed face and reports the press at once (the button's work runs then); the release shows the
-// released face again. The release reaches the button wherever the mouse is let go.
+// released face again. The release reaches the button wherever the mouse is let go; a release over
+// the button also reports a click, for the one button that works on its click.
 class PictureButton : public QLabel {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ public:
 signals:
     void mouseDown(PictureButton* sender);
     void mouseUp(PictureButton* sender);
+    void clicked(PictureButton* sender);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

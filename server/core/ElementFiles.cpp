@@ -12,7 +12,11 @@ ElementFiles::ElementFiles(QString programDir) : programDir_(std::move(programDi
 
 QString ElementFiles::find(const QString& name) const
 {
-    const QString fileName = ElementFile::fileName(name);
+    return findFile(ElementFile::fileName(name));
+}
+
+QString ElementFiles::findFile(const QString& fileName) const
+{
     const QString exact = programDir_ + fileName;
     if (QFileInfo(exact).isFile())
         return exact;

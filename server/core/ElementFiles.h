@@ -20,6 +20,10 @@ public:
     // The path of the element's file; empty when there is none.
     QString find(const QString& name) const;
 
+    // The path of any file of the program folder (a picture the content names), found as element
+    // files are; empty when there is none.
+    QString findFile(const QString& fileName) const;
+
     // Where a write of the element goes.
     QString writePath(const QString& name) const;
 

@@ -20,19 +20,20 @@ bool isDayStamp(const QString& text)
 
 bool allows(const QString& name)
 {
-    if (!MailBox::isPlainFileName(name))
-        return false;
+    return MailBox::isPlainFileName(name) && !isReserved(name);
+}
+
+bool isReserved(const QString& name)
+{
     static const QString ownFiles[] = {QStringLiteral("cadastro"), QStringLiteral("posições"),
                                        QStringLiteral("ações"), QStringLiteral("objetos")};
     for (const QString& own : ownFiles) {
         if (name.compare(own, Qt::CaseInsensitive) == 0)
-            return false;
+            return true;
     }
     if (isDayStamp(name))
-        return false;
-    if (name.startsWith(QLatin1String("cad "), Qt::CaseInsensitive) && isDayStamp(name.mid(4)))
-        return false;
-    return true;
+        return true;
+    return name.startsWith(QLatin1String("cad "), Qt::CaseInsensitive) && isDayStamp(name.mid(4));
 }
 
 }  // namespace ElementName

@@ -11,4 +11,9 @@ namespace ElementName {
 // command treats any other name as a missing file; a writing one refuses it.
 bool allows(const QString& name);
 
+// Whether the name is that of one of the server's own files rather than an element: "cadastro",
+// the three element lists, a registry backup or a day log, letter case ignored. The content
+// editor, which writes any other name its operator types, refuses these.
+bool isReserved(const QString& name);
+
 }  // namespace ElementName

@@ -1,8 +1,10 @@
 #include "ServerWindow.h"
 
 #include "Artwork.h"
+#include "DirectoryLink.h"
 #include "EbookPage.h"
 #include "EditorPage.h"
+#include "EventError.h"
 #include "ExitButton.h"
 #include "ExtrasPage.h"
 #include "Fonts.h"
@@ -42,8 +44,14 @@ QStackedWidget* notebook(QWidget* parent, const char* name, const QRect& geometr
 
 }  // namespace
 
-ServerWindow::ServerWindow(GameServer& server, Listen listen, QWidget* parent)
-    : QWidget(parent), server_(server), listen_(std::move(listen)), drag_(*this)
+ServerWindow::ServerWindow(GameServer& server, DirectoryLink& directory, HttpFetcher& fetcher, Listen listen,
+                           QWidget* parent)
+    : QWidget(parent),
+      server_(server),
+      directory_(directory),
+      fetcher_(fetcher),
+      listen_(std::move(listen)),
+      drag_(*this)
 {
     Fonts::installSubstitutes();
     setObjectName(QStringLiteral("Form1"));
@@ -96,8 +104,10 @@ void ServerWindow::buildPages()
         [this](const QString& text) { ShowStatus(text); }, this);
 
     welcomePage = new WelcomePage;
-    ebookPage = new EbookPage;
-    editorPage = new EditorPage;
+    ebookPage = new EbookPage(server_.settings(), server_.programDir(), fetcher_, faces_,
+                              [this](const QString& text) { showError(text); });
+    editorPage = new EditorPage(server_.programDir(), server_.settings(), faces_, drag_,
+                                [this](const QString& text) { ShowStatus(text); });
     registryPage = new RegistryPage(server_, *registryEditing_, faces_);
     utilsPage = new UtilsPage(server_, faces_, [this](const QString& text) { ShowStatus(text); });
     Abook1->addWidget(welcomePage);
@@ -152,6 +162,10 @@ void ServerWindow::buildTopBar()
     Luz->setObjectName(QStringLiteral("Luz"));
     Luz->setGeometry(400, 25, 12, 12);
     Luz->setPixmap(extrasPage->Lzoff->pixmap());
+    connect(&directory_, &DirectoryLink::lampChanged, this, [this](DirectoryLink::Lamp lamp) {
+        const QLabel* picture = lamp == DirectoryLink::Lamp::Blue ? extrasPage->Lzazul : extrasPage->Lzverm;
+        Luz->setPixmap(picture->pixmap());
+    });
 
     Stk3 = new QLabel(QStringLiteral("Status..."), this);
     Stk3->setObjectName(QStringLiteral("Stk3"));
@@ -197,6 +211,7 @@ void ServerWindow::FormActivate()
         // Another server may hold the port on this folder: leave its files as they are.
         saveAtEnd_ = false;
         showError(error);
+        exiting_ = terminated_ = true;
         emit terminateRequested();
     }
 }
@@ -280,22 +295,47 @@ void ServerWindow::Bc1MouseUp(PictureButton*)
 
 void ServerWindow::toggleInternet()
 {
-    // The directory link announces or withdraws the server here.
+    server_.runGuarded([this] { directory_.toggle(); });
 }
 
 void ServerWindow::withdrawFromDirectory()
 {
-    // The directory link sends its withdrawal here while the server is announced.
+    try {
+        directory_.withdraw();
+    } catch (const EventError& error) {
+        ShowStatus(error.text());
+        std::fprintf(stderr, "%s\n", error.text().toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
 }
 
 void ServerWindow::btSairMouseDown()
 {
+    if (exiting_)
+        return;
+    exiting_ = true;
+    withdrawing_ = true;
     withdrawFromDirectory();
+    withdrawing_ = false;
+    if (releasePending_)
+        terminate();
 }
 
 void ServerWindow::btSairMouseUp()
 {
+    if (withdrawing_) {
+        releasePending_ = true;
+        return;
+    }
     exiting_ = true;
+    terminate();
+}
+
+void ServerWindow::terminate()
+{
+    if (terminated_)
+        return;
+    terminated_ = true;
     // A short pause shows the released face; nothing is handled meanwhile.
     QThread::msleep(static_cast<unsigned long>(exitPauseMs));
     setWindowState(Qt::WindowNoState);
@@ -312,7 +352,7 @@ void ServerWindow::exitProgram()
 
 void ServerWindow::closeEvent(QCloseEvent* event)
 {
-    if (exiting_) {
+    if (terminated_) {
         event->accept();
         return;
     }

@@ -8,8 +8,10 @@
 
 #include <functional>
 
+class DirectoryLink;
 class EbookPage;
 class EditorPage;
+class HttpFetcher;
 class ExitButton;
 class ExtrasPage;
 class GamePage;
@@ -35,8 +37,10 @@ public:
     using Listen = std::function<bool(QString* error)>;
     using ErrorReporter = std::function<void(const QString& text)>;
 
-    // Form creation: the skin region, the panel colour, the first pages, the day log.
-    ServerWindow(GameServer& server, Listen listen = {}, QWidget* parent = nullptr);
+    // Form creation: the skin region, the panel colour, the first pages, the day log. The
+    // directory link and the e-book's fetcher must outlive the window.
+    ServerWindow(GameServer& server, DirectoryLink& directory, HttpFetcher& fetcher, Listen listen = {},
+                 QWidget* parent = nullptr);
     ~ServerWindow() override;
 
     // The first activation; runs once, when the window is first shown.
@@ -57,14 +61,18 @@ public:
     void Bc1MouseUp(PictureButton* sender);
 
     // The exit button, and the same path for every other ordinary stop (closing the window, a stop
-    // signal), so that nothing in memory is lost.
+    // signal), so that nothing in memory is lost. The exit starts at the press, which withdraws an
+    // announced server; while that runs (its name lookup keeps events flowing) another press, a
+    // close or a stop signal starts nothing, and a release that arrives meanwhile is carried out
+    // once the withdrawal's send has returned.
     void btSairMouseDown();
     void btSairMouseUp();
     void exitProgram();
 
-    // The directory link plugs in at these two points: the internet toggle of the top bar, and
-    // the withdrawal that the exit button's press sends while the server is announced.
+    // The internet toggle of the top bar; a send that fails is shown in the error box.
     void toggleInternet();
+    // The exit's withdrawal while the server is announced. A failure goes to the status line and
+    // the console, never to a box that nobody may be there to close.
     void withdrawFromDirectory();
 
     // The window as the desktop shows it: the skin's ColourKey pixels transparent.
@@ -117,8 +125,11 @@ private:
     void buildPages();
     void applyPanelColour();
     void showSettings();
+    void terminate();
 
     GameServer& server_;
+    DirectoryLink& directory_;
+    HttpFetcher& fetcher_;
     Listen listen_;
     ErrorReporter errorReporter_;
     QImage skin_;
@@ -128,6 +139,9 @@ private:
     RegistryEditing* registryEditing_ = nullptr;
     bool activated_ = false;
     bool activationQueued_ = false;
-    bool exiting_ = false;
+    bool exiting_ = false;      // the exit has started: from the press on
+    bool withdrawing_ = false;  // the press's withdrawal is being sent
+    bool releasePending_ = false;
+    bool terminated_ = false;   // the application has been told to terminate
     bool saveAtEnd_ = true;
 };

@@ -5,13 +5,13 @@
 #include "GameServer.h"
 #include "LineFile.h"
 #include "PictureButton.h"
+#include "PlainTextLines.h"
 #include "RulesText.h"
 #include "SettingEdit.h"
 #include "UiStyle.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 
 namespace {
 
@@ -116,7 +116,7 @@ void UtilsPage::loadText(const QString& fileName)
         return;
     }
     // Shown as lines: the view wraps them on the screen, never in the text.
-    Memo2->setPlainText(LineFile::splitLines(text).join(u'\n'));
+    PlainTextLines::show(*Memo2, LineFile::splitLines(text));
     UtilsFileName = fileName;
 }
 
@@ -124,11 +124,6 @@ void UtilsPage::saveText()
 {
     if (UtilsFileName.isEmpty())
         return;
-    // The text as it stands, non-breaking spaces included (the plain-text view of it would turn
-    // them into blanks); its lines are those that loading joined, empty ones at the end too.
-    QString text = Memo2->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-    const QStringList lines = text.isEmpty() ? QStringList() : text.split(u'\n');
-    LineFile::writeOrThrow(server_.programDir() + UtilsFileName, lines);
+    LineFile::writeOrThrow(server_.programDir() + UtilsFileName, PlainTextLines::lines(*Memo2));
     status_(QStringLiteral("Gravado!"));
 }

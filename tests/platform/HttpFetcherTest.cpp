@@ -2,10 +2,12 @@
 #include "TestHttpServer.h"
 #include "TextCodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +257,35 @@ TEST_F(HttpFetcherTest, SecondGetDuringARunningOneIsRefusedAndTheFirstCompletes)
     ASSERT_EQ(result.outcome, Outcome::Ok) << result.error.toStdString();
     EXPECT_EQ(readAll(target()), body);
     EXPECT_EQ(server.seen().size(), 1);
+}
+
+TEST_F(HttpFetcherTest, QuittingTheProgramMidTransferCommitsNothing)
+{
+    // The program's quit ends every event loop, the download's wait among them.
+    server.route("/lento.jpg", {200, everyByte(100'000), 100, 20});
+    writeAll(target(), "antigo");
+    std::optional<HttpFetcher::Result> result;
+    QObject::connect(&fetcher, &HttpFetcher::documentData, qApp, &QCoreApplication::quit, Qt::SingleShotConnection);
+    QTimer::singleShot(0, [&] { result = fetcher.get(at("lento.jpg"), target()); });
+    QCoreApplication::exec();
+
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->outcome, Outcome::Aborted);
+    EXPECT_LT(result->received, 100'000);
+    EXPECT_EQ(readAll(target()), "antigo");
+    EXPECT_EQ(folder(), QStringList{"arquivo.jpg"});
+    EXPECT_FALSE(fetcher.busy());
+}
+
+TEST_F(HttpFetcherTest, ARequestThatReceivesNothingForTooLongFails)
+{
+    // The first block, then silence.
+    server.route("/parado.jpg", {200, everyByte(1'000), 10, 60'000});
+    fetcher.setIdleTimeoutMs(300);
+    const auto result = fetcher.get(at("parado.jpg"), target());
+    EXPECT_EQ(result.outcome, Outcome::NetworkError);
+    EXPECT_TRUE(result.error.startsWith("Tempo esgotado")) << result.error.toStdString();
+    EXPECT_FALSE(QFile::exists(target()));
 }
 
 TEST_F(HttpFetcherTest, AbortWithNothingRunningDoesNothing)

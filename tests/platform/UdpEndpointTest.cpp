@@ -2,6 +2,7 @@
 #include "QtUdpEndpoint.h"
 
 #include <QElapsedTimer>
+#include <QHostInfo>
 #include <QEventLoop>
 #include <QTimer>
 #include <QUdpSocket>
@@ -72,13 +73,54 @@ TEST_F(UdpEndpointTest, ReadsNoMoreThanTheDatagramLimit)
     EXPECT_EQ(got->datagram, bytes.left(2048));
 }
 
-TEST_F(UdpEndpointTest, LooksUpHostNames)
+TEST_F(UdpEndpointTest, LooksUpHostNamesAndTellsTheAddressUsed)
 {
-    b.send("localhost", a.localPort(), "u/#off:");
+    EXPECT_EQ(b.send("localhost", a.localPort(), "u/#off:"), "127.0.0.1");
     const auto got = receiveOne(a);
     ASSERT_TRUE(got);
     EXPECT_EQ(got->datagram, "u/#off:");
     EXPECT_EQ(got->address, "127.0.0.1");
+    EXPECT_EQ(b.send("127.0.0.1", a.localPort(), "u/#off:"), "127.0.0.1");
+}
+
+TEST_F(UdpEndpointTest, ALookupThatNeverAnswersFailsTheSendInTime)
+{
+    QObject* pending = nullptr;
+    a.setHostLookup([&](const QString&, QObject* context, std::function<void(const QHostInfo&)>) {
+        pending = context;
+    });
+    a.setLookupTimeoutMs(200);
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        a.send("diretorio.example", b.localPort(), "u/#x|y|atf:");
+        ADD_FAILURE() << "sent without an address";
+    } catch (const EventError& e) {
+        EXPECT_TRUE(e.text().contains("diretorio.example")) << e.text().toStdString();
+    }
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_NE(pending, nullptr);  // the lookup had started; its context is gone with the wait
+    EXPECT_FALSE(receiveOne(b));
+}
+
+TEST_F(UdpEndpointTest, EventsKeepFlowingWhileANameIsLookedUp)
+{
+    // A slow lookup: the answer comes after a datagram for the same endpoint has been handled.
+    a.setHostLookup([](const QString&, QObject* context, std::function<void(const QHostInfo&)> done) {
+        QTimer::singleShot(100, context, [done] {
+            QHostInfo answer;
+            answer.setAddresses({QHostAddress(QStringLiteral("127.0.0.1"))});
+            done(answer);
+        });
+    });
+    QStringList order;
+    QObject::connect(&a, &UdpEndpoint::datagramReceived, [&] { order << "recebido"; });
+    QUdpSocket other;
+    other.writeDatagram("u/#sys:oi", QHostAddress::LocalHost, a.localPort());
+    EXPECT_EQ(a.send("lento.example", b.localPort(), "u/#off:"), "127.0.0.1");
+    order << "enviado";
+    EXPECT_EQ(order, (QStringList{"recebido", "enviado"}));
+    ASSERT_TRUE(receiveOne(b));
 }
 
 TEST_F(UdpEndpointTest, RefusesWhatCannotBeSent)

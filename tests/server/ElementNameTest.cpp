@@ -39,6 +39,16 @@ TEST(ElementName, WhichNamesStandForElementFiles)
         EXPECT_EQ(ElementName::allows(QString::fromUtf8(c.name)), c.allowed) << c.name;
 }
 
+TEST(ElementName, TheServersOwnFilesAreReservedWhateverTheCase)
+{
+    for (const char* name :
+         {"cadastro", "Cadastro", "POSIÇÕES", "ações", "objetos", "15-03-2024", "cad 15-03-2024"})
+        EXPECT_TRUE(ElementName::isReserved(QString::fromUtf8(name))) << name;
+    // Plain names or not, none is a file of the server's: the editor writes them as typed.
+    for (const char* name : {"", "praça", "a/b", "..", "cad", "cadastro2", "31-02-2024"})
+        EXPECT_FALSE(ElementName::isReserved(QString::fromUtf8(name))) << name;
+}
+
 TEST(ElementName, MailBoxNamesArePlainFileNames)
 {
     EXPECT_TRUE(MailBox::isPlainFileName("ana"));

@@ -4,13 +4,16 @@
 #include "Frames.h"
 #include "TextCodec.h"
 
-void FakeEndpoint::send(const QString& host, quint16 port, const QByteArray& datagram)
+QString FakeEndpoint::send(const QString& host, quint16 port, const QByteArray& datagram)
 {
     if (host.isEmpty())
         throw EventError(QStringLiteral("Endereço de destino vazio."));
+    if (beforeSend)
+        beforeSend(host);
     ++sentCount;
     if (keep)
         sent.push_back({host, port, TextCodec::decode(datagram)});
+    return host;
 }
 
 QStringList FakeEndpoint::messagesTo(const QString& host) const

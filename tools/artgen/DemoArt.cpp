@@ -2,9 +2,8 @@
 
 #include "Fonts.h"
 #include "Paint.h"
+#include "Wave.h"
 
-#include <QDataStream>
-#include <QFile>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,8 +11,6 @@
 #include <QRadialGradient>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace Paint;
 
@@ -667,45 +664,22 @@ QImage lampLight()
     return flattenOnKey(img);
 }
 
-// The hall's bell: a few decaying partials, as a 16-bit WAV file.
-QByteArray bellSound()
+// The hall's bell: a few decaying partials.
+Wave::Mono bellSound()
 {
-    const int rate = 11025;
-    const int samples = rate * 3 / 2;
+    Wave::Mono bell;
+    const int samples = bell.rate * 3 / 2;
     const double partials[][3] = {
         {523.0, 1.0, 2.2}, {1046.0, 0.5, 3.0}, {1245.0, 0.35, 4.5}, {1568.0, 0.25, 5.5}, {2093.0, 0.15, 7.0}};
-    QByteArray pcm;
-    QDataStream out(&pcm, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
     for (int i = 0; i < samples; ++i) {
-        const double t = static_cast<double>(i) / rate;
+        const double t = static_cast<double>(i) / bell.rate;
         double v = 0;
         for (const auto& partial : partials)
             v += partial[1] * std::exp(-partial[2] * t) * std::sin(2 * M_PI * partial[0] * t);
         const double attack = std::min(1.0, t * 400);
-        const auto sample = static_cast<qint16>(std::lround(v * attack * 12000));
-        out << sample << sample;  // both channels
+        bell.samples.push_back(v * attack);
     }
-    QByteArray wav;
-    QDataStream header(&wav, QIODevice::WriteOnly);
-    header.setByteOrder(QDataStream::LittleEndian);
-    header.writeRawData("RIFF", 4);
-    header << static_cast<quint32>(36 + pcm.size());
-    header.writeRawData("WAVEfmt ", 8);
-    header << quint32(16) << quint16(1) << quint16(2) << quint32(rate) << quint32(rate * 4) << quint16(4)
-           << quint16(16);
-    header.writeRawData("data", 4);
-    header << static_cast<quint32>(pcm.size());
-    return wav + pcm;
-}
-
-void writeBytes(const QByteArray& bytes, const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
+    return bell;
 }
 
 }  // namespace
@@ -721,7 +695,7 @@ void generate(const QString& folder)
     save(object(drawLantern), folder + QStringLiteral("/lanterna.bmp"));
     save(object(drawBook), folder + QStringLiteral("/livro.bmp"));
     save(lampLight(), folder + QStringLiteral("/luz.bmp"));
-    writeBytes(bellSound(), folder + QStringLiteral("/sino.wav"));
+    Wave::write(Wave::stereo16(bellSound(), 12000), folder + QStringLiteral("/sino.wav"));
 }
 
 }  // namespace DemoArt

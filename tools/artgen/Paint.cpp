@@ -1,7 +1,11 @@
 #include "Paint.h"
 
+#include "Fonts.h"
+
 #include <QFile>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QRadialGradient>
 
 #include <algorithm>
 #include <cstdio>
@@ -141,6 +145,63 @@ void bevel(QPainter& p, const QRect& rect, const QColor& light, const QColor& da
         p.drawLine(r.topRight(), r.bottomRight());
     }
     p.restore();
+}
+
+void etchedRect(QPainter& p, const QRect& r, const QColor& light, const QColor& shadow)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(light);
+    p.drawRect(r.translated(1, 1));
+    p.setPen(shadow);
+    p.drawRect(r);
+    p.restore();
+}
+
+void etchedLine(QPainter& p, int x0, int x1, int y, const QColor& light, const QColor& shadow)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(shadow);
+    p.drawLine(x0, y, x1, y);
+    p.setPen(light);
+    p.drawLine(x0, y + 1, x1, y + 1);
+    p.restore();
+}
+
+void rivet(QPainter& p, QPointF centre, const QColor& light, const QColor& dark)
+{
+    QRadialGradient g(centre - QPointF(1, 1), 4);
+    g.setColorAt(0, light);
+    g.setColorAt(1, dark);
+    p.setPen(QPen(dark, 1));
+    p.setBrush(g);
+    p.drawEllipse(centre, 3, 3);
+}
+
+QFont font(const QString& family, int pixels, bool bold)
+{
+    QFont f = Fonts::font(family, pixels, bold);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+QImage downscale(const QImage& large, QSize size)
+{
+    return large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void slab(QPainter& p, const QPainterPath& body, const QPainterPath& rim, QSizeF size)
+{
+    QLinearGradient frame(0, 0, 0, size.height());
+    frame.setColorAt(0, Tone::FrameTop);
+    frame.setColorAt(1, Tone::FrameBottom);
+    p.fillPath(body, frame);
+    QLinearGradient edge(0, 0, size.width(), size.height());
+    edge.setColorAt(0, Tone::FrameLight);
+    edge.setColorAt(1, Tone::FrameDark);
+    p.strokePath(rim, QPen(QBrush(edge), 1.2));
 }
 
 QPainterPath roundedRect(const QRectF& rect, qreal radius)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainterPath>
 #include <QRect>
@@ -46,6 +47,27 @@ QImage toPalette(const QImage& opaque, const std::vector<QColor>& exact);
 // A raised (or sunken) bevel of the given width along the inside of rect.
 void bevel(QPainter& p, const QRect& rect, const QColor& light, const QColor& dark, int width = 1,
            bool sunken = false);
+
+// An etched groove: a line pair, dark with a light one beside it, as cut into the panel.
+void etchedRect(QPainter& p, const QRect& r, const QColor& light = Tone::PanelLight,
+                const QColor& shadow = Tone::PanelShadow);
+void etchedLine(QPainter& p, int x0, int x1, int y, const QColor& light = Tone::PanelLight,
+                const QColor& shadow = Tone::PanelShadow);
+
+// A domed rivet of radius 3 around centre.
+void rivet(QPainter& p, QPointF centre, const QColor& light = Tone::FrameLight.lighter(140),
+           const QColor& dark = Tone::FrameDark);
+
+// A font of the given pixel size, fully hinted so that small text stays crisp.
+QFont font(const QString& family, int pixels, bool bold = false);
+
+// Smooth reduction of a picture drawn at a multiple of its size: small figures keep soft,
+// even edges.
+QImage downscale(const QImage& large, QSize size);
+
+// A window's body in the frame colours: `body` filled top to bottom from FrameTop to FrameBottom,
+// `rim` stroked from FrameLight at the top left to FrameDark at the bottom right.
+void slab(QPainter& p, const QPainterPath& body, const QPainterPath& rim, QSizeF size);
 
 // A rounded rectangle path on whole pixels.
 QPainterPath roundedRect(const QRectF& rect, qreal radius);

@@ -1,6 +1,5 @@
 #include "ServerArt.h"
 
-#include "Fonts.h"
 #include "Paint.h"
 
 #include <QFont>
@@ -17,47 +16,6 @@ namespace ServerArt {
 
 namespace {
 
-QFont font(const QString& family, int pixels, bool bold = false)
-{
-    QFont f = Fonts::font(family, pixels, bold);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
-}
-
-// An etched line pair: a dark line with a light one beside it, as cut into the panel.
-void etchedRect(QPainter& p, const QRect& r)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(Tone::PanelLight);
-    p.drawRect(r.translated(1, 1));
-    p.setPen(Tone::PanelShadow);
-    p.drawRect(r);
-    p.restore();
-}
-
-void etchedLine(QPainter& p, int x0, int x1, int y)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(Tone::PanelShadow);
-    p.drawLine(x0, y, x1, y);
-    p.setPen(Tone::PanelLight);
-    p.drawLine(x0, y + 1, x1, y + 1);
-    p.restore();
-}
-
-void rivet(QPainter& p, QPointF centre)
-{
-    QRadialGradient g(centre - QPointF(1, 1), 4);
-    g.setColorAt(0, Tone::FrameLight.lighter(140));
-    g.setColorAt(1, Tone::FrameDark);
-    p.setPen(QPen(Tone::FrameDark, 1));
-    p.setBrush(g);
-    p.drawEllipse(centre, 3, 3);
-}
-
 QImage skin()
 {
     const int W = 796;
@@ -72,14 +30,7 @@ QImage skin()
     notches.addEllipse(QPointF(0, 507), 7, 7);
     notches.addEllipse(QPointF(W, 507), 7, 7);
     body = body.subtracted(notches);
-    QLinearGradient frame(0, 0, 0, H);
-    frame.setColorAt(0, Tone::FrameTop);
-    frame.setColorAt(1, Tone::FrameBottom);
-    p.fillPath(body, frame);
-    QLinearGradient rim(0, 0, W, H);
-    rim.setColorAt(0, Tone::FrameLight);
-    rim.setColorAt(1, Tone::FrameDark);
-    p.strokePath(roundedRect(QRectF(1.5, 1.5, W - 3, H - 3), 15).subtracted(notches), QPen(QBrush(rim), 1.2));
+    slab(p, body, roundedRect(QRectF(1.5, 1.5, W - 3, H - 3), 15).subtracted(notches), QSizeF(W, H));
 
     // Top bar: the flat panel colour (the pages take their colour from it), raised from the frame.
     const QRectF bar(6, 4, 784, 68);
@@ -382,6 +333,46 @@ QImage welcomeScene()
     return framed;
 }
 
+// The e-book page's titles: a small book (the manual) or a pen nib (the workshop) and the name,
+// engraved on the panel.
+QImage bookTitle(int width, int height, const QString& name, bool workshop)
+{
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(Tone::Panel);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal mid = height / 2.0;
+    if (workshop) {
+        QPainterPath nib;
+        nib.moveTo(4, mid + 8);
+        nib.lineTo(9, mid - 7);
+        nib.lineTo(14, mid + 8);
+        nib.quadTo(9, mid + 11, 4, mid + 8);
+        p.setPen(QPen(Tone::FrameDark, 1));
+        p.setBrush(Tone::Gold);
+        p.drawPath(nib);
+        p.drawLine(QPointF(9, mid - 2), QPointF(9, mid + 9));
+    } else {
+        p.setPen(QPen(Tone::FrameDark, 1));
+        p.setBrush(Tone::Navy);
+        p.drawRoundedRect(QRectF(3.5, mid - 7.5, 12, 15), 1.5, 1.5);
+        p.setPen(QPen(Tone::Gold, 1.2));
+        p.drawLine(QPointF(6, mid - 4), QPointF(13, mid - 4));
+        p.drawLine(QPointF(6, mid - 1.5), QPointF(11, mid - 1.5));
+    }
+    const QFont face = font(QStringLiteral("Liberation Serif"), workshop ? 19 : 15, true);
+    p.setFont(face);
+    const QPointF at(21, mid + (workshop ? 6.5 : 5.0));
+    p.setPen(Tone::PanelLight);
+    p.drawText(at + QPointF(1, 1), name);
+    p.setPen(Tone::Ink);
+    p.drawText(at, name);
+    p.setPen(QPen(Tone::Gold.darker(120), 1));
+    p.drawLine(QPointF(21, height - 1.5), QPointF(width - 2, height - 1.5));
+    p.end();
+    return toPalette(img, {Tone::Panel});
+}
+
 }  // namespace
 
 void generate(const QString& folder)
@@ -395,6 +386,8 @@ void generate(const QString& folder)
     save(lamp(QColor(150, 196, 255), QColor(0, 40, 170)), folder + QStringLiteral("/Lzazul.bmp"));
     save(welcomeLogo(), folder + QStringLiteral("/welcome-logo.png"));
     save(welcomeScene(), folder + QStringLiteral("/welcome-scene.png"));
+    save(bookTitle(93, 21, QStringLiteral("Manual"), false), folder + QStringLiteral("/Image1.bmp"));
+    save(bookTitle(129, 24, QStringLiteral("Workshop"), true), folder + QStringLiteral("/Image8.bmp"));
 }
 
 }  // namespace ServerArt

@@ -1,6 +1,8 @@
 // Generates the artwork of the programs at build time: no picture is kept in the repository.
 //   artgen server <folder>...   the server window's skin, buttons, lamps and welcome pictures
+//   artgen client <folder>...   the client window's skin, buttons, lamps, portraits and sounds
 //   artgen demo <folder>...     the demo game's backgrounds, object bitmaps and sounds
+#include "ClientArt.h"
 #include "DemoArt.h"
 #include "ServerArt.h"
 
@@ -15,13 +17,15 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: artgen server|demo <folder>...\n");
+        std::fprintf(stderr, "usage: artgen server|client|demo <folder>...\n");
         return 2;
     }
     const QString set = QString::fromLocal8Bit(argv[1]);
     void (*generate)(const QString&) = nullptr;
     if (set == QLatin1String("server"))
         generate = ServerArt::generate;
+    else if (set == QLatin1String("client"))
+        generate = ClientArt::generate;
     else if (set == QLatin1String("demo"))
         generate = DemoArt::generate;
     if (!generate) {

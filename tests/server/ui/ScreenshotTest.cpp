@@ -1,5 +1,8 @@
 #include "WindowTestSupport.h"
 
+#include "EbookPage.h"
+#include "EditorMemo.h"
+#include "EditorPage.h"
 #include "LineFile.h"
 #include "RegistryPage.h"
 #include "RegistryRow.h"
@@ -7,8 +10,47 @@
 #include "UtilsPage.h"
 
 #include <QDir>
+#include <QFile>
+#include <QListWidget>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTextBlock>
+
+namespace {
+
+// Lays out demo game files in the program folder as the run script does: its text files turned
+// into Windows-1252 with CR LF, its pictures as the build drew them.
+void layOutDemo(const QString& programDir, const QStringList& names)
+{
+    for (const QString& name : names) {
+        const QString target = programDir + name;
+        QFile text(QStringLiteral(TALEWYN_DEMO_DIR "/") + name);
+        if (text.open(QIODevice::ReadOnly)) {
+            LineFile::write(target, LineFile::splitLines(QString::fromUtf8(text.readAll())));
+            continue;
+        }
+        QFile::copy(QStringLiteral(TALEWYN_DEMO_ART_DIR "/") + name, target);
+    }
+}
+
+// The technical manual as the run folder holds it: its index in Windows-1252 with CR LF, its pages
+// as they are.
+void layOutManual(const QString& target)
+{
+    const QDir source(QStringLiteral(TALEWYN_MANUAL_DIR));
+    QDir().mkpath(target);
+    for (const QString& name : source.entryList(QDir::Files)) {
+        if (name.endsWith(QLatin1String(".txt"))) {
+            QFile file(source.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            LineFile::write(target + name, LineFile::splitLines(QString::fromUtf8(file.readAll())));
+        } else {
+            ASSERT_TRUE(QFile::copy(source.filePath(name), target + name));
+        }
+    }
+}
+
+}  // namespace
 
 // Saves a picture of each page into the build folder, to be looked at: the window as the desktop
 // shows it, outside of its skin transparent.
@@ -53,7 +95,34 @@ TEST_F(WindowFixture, SavesAScreenshotOfEveryPage)
     shoot("utilities");
     press(window->Bk0);
     press(window->Bc3);
+    // An object open, then the hall with one of its link lines clicked: the rectangle, its handle
+    // and the link's picture (the key by the tower door) over the scene.
+    layOutDemo(core.programDir, {QString::fromUtf8("posições.txt"), "objetos.txt", "hall.txt", "lanterna.txt",
+                                 "hall.jpg", "lanterna.bmp", "chave.bmp"});
+    EditorPage* editor = window->editorPage;
+    auto pick = [&](const QString& name) {
+        const QList<QListWidgetItem*> items = editor->Box1->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        QTest::mouseClick(editor->Box1->viewport(), Qt::LeftButton, {},
+                          editor->Box1->visualItemRect(items[0]).center());
+    };
+    press(editor->Be3);
+    pick("lanterna");
+    shoot("editor-object");
+    press(editor->Be1);
+    pick("hall");
+    const QTextBlock door = editor->Memo1->document()->findBlockByNumber(6);
+    QTextCursor caret(door);
+    caret.setPosition(door.position() + int(door.text().indexOf(" * ")) + 1);
+    caret.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    editor->Memo1->setTextCursor(caret);
+    QTest::keyClicks(editor->Memo1, "chave.bmp");
+    QTest::mouseClick(editor->Memo1->viewport(), Qt::LeftButton, {}, editor->Memo1->cursorRect().center());
     shoot("editor");
+    layOutManual(core.programDir + "manual/");
     press(window->Bk3);
+    for (int i = 0; i < 200 && window->ebookPage->Stk2->text() != "Status..."; ++i)
+        QTest::qWait(10);
+    QTest::qWait(50);
     shoot("ebook");
 }

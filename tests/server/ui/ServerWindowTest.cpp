@@ -199,7 +199,7 @@ TEST_F(ServerWindowTest, FirstActivationLoadsTheSettingsAndTheRegistryOnce)
 {
     core.writeRegistry({PlayerRegistry::headerLine(), RegistryRow{.nick = "ana", .vida = "01/01/2030"}.line()});
     LineFile::write(file("config.ini"), {"meu servidor"});
-    window = std::make_unique<ServerWindow>(*core.server);
+    window = std::make_unique<ServerWindow>(*core.server, directory, fetcher);
     window->setErrorReporter([this](const QString& text) { errors.append(text); });
     EXPECT_FALSE(window->activated());
     window->show();
@@ -240,7 +240,7 @@ TEST_F(ServerWindowTest, ConfigLinesFillTheSettingControlsByPosition)
         ServerFixture fresh;
         if (!c.lines.isEmpty())
             LineFile::write(fresh.programDir + "config.ini", c.lines);
-        ServerWindow w(*fresh.server);
+        ServerWindow w(*fresh.server, directory, fetcher);
         w.FormActivate();
         const QStringList shown = {
             w.gamePage->Nick->text(),     w.gamePage->Senha->text(),   w.gamePage->Jogo->text(),

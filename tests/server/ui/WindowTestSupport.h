@@ -4,7 +4,9 @@
 
 #include "ServerFixture.h"
 
+#include "DirectoryLink.h"
 #include "PictureButton.h"
+#include "QtHttpFetcher.h"
 #include "ServerWindow.h"
 
 #include <QApplication>
@@ -17,13 +19,16 @@
 class WindowFixture : public testing::Test {
 public:
     ServerFixture core;
+    FakeEndpoint directoryUdp;
+    DirectoryLink directory{core.settings, directoryUdp, core.sink};
+    QtHttpFetcher fetcher;
     std::unique_ptr<ServerWindow> window;
     QStringList errors;
 
     // Form creation, showing and the first activation, as the program runs them.
     void open()
     {
-        window = std::make_unique<ServerWindow>(*core.server);
+        window = std::make_unique<ServerWindow>(*core.server, directory, fetcher);
         window->setErrorReporter([this](const QString& text) { errors.append(text); });
         window->exitPauseMs = 0;
         window->show();

@@ -8,8 +8,8 @@
 
 class QTcpSocket;
 
-// A small HTTP/1.1 server on 127.0.0.1 for the fetcher's tests. It runs on the test's own thread,
-// so it answers while the fetcher's get() dispatches events. It also serves requests written for
+// A small HTTP/1.1 server on 127.0.0.1 for tests of everything that downloads. It runs on the
+// test's own thread, so it answers while a synchronous get() dispatches events. It also serves requests written for
 // a proxy (an absolute address in the request line), which it records as they came.
 class TestHttpServer : public QTcpServer {
     Q_OBJECT
@@ -20,6 +20,7 @@ public:
         // Slow serving: the body goes out in blocks of this size, one every delayMs.
         int blockSize = 0;
         int delayMs = 0;
+        QByteArray contentType = "application/octet-stream";
     };
 
     struct Seen {
@@ -37,7 +38,7 @@ public:
     // Answers path with "302 Found" sending the client on to location.
     void redirect(const QByteArray& path, const QByteArray& location)
     {
-        routes_[path] = {302, {}, 0, 0};
+        routes_[path] = {302, {}, 0, 0, {}};
         locations_[path] = location;
     }
     const QList<Seen>& seen() const { return seen_; }

@@ -60,10 +60,11 @@ void TestHttpServer::answer(QTcpSocket* socket, const Seen& request)
         path = slash < 0 ? QByteArray("/") : path.mid(slash);
     }
     const auto found = routes_.constFind(path);
-    const Response response = found != routes_.constEnd() ? *found : Response{404, "sem rota", 0, 0};
+    const Response response = found != routes_.constEnd() ? *found : Response{404, "sem rota", 0, 0, "text/plain"};
 
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
-    head += "Content-Type: application/octet-stream\r\n";
+    if (!response.contentType.isEmpty())
+        head += "Content-Type: " + response.contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     if (locations_.contains(path))
         head += "Location: " + locations_.value(path) + "\r\n";

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class GameRegisters;
+
+// The server's messages that keep the client's copy of the game registers: all 50 on entering a
+// game ("rgt"), and one after any player's reg command ("atr"). A value that is no number throws
+// the conversion error, after the registers before it have taken theirs.
+namespace RegisterMessages {
+
+// "rgt": value k, up to its ",", into register k, for k = 1 to 50, each keeping its low 16 bits. A
+// value without its closing "," is ignored, and so is everything after the 50th.
+void handleRgt(GameRegisters& registers, const QString& payload);
+
+// "atr": index + "," + value; the value is read first, then the index. No "," ignores the message;
+// an index outside 1 to 50 changes nothing. No reply is sent.
+void handleAtr(GameRegisters& registers, const QString& payload);
+
+}  // namespace RegisterMessages

@@ -1,0 +1,85 @@
+#include "SceneCommands.h"
+
+#include "EventError.h"
+#include "GameFiles.h"
+#include "ScriptContext.h"
+#include "ScriptEffects.h"
+#include "ScriptLine.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace SceneCommands {
+
+namespace {
+
+// The style words of size; any other word adds nothing.
+const QStringList BoldWords = {QStringLiteral("bold"), QStringLiteral("b"), QStringLiteral("negrito")};
+const QStringList ItalicWords = {QStringLiteral("italic"), QStringLiteral("i"), QStringLiteral("itálico")};
+
+[[noreturn]] void undecodable(const QString& name)
+{
+    throw EventError(QStringLiteral("Erro no arquivo de imagem: ") + name);
+}
+
+// DrawTransparent takes 16-bit coordinates: the low 16 bits, read as signed.
+qint16 cut16(qint32 value)
+{
+    return qint16(quint16(quint32(value) & 0xFFFF));
+}
+
+}  // namespace
+
+void shape(ScriptContext& context, const ScriptLine& line)
+{
+    const QString& name = line.a1().text();
+    GameFiles& files = context.world.files;
+    const QString folder = files.gameFileCache();
+    if (!files.EnsureGameFile(folder, name))
+        return;
+    const QString path = folder + name;
+    if (name.contains(QLatin1StringView(".jpg"))) {
+        if (!context.world.effects.drawJpeg(path, line.a2().numberOr(0), line.a3().numberOr(0)))
+            undecodable(name);
+    }
+    if (name.contains(QLatin1StringView(".bmp"))) {
+        const qint16 x = cut16(line.a2().numberOr(0));
+        const qint16 y = cut16(line.a3().numberOr(0));
+        if (!context.world.effects.DrawTransparent(path, x, y))
+            undecodable(name);
+    }
+}
+
+void fonte(ScriptContext& context, const ScriptLine& line)
+{
+    context.state.font.name = line.a1().text();
+}
+
+void size(ScriptContext& context, const ScriptLine& line)
+{
+    SceneFont& font = context.state.font;
+    font.points = std::clamp(line.a1().number(), SceneFont::MinPoints, SceneFont::MaxPoints);
+    if (line.a2().isEmpty())
+        font.bold = font.italic = false;
+    for (const ScriptArgument* word : {&line.a2(), &line.a3()}) {
+        if (BoldWords.contains(word->text()))
+            font.bold = true;
+        else if (ItalicWords.contains(word->text()))
+            font.italic = true;
+    }
+}
+
+void cor(ScriptContext& context, const ScriptLine& line)
+{
+    context.state.font.colour = quint32(line.a1().number()) & 0xFFFFFF;
+}
+
+void txt(ScriptContext& context, const ScriptLine& line)
+{
+    const qint32 x = line.a1().number();
+    const qint32 y = line.a2().number();
+    context.world.effects.drawText(x, y, line.a3().text(), context.state.font);
+}
+
+}  // namespace SceneCommands

@@ -1,0 +1,35 @@
+#include "DownloadFile.h"
+
+#include "EventError.h"
+#include "HttpFetcher.h"
+
+#include <QFile>
+
+QString DownloadFile(HttpFetcher& fetcher, const QString& dir, const QString& base, const QString& name,
+                     const DownloadSettings& settings)
+{
+    // One download at a time: a second one, asked for inside the first one's wait, neither waits
+    // nor disturbs it. The running request is therefore never aborted here.
+    if (fetcher.busy())
+        return DownloadResult::Failed;
+    HttpFetcher::Request request{base + name, settings.proxy, 80, settings.user, settings.password};
+    if (!settings.proxy.isEmpty()) {
+        const auto port = HttpFetcher::portFromText(settings.proxyPort);
+        if (!port)
+            return DownloadResult::Failed;
+        request.proxyPort = *port;
+    }
+
+    const QString path = dir + name;
+    if (QFile::exists(path))
+        QFile::remove(path);  // a file that cannot be deleted is replaced on success all the same
+
+    // The fetcher writes beside the target and renames on success only: a failed download leaves
+    // no file, never an error page or a part of the body.
+    const HttpFetcher::Result result = fetcher.get(request, path);
+    if (result.outcome == HttpFetcher::Outcome::FileError)
+        throw EventError(result.error);
+    if (result.received == 0)
+        return DownloadResult::NotFound;
+    return result.ok() ? DownloadResult::Ok : DownloadResult::Failed;
+}

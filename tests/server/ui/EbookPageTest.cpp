@@ -1,0 +1,313 @@
+#include "WindowTestSupport.h"
+
+#include "EbookPage.h"
+#include "Gauge.h"
+#include "LineFile.h"
+#include "QtPrinters.h"
+#include "Shape.h"
+#include "TestHttpServer.h"
+#include "TextCodec.h"
+#include "WebView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray page(const QByteArray& text)
+{
+    return "<html><head><meta charset=\"utf-8\"></head><body><p>" + text + "</p></body></html>";
+}
+
+// An index as it lies on the web host: Windows-1252 with CR LF.
+QByteArray index(const QStringList& lines)
+{
+    return TextCodec::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+class EbookPageTest : public WindowFixture {
+protected:
+    void openWindow()
+    {
+        open();
+        core.settings.UrlBas = web.base();
+        ebook = window->ebookPage;
+    }
+
+    void route(const QByteArray& name, const TestHttpServer::Response& response)
+    {
+        web.route("/Talewyn/work/" + name, response);
+    }
+
+    // Dispatches events until the web view has nothing to open (at most a few seconds).
+    void settle()
+    {
+        for (int i = 0; i < 300 && ebook->Web2->loading(); ++i)
+            QTest::qWait(10);
+        QTest::qWait(20);
+    }
+
+    // The outline, each item's text after a tab per level.
+    QStringList outline() const
+    {
+        QStringList lines;
+        const std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item, int level) {
+            lines << QString(level, u'\t') + item->text(0);
+            for (int i = 0; i < item->childCount(); ++i)
+                walk(item->child(i), level + 1);
+        };
+        for (int i = 0; i < ebook->Indice->topLevelItemCount(); ++i)
+            walk(ebook->Indice->topLevelItem(i), 0);
+        return lines;
+    }
+
+    QTreeWidgetItem* item(const QString& text) const
+    {
+        const auto found = ebook->Indice->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    void click(QTreeWidgetItem* entry)
+    {
+        const QPoint at = entry ? ebook->Indice->visualItemRect(entry).center() : QPoint(100, 320);
+        QTest::mouseClick(ebook->Indice->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    QStringList requested() const
+    {
+        QStringList targets;
+        for (const auto& seen : web.seen())
+            targets << QString::fromUtf8(seen.target);
+        return targets;
+    }
+
+    bool lampRed() const { return ebook->Shp3->brushColor() == EbookPage::Loading; }
+    QString indexFile() const { return file("indice.txt"); }
+
+    TestHttpServer web;
+    EbookPage* ebook = nullptr;
+};
+
+}  // namespace
+
+TEST_F(EbookPageTest, TheWorkshopAsksForItsStartPageAndIndexAndKeepsNoIndexFile)
+{
+    route("0000.htm", {200, page("Bem-vindo ao workshop"), 0, 0, "text/html"});
+    route("indice.txt",
+          {200, index({"Workshop:0000.htm", "Lição 1", "\tA figura:licao1.htm", "Publicar:pub.htm"}), 0, 0});
+    openWindow();
+    core.settings.Login = "autor";
+    core.settings.Passw = "segredo";
+
+    press(window->Bk4);
+    settle();
+
+    EXPECT_EQ(window->Abook1->currentWidget(), ebook);
+    EXPECT_EQ(ebook->EbookFolder, "work/");
+    EXPECT_TRUE(ebook->Image8->isVisible());
+    EXPECT_FALSE(ebook->Image1->isVisible());
+    EXPECT_EQ(outline(),
+              (QStringList{"Workshop:0000.htm", "Lição 1", "\tA figura:licao1.htm", "Publicar:pub.htm"}));
+    EXPECT_FALSE(QFile::exists(indexFile()));
+    EXPECT_EQ(requested().size(), 2);
+    EXPECT_TRUE(requested().contains("/Talewyn/work/0000.htm"));
+    EXPECT_TRUE(requested().contains("/Talewyn/work/indice.txt"));
+    for (const auto& seen : web.seen())
+        EXPECT_EQ(seen.headers.value("authorization"), "Basic " + QByteArray("autor:segredo").toBase64());
+    EXPECT_TRUE(ebook->Web2->toPlainText().contains("Bem-vindo ao workshop"));
+    EXPECT_FALSE(lampRed());
+    EXPECT_EQ(ebook->Stk2->text(), "Status...");
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(EbookPageTest, AnEmptyWorkshopIndexLeavesAnEmptyOutlineAndAnEmptyFile)
+{
+    route("0000.htm", {200, page("início"), 0, 0, "text/html"});
+    route("indice.txt", {200, {}, 0, 0});
+    openWindow();
+    press(window->Bk4);
+    settle();
+    EXPECT_TRUE(outline().isEmpty());
+    ASSERT_TRUE(QFile::exists(indexFile()));
+    EXPECT_EQ(QFile(indexFile()).size(), 0);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(EbookPageTest, AnIndexThatBreaksTheLevelRuleKeepsItsFirstLines)
+{
+    const QStringList broken{"Capa:0000.htm", "\tUm:um.htm", "\t\t\tFundo demais:x.htm", "Depois:d.htm"};
+    route("indice.txt", {200, index(broken), 0, 0});
+    openWindow();
+    press(window->Bk4);
+    EXPECT_EQ(errors, QStringList{"Erro no índice, linha 3"});
+    EXPECT_EQ(outline(), (QStringList{"Capa:0000.htm", "\tUm:um.htm"}));
+    EXPECT_TRUE(QFile::exists(indexFile()));  // left for the author to see
+    settle();
+
+    // The manual's index fails the same way without a word.
+    errors.clear();
+    QDir().mkpath(file("manual"));
+    LineFile::write(file("manual/indice.txt"), broken);
+    press(window->Bk3);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(outline(), (QStringList{"Capa:0000.htm", "\tUm:um.htm"}));
+    EXPECT_TRUE(ebook->Image1->isVisible());
+    EXPECT_FALSE(ebook->Image8->isVisible());
+}
+
+TEST_F(EbookPageTest, AnIndexEntryOpensItsPageUnderTheBooksBase)
+{
+    const QString longPage = QString(150, u'p');
+    QDir().mkpath(file("manual"));
+    LineFile::write(file("manual/indice.txt"),
+                    {"Manual", "\tParte", "\t\tTítulo:pagina.htm", "Dois pontos::segunda.htm",
+                     "Longa:" + longPage, "Sem página"});
+    LineFile::write(file("manual/pagina.htm"), {"<p>a página</p>"});
+    openWindow();
+    press(window->Bk3);
+    settle();
+
+    click(item("Título:pagina.htm"));
+    settle();
+    EXPECT_EQ(ebook->Web2->pageUrl(), QUrl::fromLocalFile(file("manual/pagina.htm")));
+    EXPECT_TRUE(ebook->Web2->toPlainText().contains("a página"));
+
+    // The same entries in the workshop: the page follows the first ":", at most 100 characters.
+    route("indice.txt", {200,
+                         index({"Manual", "\tParte", "\t\tTítulo:pagina.htm", "Dois pontos::segunda.htm",
+                                "Longa:" + longPage, "Sem página"}),
+                         0, 0});
+    press(window->Bk4);
+    settle();
+    struct Case {
+        QString entry;
+        QString target;  // "": nothing asked for
+    };
+    const Case cases[] = {
+        {"Título:pagina.htm", "/Talewyn/work/pagina.htm"},
+        {"Dois pontos::segunda.htm", "/Talewyn/work/:segunda.htm"},
+        {"Longa:" + longPage, "/Talewyn/work/" + longPage.left(100)},
+        {"Sem página", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry.toStdString());
+        const qsizetype before = web.seen().size();
+        ASSERT_NE(item(c.entry), nullptr);
+        click(item(c.entry));
+        settle();
+        if (c.target.isEmpty()) {
+            EXPECT_EQ(web.seen().size(), before);
+        } else {
+            ASSERT_EQ(web.seen().size(), before + 1);
+            EXPECT_EQ(requested().last(), c.target);
+        }
+    }
+}
+
+TEST_F(EbookPageTest, WhileAPageLoadsTheLampStaysRedAndTheIndexButtonDoesNothing)
+{
+    route("0000.htm", {200, page("início"), 0, 0, "text/html"});
+    route("indice.txt", {200, index({"Capa:0000.htm", "Lenta:lenta.htm"}), 0, 0});
+    route("lenta.htm", {200, page(QByteArray(30'000, 'x')), 500, 100, "text/html"});
+    openWindow();
+    press(window->Bk4);
+    settle();
+
+    click(item("Lenta:lenta.htm"));
+    QTest::qWait(150);
+    ASSERT_TRUE(ebook->Web2->loading());
+    EXPECT_TRUE(lampRed());
+    EXPECT_EQ(ebook->Stk2->text(), "Baixando página...");
+    const qsizetype before = web.seen().size();
+    press(ebook->MInd);
+    EXPECT_EQ(web.seen().size(), before);
+    EXPECT_EQ(outline().size(), 2);
+    EXPECT_TRUE(lampRed());
+
+    // Parar: the page stops, the status text empties rather than reading "Status...".
+    press(ebook->MStp);
+    EXPECT_FALSE(ebook->Web2->loading());
+    EXPECT_FALSE(lampRed());
+    EXPECT_EQ(ebook->G2->position(), 0);
+    EXPECT_EQ(ebook->Stk2->text(), "");
+    QTest::qWait(100);
+    EXPECT_EQ(ebook->Stk2->text(), "");
+
+    // Idle again, the index button reloads the book.
+    press(ebook->MInd);
+    settle();
+    EXPECT_GT(web.seen().size(), before);
+    EXPECT_EQ(outline().size(), 2);
+}
+
+TEST_F(EbookPageTest, WhileTheWorkshopIndexArrivesNoOtherBookOpensAndAClickInTheOutlineEndsIt)
+{
+    route("indice.txt", {200, index({"Capa:0000.htm"}) + QByteArray(20'000, ' '), 100, 50});
+    openWindow();
+    QStringList inside;
+    QObject::connect(
+        &fetcher, &HttpFetcher::documentData, window.get(),
+        [&] {
+            press(window->Bk3);  // the manual opens nothing meanwhile
+            inside << ebook->EbookFolder;
+            press(ebook->MInd);
+            click(nullptr);  // beside the entries: the download is aborted
+        },
+        Qt::SingleShotConnection);
+
+    press(window->Bk4);
+
+    EXPECT_EQ(inside, QStringList{"work/"});
+    EXPECT_EQ(ebook->EbookFolder, "work/");
+    EXPECT_TRUE(ebook->Image8->isVisible());
+    EXPECT_FALSE(ebook->Image1->isVisible());
+    EXPECT_TRUE(outline().isEmpty());
+    EXPECT_FALSE(QFile::exists(indexFile()));
+    EXPECT_EQ(requested().count("/Talewyn/work/indice.txt"), 1);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(EbookPageTest, AnIndexFileThatCannotBeCreatedIsToldInTheErrorBox)
+{
+    route("indice.txt", {200, index({"Capa:0000.htm"}), 0, 0});
+    ASSERT_TRUE(QDir().mkpath(indexFile()));  // a folder where the file should go
+    openWindow();
+    press(window->Bk4);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("indice.txt")) << errors[0].toStdString();
+    EXPECT_TRUE(outline().isEmpty());
+}
+
+TEST_F(EbookPageTest, AMissingManualShowsAnEmptyOutlineAndTheViewsOwnPage)
+{
+    openWindow();
+    press(window->Bk3);
+    settle();
+    EXPECT_TRUE(outline().isEmpty());
+    EXPECT_TRUE(ebook->Web2->toPlainText().startsWith("Não foi possível abrir a página"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(EbookPageTest, ControlsStandWhereTheLayoutPutsThem)
+{
+    openWindow();
+    struct Place {
+        QWidget* control;
+        QRect geometry;
+    };
+    const Place places[] = {
+        {ebook->Image1, {8, 4, 93, 21}},    {ebook->Image8, {8, 4, 129, 24}},
+        {ebook->Indice, {8, 32, 201, 336}}, {ebook->MInd, {8, 376, 18, 14}},
+        {ebook->MStp, {100, 376, 18, 14}},  {ebook->Shp3, {8, 398, 15, 5}},
+        {ebook->G2, {30, 398, 101, 5}},     {ebook->Web2, {222, 0, 553, 425}},
+    };
+    for (const Place& p : places)
+        EXPECT_EQ(p.control->geometry(), p.geometry) << p.control->objectName().toStdString();
+    EXPECT_EQ(ebook->Stk2->pos(), QPoint(8, 406));
+    EXPECT_EQ(ebook->Stk2->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_FALSE(ebook->Indice->headerItem()->isHidden() && !ebook->Indice->isHeaderHidden());
+    EXPECT_TRUE(ebook->Indice->isHeaderHidden());
+}
