@@ -18,7 +18,7 @@ bool ServerHost::listen(QString* error)
     QObject::connect(&udp_, &UdpEndpoint::datagramReceived, &server_, &GameServer::UDP1DataReceived);
 
     QString directoryError;
-    if (udp2_.bind(DirectoryLink::DirectoryReplyPort, &directoryError))
+    if (udp2_.bind(Ports::DirectoryReplyPort, &directoryError))
         QObject::connect(&udp2_, &UdpEndpoint::datagramReceived, &directory_, &DirectoryLink::UDP2DataReceived);
     else
         server_.sink().showStatus(directoryError);

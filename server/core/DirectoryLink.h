@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Ports.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,18 +16,15 @@ struct ServerSettings;
 class DirectoryLink : public QObject {
     Q_OBJECT
 public:
-    static constexpr quint16 DirectoryPort = 8878;       // where the directory host listens
-    static constexpr quint16 DirectoryReplyPort = 8879;  // UDP2's own port, where it answers
-
     // The lamp beside the toggle: off until the directory's first "atv" or "atf" answer.
     enum class Lamp { Off, Blue, Red };
 
     // The references must outlive the link. directoryPort is the directory host's port; tests on
     // loopback give another.
     DirectoryLink(const ServerSettings& settings, UdpEndpoint& udp, OperatorSink& sink,
-                  quint16 directoryPort = DirectoryPort, QObject* parent = nullptr);
+                  quint16 directoryPort = Ports::DirectoryPort, QObject* parent = nullptr);
 
-    // One frame, "u/#" + Nick + "|" + Senha + "|" + text, to port 8878 of the host IpAdv names,
+    // One frame, "u/#" + Nick + "|" + Senha + "|" + text, to the directory port of the host IpAdv names,
     // the settings read now. Throws EventError when it cannot be sent (an empty or unknown host).
     void SendToDirectory(const QString& text);
 

@@ -2,6 +2,7 @@
 #include "DirectoryStandIn.h"
 #include "EventError.h"
 #include "FakeEndpoint.h"
+#include "Ports.h"
 #include "QtPrinters.h"
 #include "QtUdpEndpoint.h"
 #include "RecordingSink.h"
@@ -32,7 +33,7 @@ protected:
         settings.IpAdv = "10.0.0.9";
     }
 
-    void reply(const QString& from, const QString& datagram, quint16 port = 8878)
+    void reply(const QString& from, const QString& datagram, quint16 port = Ports::DirectoryPort)
     {
         link.UDP2DataReceived(TextCodec::encode(datagram), from, port);
     }
@@ -56,7 +57,7 @@ TEST_F(DirectoryLinkTest, TheToggleAnnouncesThenWithdrawsToTheHostNamedAtEachPre
 
     ASSERT_EQ(udp.sent.size(), 2u);
     EXPECT_EQ(udp.sent[0].host, "10.0.0.9");
-    EXPECT_EQ(udp.sent[0].port, 8878);
+    EXPECT_EQ(udp.sent[0].port, Ports::DirectoryPort);
     EXPECT_EQ(udp.sent[0].text, "u/#Farol|s3gredo|atv:");
     EXPECT_EQ(udp.sent[1].host, "diretorio.example");
     EXPECT_EQ(udp.sent[1].text, "u/#Farol2|s3gredo|atf:");

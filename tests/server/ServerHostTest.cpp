@@ -14,8 +14,8 @@ TEST(ServerHost, ADirectoryPortThatIsTakenIsToldAndTheGameSocketStillOpens)
     QTemporaryDir dir;
     RecordingSink sink;
     QUdpSocket holder;
-    ASSERT_TRUE(holder.bind(QHostAddress::AnyIPv4, DirectoryLink::DirectoryReplyPort))
-        << "port 8879 is taken";
+    ASSERT_TRUE(holder.bind(QHostAddress::AnyIPv4, Ports::DirectoryReplyPort))
+        << "the directory reply port is taken";
     ServerHost host(dir.path() + u'/', dir.path() + u'/', sink);
 
     QString error;

@@ -10,8 +10,9 @@
 
 // Stands in for the outside game directory in tests, over real UDP: it records every frame it
 // receives and answers by the frame's message code with scripted replies, each a ServerFrame sent
-// back to the frame's source address and port. The server's directory link talks to it on 8878
-// ("atv", "atf"); players' clients on 8876 ("jdo", "ifj"). A test fixture only.
+// back to the frame's source address and port. The server's directory link talks to it on the
+// directory port ("atv", "atf"); players' clients on the server port ("jdo", "ifj"). A test
+// fixture only.
 class DirectoryStandIn : public QObject {
     Q_OBJECT
 public:

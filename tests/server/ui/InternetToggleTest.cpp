@@ -3,6 +3,7 @@
 #include "DirectoryLink.h"
 #include "ExitButton.h"
 #include "ExtrasPage.h"
+#include "Ports.h"
 #include "QtPrinters.h"
 #include "QtUdpEndpoint.h"
 #include "StatusLine.h"
@@ -37,12 +38,12 @@ TEST_F(InternetToggleTest, EachPressOfTheToggleSendsItsFrameAndTheAnswersLightTh
     press(window->Bc1);
     press(window->Bc1);
     EXPECT_EQ(sent(), (QStringList{"Farol|s3gredo|atv:", "Farol|s3gredo|atf:"}));
-    EXPECT_EQ(directoryUdp.sent[0].port, DirectoryLink::DirectoryPort);
+    EXPECT_EQ(directoryUdp.sent[0].port, Ports::DirectoryPort);
 
-    directory.UDP2DataReceived(TextCodec::encode("u/#atv:Farol está no diretório"), "10.0.0.9", 8878);
+    directory.UDP2DataReceived(TextCodec::encode("u/#atv:Farol está no diretório"), "10.0.0.9", Ports::DirectoryPort);
     EXPECT_EQ(lamp(), picture(window->extrasPage->Lzazul));
     EXPECT_EQ(core.sink.statuses.last(), "Farol está no diretório");
-    directory.UDP2DataReceived("u/#atf:Farol saiu", "10.0.0.9", 8878);
+    directory.UDP2DataReceived("u/#atf:Farol saiu", "10.0.0.9", Ports::DirectoryPort);
     EXPECT_EQ(lamp(), picture(window->extrasPage->Lzverm));
     EXPECT_FALSE(directory.DirectoryOnline());
 }
