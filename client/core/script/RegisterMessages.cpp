@@ -1,30 +1,26 @@
 #include "RegisterMessages.h"
 
+#include "AtrPayload.h"
 #include "GameRegisters.h"
 #include "IntegerText.h"
+#include "RgtPayload.h"
 
 namespace RegisterMessages {
 
 void handleRgt(GameRegisters& registers, const QString& payload)
 {
-    const QStringView text(payload);
-    qsizetype start = 0;
-    for (int index = 1; index <= GameRegisters::Count; ++index) {
-        const qsizetype comma = text.indexOf(u',', start);
-        if (comma < 0)
-            return;
-        registers.set(index, IntegerText::integer(text.sliced(start, comma - start)));
-        start = comma + 1;
-    }
+    const QStringList values = RgtPayload::decode(payload).values;
+    for (qsizetype k = 0; k < values.size(); ++k)
+        registers.set(int(k) + 1, IntegerText::integer(values[k]));
 }
 
 void handleAtr(GameRegisters& registers, const QString& payload)
 {
-    const qsizetype comma = payload.indexOf(u',');
-    if (comma < 0)
+    const std::optional<AtrPayload> atr = AtrPayload::decode(payload);
+    if (!atr)
         return;
-    const qint32 value = IntegerText::integer(QStringView(payload).sliced(comma + 1));
-    const qint32 index = IntegerText::integer(QStringView(payload).first(comma));
+    const qint32 value = IntegerText::integer(atr->value);
+    const qint32 index = IntegerText::integer(atr->index);
     registers.set(index, value);
 }
 

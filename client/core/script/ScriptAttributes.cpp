@@ -1,31 +1,24 @@
 #include "ScriptAttributes.h"
 
+#include "Atrib.h"
 #include "OwnPlayerState.h"
 
 namespace ScriptAttributes {
 
-namespace {
-
-const QStringView Names[OwnPlayerState::AttributeCount] = {u"energia", u"força",  u"dinheiro",
-                                                           u"sorte",   u"defesa", u"poder"};
-
-// energia is field 2 of Atrib, after the photo name and the permission mask.
-constexpr int FirstSelector = 2;
-
-}  // namespace
+static_assert(OwnPlayerState::AttributeCount == Atrib::AttributeCount);
 
 int indexOf(QStringView name)
 {
-    for (int i = 0; i < OwnPlayerState::AttributeCount; ++i) {
-        if (name == Names[i])
+    for (int i = 0; i < Atrib::AttributeCount; ++i) {
+        if (name == Atrib::AttributeNames[size_t(i)])
             return i;
     }
     return -1;
 }
 
-QChar selector(int index)
+int field(int index)
 {
-    return QChar(u'0' + FirstSelector + index);
+    return Atrib::FirstAttributeField + index;
 }
 
 }  // namespace ScriptAttributes

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QChar>
 #include <QStringView>
 
 // The six player attributes as scripts name them, in the order of OwnPlayerState::attributes.
@@ -12,7 +11,7 @@ enum Index { Energia, Forca, Dinheiro, Sorte, Defesa, Poder };
 // exactly; -1 for any other name.
 int indexOf(QStringView name);
 
-// The Atrib field that "att:" names for the attribute at index: '2' for energia to '7' for poder.
-QChar selector(int index);
+// The Atrib field that "att:" names for the attribute at index: 2 for energia to 7 for poder.
+int field(int index);
 
 }  // namespace ScriptAttributes

@@ -1,5 +1,6 @@
 #include "ScriptProgram.h"
 
+#include "GameMessage.h"
 #include "LineFile.h"
 #include "MessageCode.h"
 #include "ScriptTokenizer.h"
@@ -17,7 +18,7 @@ ScriptProgram::ScriptProgram(const QString& text)
                 line.script = ScriptTokenizer::tokenize(lineText);
                 break;
             case ActionFile::LineKind::Broadcast:
-                line.broadcast = QString(MessageCode::Ins) + u':' + ActionFile::body(lineText);
+                line.broadcast = GameMessage::of(MessageCode::Ins, ActionFile::body(lineText));
                 break;
             case ActionFile::LineKind::Label:
                 if (const QString name = ActionFile::body(lineText); !labels_.contains(name))

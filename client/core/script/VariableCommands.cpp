@@ -1,5 +1,7 @@
 #include "VariableCommands.h"
 
+#include "AtrPayload.h"
+#include "AttPayload.h"
 #include "GameRegisters.h"
 #include "MessageCode.h"
 #include "OwnPlayerState.h"
@@ -25,7 +27,7 @@ void changeAttribute(ScriptContext& context, int index, const ScriptArgument& op
     if (assignment != Assignment::None)
         attribute =
             ScriptOperators::applyToAttribute(assignment, attribute, value.number(), context.world.random);
-    context.send(MessageCode::Att, ScriptAttributes::selector(index) + QString::number(attribute));
+    context.send(MessageCode::Att, AttPayload{ScriptAttributes::field(index), QString::number(attribute)}.encode());
 }
 
 // A register's index, read before anything else the command reads; 0 when outside 1 to 50.
@@ -62,7 +64,7 @@ void reg(ScriptContext& context, const ScriptLine& line)
                                                               line.a3().number(), context.world.random));
     }
     // The index goes out as written ("07" stays "07"); the server reads it as a number.
-    context.send(MessageCode::Atr, line.a1().text() + u',' + QString::number(registers.value(index)));
+    context.send(MessageCode::Atr, AtrPayload{line.a1().text(), QString::number(registers.value(index))}.encode());
 }
 
 void ifAttribute(ScriptContext& context, const ScriptLine& line)
