@@ -10,8 +10,8 @@
 //   ServerFrame: "u/#" + code + ":" + payload
 namespace Frames {
 
-// No datagram, frame included, is longer than this; every sender checks with fits() before it
-// sends.
+// No datagram, frame included, is longer than this: senders ask fits() before they send, and the
+// endpoint refuses anything longer.
 inline constexpr int DatagramLimit = 2048;
 
 inline constexpr QLatin1StringView FramePrefix{"u/#"};
