@@ -4,6 +4,7 @@
 #include "HttpFetcher.h"
 
 #include <QFile>
+#include <QUrl>
 
 QString DownloadFile(HttpFetcher& fetcher, const QString& dir, const QString& base, const QString& name,
                      const DownloadSettings& settings)
@@ -12,7 +13,9 @@ QString DownloadFile(HttpFetcher& fetcher, const QString& dir, const QString& ba
     // nor disturbs it. The running request is therefore never aborted here.
     if (fetcher.busy())
         return DownloadResult::Failed;
-    HttpFetcher::Request request{base + name, settings.proxy, 80, settings.user, settings.password};
+    // The name enters the address percent-encoded (UTF-8): a "#", "?" or "%" in it stays part of the name.
+    const QString address = base + QString::fromLatin1(QUrl::toPercentEncoding(name));
+    HttpFetcher::Request request{address, settings.proxy, 80, settings.user, settings.password};
     if (!settings.proxy.isEmpty()) {
         const auto port = HttpFetcher::portFromText(settings.proxyPort);
         if (!port)

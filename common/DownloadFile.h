@@ -27,6 +27,7 @@ inline const QString NotFound = QStringLiteral("Não encontrei arquivo!");
 
 // Fetches base + name into dir + name (dir ends with "/", or is empty for the current directory)
 // and returns one of the three DownloadResult texts:
+//   - the name enters the address percent-encoded (UTF-8), so it names one file whatever it holds;
 //   - an old file at dir + name is deleted first;
 //   - Ok: the whole body arrived and is the file; Failed: the request failed (no connection, a
 //     network or name error, an abort, a status of 400 or above), and no file is left;

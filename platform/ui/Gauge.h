@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 // The toolkit's gauge without text: a bar that fills from the left in proportion to its position
@@ -18,10 +19,15 @@ public:
     // The filled part, from 0 to 1.
     double fraction() const;
 
+    // The bar's colour and the colour of its empty part (navy on white unless set).
+    void setColours(const QColor& fore, const QColor& back);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     qint64 maximum_ = 100;
     qint64 position_ = 0;
+    QColor fore_{0, 0, 128};
+    QColor back_{Qt::white};
 };

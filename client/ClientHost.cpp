@@ -1,0 +1,18 @@
+#include "ClientHost.h"
+
+#include "ClientArtwork.h"
+#include "Ports.h"
+
+ClientHost::ClientHost(QString programDir) : ClientHost(std::move(programDir), Options()) {}
+
+ClientHost::ClientHost(QString programDir, Options options)
+    : options_(std::move(options)),
+      secrets_(options_.keyFile),
+      sounds_(output_, ClientArtwork::sounds()),
+      wavPlayer_(output_),
+      core_(std::move(programDir), options_.deployment,
+            ClientPlatform{udp_,
+                           [this](QString* error) { return udp_.bind(Ports::ClientPort, error, options_.bindAddress); },
+                           fetcher_, secrets_, sounds_, wavPlayer_})
+{
+}

@@ -1,0 +1,70 @@
+#include "ClientCore.h"
+
+#include "EventError.h"
+#include "MessageCode.h"
+#include "WavPlayer.h"
+
+ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform platform, QObject* parent)
+    : QObject(parent),
+      programDir_(std::move(programDir)),
+      deployment_(std::move(deployment)),
+      udp_(platform.udp),
+      wavPlayer_(platform.wavPlayer),
+      settings_(ClientSettings::defaults(deployment_)),
+      sons_(platform.sounds),
+      status_(sons_),
+      guard_(status_),
+      downloader_(platform.fetcher, settings_),
+      progress_(platform.fetcher, status_),
+      cache_(programDir_, settings_, downloader_),
+      transport_(settings_, deployment_, programDir_, udp_, std::move(platform.bindGamePort), downloader_, status_),
+      connection_(settings_, player_, transport_, status_),
+      dispatcher_(transport_, guard_),
+      files_(programDir_, settings_, lists_, platform.secrets)
+{
+    registerHandlings();
+}
+
+void ClientCore::registerHandlings()
+{
+    using namespace MessageCode;
+    // The connection (own player state) and the game file cache.
+    dispatcher_.registerHandling(Off, [this](const QString& payload) { connection_.handleOff(payload); });
+    dispatcher_.registerHandling(Ddj, [this](const QString& payload) { connection_.handleDdj(payload); });
+    dispatcher_.registerHandling(Exc, [this](const QString& payload) { cache_.handleExc(payload); });
+    dispatcher_.registerHandling(Url, [this](const QString& payload) {
+        cache_.handleUrl(payload);
+        emit settingsChanged();
+    });
+
+    // The chat and the dispatcher's own handlings register here: msg, pvt, eml, rgs, png, sys, bip, wav.
+
+    // The scene and the object strips register here: pos, mov, tla, obj, obp.
+
+    // The action runner registers here: aco, ins, rgt, atr.
+
+    // The who-is-here strip, the online list, the player page and in-game editing register here:
+    // who, lst, inf, lsj, ttj, txa.
+
+    // The games lists register here: ldj, ifj.
+}
+
+void ClientCore::firstActivation()
+{
+    files_.load();
+    emit settingsChanged();
+    transport_.bindGamePort();
+}
+
+void ClientCore::shutdown()
+{
+    if (shutDown_)
+        return;
+    shutDown_ = true;
+    dispatcher_.stop();
+    if (player_.connected)
+        guard_.run([this] { transport_.SendToServer(MessageCode::Off + u':'); });
+    for (const QString& failure : files_.save())
+        guard_.report(failure);
+    wavPlayer_.stop();
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ClientDataFiles.h"
+#include "ClientDispatcher.h"
+#include "ClientDownloader.h"
+#include "ClientSettings.h"
+#include "ClientStatus.h"
+#include "ClientTransport.h"
+#include "Connection.h"
+#include "Deployment.h"
+#include "DownloadProgress.h"
+#include "EventGuard.h"
+#include "GameFileCache.h"
+#include "OwnPlayerState.h"
+#include "PlayerLists.h"
+#include "Sons.h"
+
+#include <QObject>
+
+class HttpFetcher;
+class SecretStore;
+class SoundBank;
+class UdpEndpoint;
+class WavPlayer;
+
+// What the client core reaches the world through; the program gives the real ones (ClientHost),
+// tests give fakes or real ones over loopback.
+struct ClientPlatform {
+    UdpEndpoint& udp;
+    ClientTransport::BindGamePort bindGamePort;  // binds udp on the client port
+    HttpFetcher& fetcher;
+    const SecretStore& secrets;
+    SoundBank& sounds;
+    WavPlayer& wavPlayer;
+};
+
+// The client's parts, made and wired once: the settings and lists with their files, the sounds and
+// the status line, the event guard, the downloads and the game file cache, the transport, the
+// connection and the receive dispatcher with the handlings of those parts. It holds no rule of its
+// own beyond the order of start-up and shutdown; the window takes the parts it shows.
+class ClientCore : public QObject {
+    Q_OBJECT
+public:
+    // programDir: ProgramDir, the program's folder, ending "/".
+    ClientCore(QString programDir, Deployment deployment, ClientPlatform platform, QObject* parent = nullptr);
+
+    // The core's steps of the first activation: jogo.ini and the two lists, then the game port.
+    void firstActivation();
+
+    // The core's steps of shutdown, once: no datagram is handled from here on; "off:" when
+    // connected (a failed one stops nothing), then each file written on its own. Failures are
+    // reported through the guard.
+    void shutdown();
+
+    const QString& programDir() const { return programDir_; }
+    const Deployment& deployment() const { return deployment_; }
+    ClientSettings& settings() { return settings_; }
+    PlayerLists& lists() { return lists_; }
+    OwnPlayerState& player() { return player_; }
+    Sons& sons() { return sons_; }
+    ClientStatus& status() { return status_; }
+    EventGuard& guard() { return guard_; }
+    ClientDownloader& downloader() { return downloader_; }
+    DownloadProgress& progress() { return progress_; }
+    GameFileCache& cache() { return cache_; }
+    ClientTransport& transport() { return transport_; }
+    Connection& connection() { return connection_; }
+    ClientDispatcher& dispatcher() { return dispatcher_; }
+    ClientDataFiles& files() { return files_; }
+    UdpEndpoint& udp() { return udp_; }
+    WavPlayer& wavPlayer() { return wavPlayer_; }
+
+signals:
+    // A message or a pick changed settings that the settings page shows.
+    void settingsChanged();
+
+private:
+    void registerHandlings();
+
+    QString programDir_;
+    Deployment deployment_;
+    UdpEndpoint& udp_;
+    WavPlayer& wavPlayer_;
+    ClientSettings settings_;
+    PlayerLists lists_;
+    OwnPlayerState player_;
+    Sons sons_;
+    ClientStatus status_;
+    EventGuard guard_;
+    ClientDownloader downloader_;
+    DownloadProgress progress_;
+    GameFileCache cache_;
+    ClientTransport transport_;
+    Connection connection_;
+    ClientDispatcher dispatcher_;
+    ClientDataFiles files_;
+    bool shutDown_ = false;
+};

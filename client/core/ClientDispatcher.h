@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLatin1StringView>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class ClientTransport;
+class EventGuard;
+
+// UDP1DataReceived, the client end of the game protocol: a datagram is taken only from the current
+// server address and only when it passes the frame test; its code is compared with the codes of
+// order(), in that order, exactly (letter case included), and the first match runs the handling
+// that the code's owner registered. A code outside the table, or one whose handling is not
+// registered, is ignored without a word. A handling that throws ends that datagram's handling
+// only; its text goes to the event guard. Each call keeps its own text, code and payload, so a
+// datagram handled inside another's download or look-up runs to its end first; nothing is queued.
+class ClientDispatcher {
+public:
+    using Handling = std::function<void(const QString& payload)>;
+    static constexpr int CodeCount = 29;
+
+    ClientDispatcher(const ClientTransport& transport, EventGuard& guard);
+
+    // The codes the client handles, in the order they are compared.
+    static const std::array<QLatin1StringView, CodeCount>& order();
+
+    // The handling of one code of order(), replacing any earlier one. Throws std::logic_error for a
+    // code outside the table: such a handling could never run.
+    void registerHandling(QLatin1StringView code, Handling handling);
+    bool registered(QLatin1StringView code) const;
+
+    void UDP1DataReceived(const QByteArray& datagram, const QString& fromIp, quint16 port);
+
+    // Shutdown has begun: no datagram is handled any more.
+    void stop() { stopped_ = true; }
+
+private:
+    const ClientTransport& transport_;
+    EventGuard& guard_;
+    std::array<Handling, CodeCount> handlings_;
+    bool stopped_ = false;
+};

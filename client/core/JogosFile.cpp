@@ -1,0 +1,35 @@
+#include "JogosFile.h"
+
+#include "SecretStore.h"
+
+namespace JogosFile {
+
+namespace {
+
+qsizetype passwordStart(const QString& line)
+{
+    const qsizetype comma = line.indexOf(u',', GameWidth);
+    return comma < 0 ? -1 : comma + 1;
+}
+
+}  // namespace
+
+QString shownPart(const QString& line)
+{
+    const qsizetype start = passwordStart(line);
+    return start < 0 ? line : line.left(start - 1);
+}
+
+QString protectLine(const QString& line, const SecretStore& secrets)
+{
+    const qsizetype start = passwordStart(line);
+    return start < 0 ? line : line.left(start) + secrets.protect(line.mid(start));
+}
+
+QString unprotectLine(const QString& line, const SecretStore& secrets)
+{
+    const qsizetype start = passwordStart(line);
+    return start < 0 ? line : line.left(start) + secrets.unprotect(line.mid(start));
+}
+
+}  // namespace JogosFile

@@ -1,0 +1,13 @@
+#include "LineList.h"
+
+void LineList::setLines(const QStringList& lines)
+{
+    lines_ = lines;
+    emit changed();
+}
+
+void LineList::append(const QString& line)
+{
+    lines_.append(line);
+    emit changed();
+}

@@ -1,0 +1,29 @@
+// talewyn: the player client in its skin-shaped window. The window's first activation loads
+// jogo.ini and the two player lists from the program's folder and opens the game socket; the exit
+// button, closing the window, SIGINT and SIGTERM all end it the same way: "off:" when connected,
+// then the files are written.
+#include "ClientHost.h"
+#include "ClientWindow.h"
+#include "ProgramDir.h"
+#include "StopSignals.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    ClientHost host(ProgramDir::path());
+    ClientWindow window(host.core());
+
+    StopSignals stops;
+    QObject::connect(&stops, &StopSignals::stopRequested, &window, &ClientWindow::exitProgram);
+    QObject::connect(&window, &ClientWindow::terminateRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+
+    window.show();
+    const int code = app.exec();
+    window.FormDestroy();
+    return code;
+}

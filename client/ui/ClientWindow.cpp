@@ -1,0 +1,326 @@
+#include "ClientWindow.h"
+
+#include "ButtonFamilies.h"
+#include "ChatStrip.h"
+#include "ClientArtwork.h"
+#include "ClientCore.h"
+#include "CodePage.h"
+#include "ConnectionStrip.h"
+#include "EditKeySounds.h"
+#include "ExtraPage.h"
+#include "Fonts.h"
+#include "GamePage.h"
+#include "IndexPage.h"
+#include "ObjectStrip.h"
+#include "OnlineListPage.h"
+#include "PhotoPage.h"
+#include "PictureButton.h"
+#include "PlayerPage.h"
+#include "ReaderButtons.h"
+#include "ReaderPage.h"
+#include "SettingEdit.h"
+#include "SettingsPage.h"
+#include "SettingsSidePage.h"
+#include "SkinLayout.h"
+#include "SkinRegion.h"
+#include "SpriteButton.h"
+#include "StatusStrip.h"
+#include "UdpEndpoint.h"
+#include "UiStyle.h"
+#include "ViewButtons.h"
+#include "WhoStrip.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTextEdit>
+
+#include <cstdio>
+
+namespace {
+
+QStackedWidget* notebook(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* book = new QStackedWidget(parent);
+    book->setObjectName(QString::fromLatin1(name));
+    book->setGeometry(geometry);
+    return book;
+}
+
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+ClientWindow::ClientWindow(ClientCore& core, QWidget* parent) : QWidget(parent), core_(core), drag_(*this)
+{
+    Fonts::installSubstitutes();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Talewyn 3.0.b"));
+    setFont(Fonts::formFont());
+
+    // 1. The skin shapes the window.
+    buildSkin();
+    extraPage = new ExtraPage;
+    buttons = new ButtonFamilies(core_.sons(), extraPage->smallFaces(), extraPage->barFaces(), this);
+    keySounds = new EditKeySounds(core_.sons(), this);
+    buildPages();
+    buildStrips();
+    bindCore();
+
+    // 2. The focus reports follow the application's activation.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &ClientWindow::followApplicationState);
+    // 3. The client opens on its settings page.
+    showPages(ConfigPage);
+
+    core_.guard().setErrorBox([this](const QString& text) { showErrorBox(text); });
+    qApp->installEventFilter(this);
+}
+
+ClientWindow::~ClientWindow()
+{
+    qApp->removeEventFilter(this);
+    core_.guard().setErrorBox({});
+}
+
+void ClientWindow::buildSkin()
+{
+    skin_ = ClientArtwork::image(QStringLiteral("skin.bmp"), SkinLayout::Skin);
+    Imp = new QLabel(this);
+    Imp->setObjectName(QStringLiteral("Imp"));
+    Imp->setPixmap(QPixmap::fromImage(skin_));
+    Imp->setGeometry(0, 0, skin_.width(), skin_.height());
+    ApplySkinRegion(*this, skin_);
+    drag_.bindDrag(Imp);
+
+    const QColor navy(0, 0, 128);
+    Label1 = UiStyle::caption(this, QStringLiteral("3.0"), SkinLayout::Label1.x(), SkinLayout::Label1.y(),
+                              Fonts::font(QStringLiteral("Arial"), 11, true), navy);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    drag_.bindDrag(Label1);
+    Label43 = UiStyle::caption(this, QStringLiteral("d"), SkinLayout::Label43.x(), SkinLayout::Label43.y(),
+                               Fonts::formFont(), navy);
+    Label43->setObjectName(QStringLiteral("Label43"));
+}
+
+void ClientWindow::buildPages()
+{
+    Abook = notebook(this, "Abook", SkinLayout::Abook);
+    Abook1 = notebook(this, "Abook1", SkinLayout::Abook1);
+    ClientSettings& settings = core_.settings();
+
+    settingsPage = new SettingsPage(settings, *buttons);
+    gamePage = new GamePage;
+    readerPage = new ReaderPage;
+    playerPage = new PlayerPage(*buttons, core_.lists().Jogadores);
+    for (QWidget* page : std::initializer_list<QWidget*>{settingsPage, gamePage, readerPage, playerPage, extraPage})
+        Abook->addWidget(page);
+
+    settingsSidePage = new SettingsSidePage(settings, core_.lists().Jogos, core_.sons());
+    onlineListPage = new OnlineListPage;
+    indexPage = new IndexPage;
+    photoPage = new PhotoPage;
+    codePage = new CodePage(*buttons);
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{settingsSidePage, onlineListPage, indexPage, photoPage, codePage})
+        Abook1->addWidget(page);
+
+    // Edit3KeyDown: the settings edits and the player page's.
+    for (QWidget* edit : std::initializer_list<QWidget*>{settingsPage->Nick, settingsPage->Senha, settingsPage->Jogo,
+                                                          settingsPage->Url, settingsSidePage->Proxy,
+                                                          settingsSidePage->PrPort, settingsSidePage->Server})
+        keySounds->bind(edit);
+    for (QLineEdit* edit : playerPage->edits())
+        keySounds->bind(edit);
+}
+
+void ClientWindow::buildStrips()
+{
+    statusStrip = new StatusStrip(this, core_.status(), core_.progress());
+    connectionStrip = new ConnectionStrip(this, *buttons, *extraPage, core_.connection(), core_.guard());
+    chatStrip = new ChatStrip(this, *buttons);
+    objectStrip = new ObjectStrip(this);
+    whoStrip = new WhoStrip(this, *buttons);
+    readerButtons = new ReaderButtons(this, *buttons);
+    viewButtons = new ViewButtons(this, *buttons);
+    Bs1 = buttons->sprite(this, "Bs1", SkinLayout::Bs1.topLeft());
+    connect(Bs1, &SpriteButton::mouseUp, this, &ClientWindow::Bs1MouseUp);
+    connect(viewButtons->Bt4, &PictureButton::clicked, this, &ClientWindow::Bt4Click);
+}
+
+void ClientWindow::bindCore()
+{
+    Connection& connection = core_.connection();
+    connect(&connection, &Connection::identityEditable, settingsPage, &SettingsPage::setIdentityEditable);
+    connect(&connection, &Connection::gameEntered, this, [this] { showPages(GamePageIndex); });
+    connect(&connection, &Connection::chatInputFocused, chatStrip->Memo1, [this] { chatStrip->Memo1->setFocus(); });
+    connect(&connection, &Connection::onlineListCleared, onlineListPage->Lista, &QTextEdit::clear);
+    connect(&connection, &Connection::whoIsHereCleared, whoStrip, &WhoStrip::clear);
+    connect(&core_, &ClientCore::settingsChanged, this, [this] {
+        settingsPage->showSettings();
+        settingsSidePage->showSettings();
+    });
+    connect(settingsSidePage, &SettingsSidePage::scrollLockChanged, this, [this](bool locked) {
+        gamePage->setScrollLock(locked);
+        chatStrip->Memo1->setFocus();
+    });
+}
+
+void ClientWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!activationQueued_) {
+        activationQueued_ = true;
+        QMetaObject::invokeMethod(this, &ClientWindow::FormActivate, Qt::QueuedConnection);
+    }
+}
+
+void ClientWindow::FormActivate()
+{
+    if (activated_ || exiting_)
+        return;
+    activated_ = true;
+    // 2. The lists are drawn flat.
+    for (QListWidget* list : {playerPage->Jogadores, settingsSidePage->Jogos, settingsPage->QueJogs})
+        list->setFrameShape(QFrame::NoFrame);
+    // 5, 7, 9, 10. jogo.ini, the game socket and the two lists.
+    connect(&core_.udp(), &UdpEndpoint::datagramReceived, this, &ClientWindow::UDP1DataReceived);
+    core_.firstActivation();
+    // 6. The colours from the skin.
+    applySkinColour();
+}
+
+void ClientWindow::applySkinColour()
+{
+    const QPoint corner = SkinLayout::SkinColourPixel;
+    const QColor colour = skin_.valid(corner) ? skin_.pixelColor(corner) : QColor(SkinLayout::SkinColour);
+    UiStyle::paintBackground(Abook, colour);
+    UiStyle::paintBackground(Abook1, colour);
+    for (QWidget* text : std::initializer_list<QWidget*>{chatStrip->Memo1, gamePage->Memo2}) {
+        QPalette palette = text->palette();
+        palette.setColor(QPalette::Base, colour);
+        text->setPalette(palette);
+    }
+}
+
+void ClientWindow::FormDestroy()
+{
+    exiting_ = true;
+    core_.shutdown();
+}
+
+void ClientWindow::UDP1DataReceived(const QByteArray& datagram, const QString& fromIp, quint16 port)
+{
+    if (!exiting_)
+        core_.dispatcher().UDP1DataReceived(datagram, fromIp, port);
+}
+
+void ClientWindow::followApplicationState(Qt::ApplicationState state)
+{
+    const bool active = state == Qt::ApplicationActive;
+    if (active == active_)
+        return;
+    active_ = active;
+    if (active)
+        GanhaFoco();
+    else
+        PerdeFoco();
+}
+
+void ClientWindow::GanhaFoco()
+{
+    if (!exiting_)
+        core_.connection().GanhaFoco();
+}
+
+void ClientWindow::PerdeFoco()
+{
+    if (!exiting_)
+        core_.connection().PerdeFoco();
+}
+
+void ClientWindow::showPages(int page)
+{
+    Abook->setCurrentIndex(page);
+    Abook1->setCurrentIndex(page);
+}
+
+void ClientWindow::Bt4Click()
+{
+    showPages(ConfigPage);
+    core_.guard().run([this] { core_.connection().reportAway(); });
+}
+
+void ClientWindow::Bs1MouseUp(SpriteButton*)
+{
+    exitProgram();
+}
+
+void ClientWindow::exitProgram()
+{
+    if (exiting_)
+        return;
+    FormDestroy();
+    emit terminateRequested();
+}
+
+void ClientWindow::closeEvent(QCloseEvent* event)
+{
+    if (exiting_) {
+        event->accept();
+        return;
+    }
+    // Closing from the desktop ends the program as the exit button does.
+    event->ignore();
+    exitProgram();
+}
+
+bool ClientWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Once the exit has begun no click or key reaches the window (a box shown meanwhile still does).
+    if (exiting_ && isInput(event->type()) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this)
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void ClientWindow::showErrorBox(const QString& text)
+{
+    // Without a display nobody could close a message box: the text goes to the console instead.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        return;
+    }
+    QMessageBox::critical(this, windowTitle(), text);
+}
+
+QImage ClientWindow::screenshot()
+{
+    QImage shot = grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRegion inside = mask().isEmpty() ? QRegion(rect()) : mask();
+    for (int y = 0; y < shot.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shot.scanLine(y));
+        for (int x = 0; x < shot.width(); ++x) {
+            if (!inside.contains(QPoint(x, y)))
+                line[x] = 0;
+        }
+    }
+    return shot;
+}

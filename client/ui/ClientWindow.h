@@ -1,0 +1,139 @@
+#pragma once
+
+#include "WindowDrag.h"
+
+#include <QImage>
+#include <QWidget>
+
+class ButtonFamilies;
+class ChatStrip;
+class ClientCore;
+class CodePage;
+class ConnectionStrip;
+class EditKeySounds;
+class ExtraPage;
+class GamePage;
+class IndexPage;
+class OnlineListPage;
+class PhotoPage;
+class PlayerPage;
+class QLabel;
+class QStackedWidget;
+class ReaderButtons;
+class ReaderPage;
+class SettingsPage;
+class SettingsSidePage;
+class SpriteButton;
+class StatusStrip;
+class ObjectStrip;
+class ViewButtons;
+class WhoStrip;
+
+// The client's one main window, TForm1: borderless, shaped by its skin, with the two page
+// notebooks Abook (the main view) and Abook1 (the side view), five pages each, and the strips and
+// buttons around them. Its handlers keep their names and do one thing each: ask the core, then show
+// what changed. Each page and strip is a class of its own.
+class ClientWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The notebooks' pages, the same number in both.
+    enum Page { ConfigPage = 0, GamePageIndex = 1, EbookPage = 2, PlayerPageIndex = 3, ExtraPageIndex = 4 };
+
+    // FormCreate: the skin region, the focus reports bound to the application's state, both
+    // notebooks on page 0. The core must outlive the window.
+    explicit ClientWindow(ClientCore& core, QWidget* parent = nullptr);
+    ~ClientWindow() override;
+
+    // The first activation, once per run: jogo.ini, the lists, the colours, the game socket.
+    void FormActivate();
+    // Shutdown, once: "off:" when connected, then the files. Every ordinary end of the program
+    // comes here: the exit button, closing the window, SIGINT and SIGTERM.
+    void FormDestroy();
+
+    // The game socket's datagrams.
+    void UDP1DataReceived(const QByteArray& datagram, const QString& fromIp, quint16 port);
+    // The application was activated or deactivated.
+    void GanhaFoco();
+    void PerdeFoco();
+
+    // The settings page; "fc-" when connected.
+    void Bt4Click();
+    // The exit: the release of Bs1 ends the program.
+    void Bs1MouseUp(SpriteButton* sender);
+    // The one path of every ordinary end: from here on no datagram or click is handled.
+    void exitProgram();
+
+    // Both notebooks on the same page.
+    void showPages(int page);
+
+    // A failure that ended one event's handling: a message box, or the console without a display.
+    void showErrorBox(const QString& text);
+
+    // The window as the desktop shows it: outside of the skin transparent.
+    QImage screenshot();
+
+    const QImage& skin() const { return skin_; }
+    WindowDrag& drag() { return drag_; }
+    ClientCore& core() { return core_; }
+    bool activated() const { return activated_; }
+    bool exiting() const { return exiting_; }
+
+    // The controls of the form, by their names.
+    QLabel* Imp = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label43 = nullptr;
+    QStackedWidget* Abook = nullptr;
+    QStackedWidget* Abook1 = nullptr;
+    SpriteButton* Bs1 = nullptr;
+
+    ButtonFamilies* buttons = nullptr;
+    EditKeySounds* keySounds = nullptr;
+
+    // Abook's pages.
+    SettingsPage* settingsPage = nullptr;
+    GamePage* gamePage = nullptr;
+    ReaderPage* readerPage = nullptr;
+    PlayerPage* playerPage = nullptr;
+    ExtraPage* extraPage = nullptr;
+    // Abook1's pages.
+    SettingsSidePage* settingsSidePage = nullptr;
+    OnlineListPage* onlineListPage = nullptr;
+    IndexPage* indexPage = nullptr;
+    PhotoPage* photoPage = nullptr;
+    CodePage* codePage = nullptr;
+
+    // The strips and button groups on the form.
+    StatusStrip* statusStrip = nullptr;
+    ConnectionStrip* connectionStrip = nullptr;
+    ChatStrip* chatStrip = nullptr;
+    ObjectStrip* objectStrip = nullptr;
+    WhoStrip* whoStrip = nullptr;
+    ReaderButtons* readerButtons = nullptr;
+    ViewButtons* viewButtons = nullptr;
+
+signals:
+    // The application is told to terminate: the message loop ends.
+    void terminateRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildSkin();
+    void buildPages();
+    void buildStrips();
+    void bindCore();
+    void applySkinColour();
+    void followApplicationState(Qt::ApplicationState state);
+
+    ClientCore& core_;
+    QImage skin_;
+    WindowDrag drag_;
+    bool active_ = false;
+    bool activated_ = false;
+    bool activationQueued_ = false;
+    bool exiting_ = false;
+    bool destroyed_ = false;
+};

@@ -1,0 +1,33 @@
+#include "GamePage.h"
+
+#include "Fonts.h"
+
+#include <QLabel>
+#include <QTextEdit>
+
+GamePage::GamePage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Jogo"));
+
+    Tela = new QLabel(this);
+    Tela->setObjectName(QStringLiteral("Tela"));
+    Tela->setGeometry(0, 0, 502, 237);
+    QImage blank(Tela->size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    Tela->setPixmap(QPixmap::fromImage(blank));
+
+    // Only catches the mouse over the place's objects: 40 pixels wide per object lying here.
+    ObjPos = new QWidget(this);
+    ObjPos->setObjectName(QStringLiteral("ObjPos"));
+    ObjPos->setGeometry(3, 196, 0, 40);
+
+    Memo2 = new QTextEdit(this);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setGeometry(SceneLayout);
+    Memo2->setReadOnly(true);
+    Memo2->setFrameShape(QFrame::NoFrame);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(9);
+    Memo2->setFont(font);
+}

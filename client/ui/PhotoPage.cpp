@@ -1,0 +1,13 @@
+#include "PhotoPage.h"
+
+#include <QLabel>
+
+PhotoPage::PhotoPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Jogador1"));
+    Img4 = new QLabel(this);
+    Img4->setObjectName(QStringLiteral("Img4"));
+    Img4->setGeometry(0, 0, 201, 272);
+    Img4->setScaledContents(true);
+    Img4->hide();
+}

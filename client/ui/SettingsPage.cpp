@@ -1,0 +1,64 @@
+#include "SettingsPage.h"
+
+#include "ButtonFamilies.h"
+#include "ClientSettings.h"
+#include "PageStyle.h"
+#include "PictureButton.h"
+#include "SettingEdit.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace {
+
+SettingEdit* settingEdit(QWidget* page, const char* name, const QString& label, int y, QString& value,
+                         int typingLimit = 0, bool password = false)
+{
+    PageStyle::caption(page, label, 8, y + 3);
+    auto* edit = new SettingEdit(page, QString::fromLatin1(name), QRect(80, y, 164, 20), typingLimit, password);
+    QObject::connect(edit, &SettingEdit::settingEdited, page, [&value](const QString& text) { value = text; });
+    return edit;
+}
+
+}  // namespace
+
+SettingsPage::SettingsPage(ClientSettings& settings, ButtonFamilies& buttons, QWidget* parent)
+    : QWidget(parent), settings_(settings)
+{
+    setObjectName(QStringLiteral("Config"));
+    PageStyle::caption(this, QStringLiteral("Configurações pessoais"), 8, 4, true);
+    Nick = settingEdit(this, "Nick", QStringLiteral("Seu nick:"), 26, settings_.Nick, 16);
+    Senha = settingEdit(this, "Senha", QStringLiteral("Sua senha:"), 52, settings_.Senha, 12, true);
+    Jogo = settingEdit(this, "Jogo", QStringLiteral("Jogo:"), 78, settings_.Jogo, 12);
+    Url = settingEdit(this, "Url", QStringLiteral("Url básica:"), 104, settings_.Url);
+
+    // My games: the current game, nick and password added to the list.
+    Bx8 = buttons.bar(this, "Bx8", {8, 300}, QStringLiteral("Acrescentar à sua lista"), 26);
+
+    // The available games, asked of the game directory, and the information about one of them.
+    PageStyle::caption(this, QStringLiteral("Jogos disponíveis:"), 256, 4, true);
+    Bx12 = buttons.bar(this, "Bx12", {360, 6});
+    QueJogs = new QListWidget(this);
+    QueJogs->setObjectName(QStringLiteral("QueJogs"));
+    QueJogs->setGeometry(256, 22, 116, 300);
+    Memo4 = new QPlainTextEdit(this);
+    Memo4->setObjectName(QStringLiteral("Memo4"));
+    Memo4->setGeometry(378, 22, 122, 300);
+    Memo4->setReadOnly(true);
+
+    showSettings();
+}
+
+void SettingsPage::showSettings()
+{
+    Nick->showSetting(settings_.Nick);
+    Senha->showSetting(settings_.Senha);
+    Jogo->showSetting(settings_.Jogo);
+    Url->showSetting(settings_.Url);
+}
+
+void SettingsPage::setIdentityEditable(bool editable)
+{
+    for (SettingEdit* edit : {Nick, Senha, Jogo})
+        edit->setEnabled(editable);
+}

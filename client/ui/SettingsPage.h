@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class ButtonFamilies;
+class PictureButton;
+class QListWidget;
+class QPlainTextEdit;
+class SettingEdit;
+struct ClientSettings;
+
+// Abook's page 0, "Config": the player's nick, password, game and base URL on the left; the games
+// lists' controls (adding the current game to my games, the available games and a game's
+// information) on the right.
+class SettingsPage : public QWidget {
+    Q_OBJECT
+public:
+    SettingsPage(ClientSettings& settings, ButtonFamilies& buttons, QWidget* parent = nullptr);
+
+    // The edits show the settings as they stand (after jogo.ini was read, after a message).
+    void showSettings();
+    // Nick, Senha and Jogo are disabled while connected.
+    void setIdentityEditable(bool editable);
+
+    SettingEdit* Nick = nullptr;
+    SettingEdit* Senha = nullptr;
+    SettingEdit* Jogo = nullptr;
+    SettingEdit* Url = nullptr;
+    PictureButton* Bx8 = nullptr;
+    PictureButton* Bx12 = nullptr;
+    QListWidget* QueJogs = nullptr;
+    QPlainTextEdit* Memo4 = nullptr;
+
+private:
+    ClientSettings& settings_;
+};

@@ -1,0 +1,12 @@
+#include "ViewButtons.h"
+
+#include "ButtonFamilies.h"
+#include "SkinLayout.h"
+
+#include <QWidget>
+
+ViewButtons::ViewButtons(QWidget* form, ButtonFamilies& buttons) : QObject(form)
+{
+    Bt2 = buttons.small(form, "Bt2", SkinLayout::Bt2.topLeft(), QStringLiteral("Visão do local / chat"));
+    Bt4 = buttons.small(form, "Bt4", SkinLayout::Bt4.topLeft(), QStringLiteral("Configurações pessoais"));
+}

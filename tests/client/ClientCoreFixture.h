@@ -1,0 +1,80 @@
+#pragma once
+
+// The client core over a temporary program folder, a recording endpoint, the real HTTP client
+// against a local test server, a test secret store and recorded sounds.
+
+#include "ClientFakes.h"
+
+#include "ClientCore.h"
+#include "FakeEndpoint.h"
+#include "FakeSecretStore.h"
+#include "QtHttpFetcher.h"
+#include "QtPrinters.h"
+#include "TestHttpServer.h"
+#include "TextCodec.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class ClientCoreFixture : public testing::Test {
+public:
+    QTemporaryDir dir;
+    QString programDir = dir.path() + QStringLiteral("/");
+    TestHttpServer web;
+    Deployment deployment{web.base().chopped(1), QStringLiteral(".talewyn.test"),
+                          QStringLiteral("diretorio.talewyn.test"), QStringLiteral("localhost")};
+    FakeEndpoint udp;
+    bool portFree = true;
+    int binds = 0;
+    QtHttpFetcher fetcher;
+    FakeSecretStore secrets;
+    FakeSoundBank sounds;
+    FakeWavPlayer wav;
+    QStringList errors;  // the texts the error box would show
+    std::unique_ptr<ClientCore> core;
+
+    ClientCoreFixture() { make(); }
+
+    void make()
+    {
+        ClientPlatform platform{udp,
+                                [this](QString* error) {
+                                    ++binds;
+                                    if (!portFree)
+                                        *error = QStringLiteral("ocupada");
+                                    return portFree;
+                                },
+                                fetcher, secrets, sounds, wav};
+        core = std::make_unique<ClientCore>(programDir, deployment, platform);
+        core->guard().setErrorBox([this](const QString& text) { errors << text; });
+    }
+
+    ClientSettings& settings() { return core->settings(); }
+
+    // Settings that reach a server at 127.0.0.1 directly, and the game port held.
+    void connectable()
+    {
+        settings().Server = QStringLiteral("127.0.0.1");
+        settings().Nick = QStringLiteral("ana");
+        settings().Senha = QStringLiteral("pw");
+        core->transport().bindGamePort();
+    }
+
+    // A datagram from the server, as the game socket delivers it.
+    void receive(const QString& text, const QString& from = QStringLiteral("127.0.0.1"))
+    {
+        core->dispatcher().UDP1DataReceived(TextCodec::encode(text), from, 8876);
+    }
+
+    // The messages sent, without "u/#" + nick + "|" + password + "|".
+    QStringList sentMessages() const
+    {
+        QStringList messages;
+        for (const SentDatagram& d : udp.sent)
+            messages << d.text.section(u'|', 2);
+        return messages;
+    }
+};

@@ -1,0 +1,208 @@
+// EnsureGameFile, the FreshnessList, "exc" and "url", and the progress on the status line.
+#include "ClientCoreFixture.h"
+
+#include "GameFileName.h"
+#include "PackedTime.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+class Cache : public ClientCoreFixture {
+public:
+    QString folder;
+
+    Cache()
+    {
+        connectable();
+        settings().Jogo = "farol";
+        settings().Url = web.base();
+        folder = core->cache().gameFileCache();
+        core->transport().SendToServer("png:");  // the server whose "exc" and "url" are heard
+    }
+
+    bool ensure(const QString& name) { return core->cache().EnsureGameFile(folder, name); }
+
+    // A cached copy whose modification time is at (local time).
+    void cached(const QString& name, const QByteArray& bytes, const QDateTime& at)
+    {
+        QDir().mkpath(folder);
+        QFile file(folder + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.flush();  // a write after the time would move it again
+        ASSERT_TRUE(file.setFileTime(at, QFileDevice::FileModificationTime));
+    }
+    QByteArray contents(const QString& name) const
+    {
+        QFile file(folder + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    int requests() const { return static_cast<int>(web.seen().size()); }
+
+    // "exc" with pairs of a name and a packed time.
+    void exc(const QStringList& lines) { receive("u/#exc:" + lines.join("\r\n")); }
+};
+
+const QDateTime Noon(QDate(2024, 3, 10), QTime(12, 0, 0));
+
+}  // namespace
+
+TEST(PackedTime, IsTheMsDosDateAndTimeWrappedToSigned32Bits)
+{
+    EXPECT_EQ(PackedTime::of(QDateTime(QDate(1980, 1, 1), QTime(0, 0, 0))), (1 << 21) + (1 << 16));
+    EXPECT_EQ(PackedTime::of(QDateTime(QDate(2024, 3, 10), QTime(12, 30, 59))),
+              qint32(44u * (1u << 25) + 3 * (1 << 21) + 10 * (1 << 16) + 12 * (1 << 11) + 30 * 32 + 29));
+    // 2044 and later fill the sign bit: negative.
+    EXPECT_LT(PackedTime::of(QDateTime(QDate(2044, 1, 1), QTime(0, 0))), 0);
+}
+
+TEST(GameFileName, PlainNamesOnly)
+{
+    for (const char* name : {"hall.jpg", "som.wav", "a b.bmp", "São.jpg", ".oculto"})
+        EXPECT_TRUE(GameFileName::isUsable(QString::fromUtf8(name), false)) << name;
+    for (const char* name : {"", ".", "..", "a\\b", "a/b", "c:x", "a\tb"})
+        EXPECT_FALSE(GameFileName::isUsable(QString::fromUtf8(name), false)) << name;
+    // In the program's own folder its own files are never game files.
+    for (const char* name : {"jogo.ini", "JOGOS.TXT", "Redir.txt", "0000.htm", "talewyn"})
+        EXPECT_FALSE(GameFileName::isUsable(QString::fromUtf8(name), true)) << name;
+    EXPECT_TRUE(GameFileName::isUsable("jogo.ini", false));
+}
+
+TEST_F(Cache, ACopyMissingIsFetchedFromUrlJogoAndName)
+{
+    web.route("/farol/S%C3%A3o%20Jo%C3%A3o.jpg", {200, "jpeg"});
+    EXPECT_TRUE(ensure("São João.jpg"));
+    EXPECT_EQ(contents("São João.jpg"), "jpeg");
+    ASSERT_EQ(requests(), 1);
+    EXPECT_EQ(web.seen()[0].headers.value("user-agent"), "Mozilla/3.0 (compatible)");
+}
+
+TEST_F(Cache, FreshnessDecidesWhetherACachedCopyIsFetchedAgain)
+{
+    const qint32 t = PackedTime::of(Noon);
+    struct Case {
+        const char* name;
+        QStringList list;  // the FreshnessList after "exc"; empty: the start-up list
+        bool fetched;
+    };
+    const Case cases[] = {
+        {"unlisted: never expires", {}, false},
+        {"the start-up list names no game file", {"Arqs", "1"}, false},
+        {"an empty exc", {""}, false},
+        {"listed, its time equal to the value", {"a.jpg", QString::number(t)}, false},
+        {"listed, older than its value", {"a.jpg", QString::number(t + 1)}, true},
+        {"listed twice, the second pair makes it fresh", {"a.jpg", QString::number(t + 5), "a.jpg", QString::number(t - 1)}, false},
+        {"names compare exactly", {"A.jpg", QString::number(t + 1)}, false},
+    };
+    web.route("/farol/a.jpg", {200, "novo"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cached("a.jpg", "velho", Noon);
+        if (!c.list.isEmpty())
+            exc(c.list);
+        const int before = requests();
+        EXPECT_TRUE(ensure("a.jpg"));
+        EXPECT_EQ(requests() - before, c.fetched ? 1 : 0);
+        EXPECT_EQ(contents("a.jpg"), c.fetched ? "novo" : "velho");
+    }
+}
+
+TEST_F(Cache, AStaleCopyWhoseFetchFailsIsGoneAndAnErrorPageIsNeverKept)
+{
+    exc({"a.jpg", QString::number(PackedTime::of(Noon) + 1), "b.jpg", "0"});
+    cached("a.jpg", "velho", Noon);
+    web.route("/farol/a.jpg", {404, "<html>404</html>"});
+    EXPECT_FALSE(ensure("a.jpg"));
+    EXPECT_FALSE(QFile::exists(folder + "a.jpg"));
+
+    web.route("/farol/b.jpg", {200, ""});
+    EXPECT_FALSE(ensure("b.jpg"));
+    EXPECT_FALSE(QFile::exists(folder + "b.jpg"));
+}
+
+TEST_F(Cache, ANameThatIsNotPlainTouchesNothing)
+{
+    for (const char* name : {"..", "a\\b.jpg", "../x.jpg", "c:x.jpg", ""})
+        EXPECT_FALSE(ensure(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(requests(), 0);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(Cache, AValueThatIsNoNumberEndsTheLookupWithTheConversionError)
+{
+    cached("a.jpg", "velho", Noon);
+    exc({"a.jpg", "cedo"});
+    EXPECT_THROW(ensure("a.jpg"), EventError);
+    exc({"b.jpg", "1", "a.jpg"});  // the matching name on the last line, without its value
+    try {
+        ensure("a.jpg");
+        FAIL() << "no error";
+    } catch (const EventError& error) {
+        EXPECT_EQ(error.text(), "'' não é um número inteiro válido");
+    }
+}
+
+TEST_F(Cache, WithJogoEmptyTheCacheIsTheProgramFolderAndItsOwnFilesAreRefused)
+{
+    settings().Jogo.clear();
+    folder = core->cache().gameFileCache();
+    web.route("//a.jpg", {200, "x"});
+    web.route("/a.jpg", {200, "x"});
+    EXPECT_FALSE(ensure("jogo.ini"));
+    EXPECT_TRUE(ensure("a.jpg"));
+    EXPECT_TRUE(QFile::exists(programDir + "a.jpg"));
+}
+
+TEST_F(Cache, UrlReplacesTheBaseAsSent)
+{
+    receive("u/#url:" + web.base() + "outro");
+    EXPECT_EQ(settings().Url, web.base() + "outro");
+    web.route("/outrofarol/a.jpg", {200, "x"});
+    EXPECT_TRUE(ensure("a.jpg"));
+}
+
+TEST_F(Cache, ADownloadAskedForInsideAnotherOnesWaitFailsAndBothFilesStayWhole)
+{
+    web.route("/farol/a.jpg", {200, QByteArray(64, 'a'), 8, 10});
+    web.route("/farol/b.jpg", {200, "b"});
+    exc({"b.jpg", QString::number(PackedTime::of(Noon) + 1)});
+    cached("b.jpg", "velho", Noon);
+    bool nestedResult = true;
+    bool nested = false;
+    QObject::connect(&fetcher, &HttpFetcher::documentData, &fetcher, [&] {
+        if (!nested) {
+            nested = true;
+            nestedResult = ensure("b.jpg");
+        }
+    });
+    EXPECT_TRUE(ensure("a.jpg"));
+    EXPECT_TRUE(nested);
+    EXPECT_FALSE(nestedResult);
+    EXPECT_EQ(contents("a.jpg"), QByteArray(64, 'a'));
+    EXPECT_EQ(contents("b.jpg"), "velho");
+}
+
+TEST_F(Cache, TheStatusLineFollowsADownload)
+{
+    QStringList shown;
+    DownloadProgress& progress = core->progress();
+    QObject::connect(&progress, &DownloadProgress::lampChanged,
+                     [&](DownloadProgress::Lamp lamp) { shown << QStringLiteral("lamp %1").arg(int(lamp)); });
+    QObject::connect(&progress, &DownloadProgress::gaugeChanged,
+                     [&](qint64 position, qint64 maximum) { shown << QStringLiteral("G1 %1/%2").arg(position).arg(maximum); });
+    QObject::connect(&core->status(), &ClientStatus::textChanged, [&](const QString& text) { shown << "Stk " + text; });
+    web.route("/farol/a.jpg", {200, "12345678", 4, 30});
+    EXPECT_TRUE(ensure("a.jpg"));
+    // Begin: gauge 0, text, red; each block: the gauge over the length, lime; end: 0, maroon, text gone.
+    EXPECT_EQ(shown, (QStringList{"G1 0/100", "Stk Baixando arquivo...", "lamp 1", "G1 4/8", "lamp 2", "G1 8/8",
+                                  "lamp 2", "G1 0/8", "lamp 0", "Stk "}));
+}
+
+TEST_F(Cache, WithoutAContentLengthTheGaugeStaysAtZero)
+{
+    core->progress().HttpCli1DocData(500, -1);
+    EXPECT_EQ(core->progress().gaugePosition(), 0);
+    EXPECT_EQ(core->progress().lamp(), DownloadProgress::Lamp::Receiving);
+}
