@@ -1,0 +1,257 @@
+// The client window offscreen: its controls, faces and sounds, the drag, the settings page and
+// the exit.
+#include "ClientWindowFixture.h"
+
+#include "ChatStrip.h"
+#include "ExtraPage.h"
+#include "GamePage.h"
+#include "LineFile.h"
+#include "PlayerPage.h"
+#include "SettingEdit.h"
+#include "SettingsPage.h"
+#include "SettingsSidePage.h"
+#include "StatusStrip.h"
+#include "SkinLayout.h"
+#include "ViewButtons.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+namespace {
+
+class Window : public ClientWindowFixture {
+public:
+    Window() { open(); }
+
+    QImage shown(QLabel* label) const { return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage face(const QImage& sprite, int x) const
+    {
+        return sprite.copy(QRect(QPoint(x, 0), SkinLayout::SpriteFace)).convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+}  // namespace
+
+TEST_F(Window, FormCreationOpensTheSkinShapedWindowOnItsSettingsPage)
+{
+    EXPECT_EQ(window->windowTitle(), "Talewyn 3.0.b");
+    EXPECT_EQ(window->size(), SkinLayout::Skin);
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->Abook->count(), 5);
+    EXPECT_EQ(window->Abook1->count(), 5);
+    EXPECT_EQ(window->Abook->currentIndex(), 0);
+    EXPECT_EQ(window->Abook1->currentIndex(), 0);
+    EXPECT_EQ(window->statusStrip->Stk->text(), "Status...");
+    // Every control of the layout lies at its place on the skin.
+    for (const auto& places : {std::vector<SkinLayout::Place>(SkinLayout::Panels.begin(), SkinLayout::Panels.end()),
+                               std::vector<SkinLayout::Place>(SkinLayout::SmallButtons.begin(), SkinLayout::SmallButtons.end()),
+                               std::vector<SkinLayout::Place>(SkinLayout::SpriteButtons.begin(), SkinLayout::SpriteButtons.end())}) {
+        for (const SkinLayout::Place& place : places) {
+            auto* control = window->findChild<QWidget*>(QString::fromLatin1(place.name));
+            ASSERT_NE(control, nullptr) << place.name;
+            EXPECT_EQ(control->geometry().topLeft(), place.rect.topLeft()) << place.name;
+            EXPECT_TRUE(window->mask().contains(place.rect.center())) << place.name;
+        }
+    }
+    EXPECT_EQ(window->findChild<QWidget*>("Server")->mapTo(window.get(), QPoint(0, 0)), QPoint(75, 240));
+    EXPECT_EQ(window->findChild<QWidget*>("Server")->size(), QSize(135, 20));
+    // The controls of later parts are there already, empty.
+    for (const char* name : {"Tela", "ObjPos", "Memo2", "Lista", "Web1", "Indice", "Edit3", "Edit15", "Img10", "Prm9",
+                             "Mago", "Jogadores", "TotalJog", "Img4", "Memo3", "Bx7", "Label40", "QueJogs", "Memo4",
+                             "Bx8", "Bx12", "Jogos", "Cds", "Rol", "Panel1", "Image3"})
+        EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST_F(Window, TheNotebooksAndTheChatTakeTheSkinsColour)
+{
+    const QColor skin = window->skin().pixelColor(SkinLayout::SkinColourPixel);
+    EXPECT_EQ(skin, QColor(232, 224, 200));
+    EXPECT_EQ(window->Abook->palette().color(QPalette::Window), skin);
+    EXPECT_EQ(window->Abook1->palette().color(QPalette::Window), skin);
+    EXPECT_EQ(window->chatStrip->Memo1->palette().color(QPalette::Base), skin);
+    EXPECT_EQ(window->gamePage->Memo2->palette().color(QPalette::Base), skin);
+}
+
+TEST_F(Window, EachFamilyShowsItsFacesAndPlaysItsSounds)
+{
+    PictureButton* bt4 = window->viewButtons->Bt4;
+    QTest::mousePress(bt4, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(bt4->pixmap().toImage(), window->extraPage->Bt0b->pixmap().toImage());
+    QTest::mouseRelease(bt4, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(bt4->pixmap().toImage(), window->extraPage->Bt0a->pixmap().toImage());
+
+    PictureButton* bx8 = window->settingsPage->Bx8;
+    QTest::mousePress(bx8, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(bx8->pixmap().toImage(), window->extraPage->Sbb->pixmap().toImage());
+    QTest::mouseRelease(bx8, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(bx8->pixmap().toImage(), window->extraPage->Sb1->pixmap().toImage());
+
+    // A sprite copies its sunk face, then its lit face, over the one it shows.
+    SpriteButton* bs3 = window->chatStrip->Bs3;
+    const QImage picture = bs3->picture();
+    QTest::mousePress(bs3, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(shown(bs3), face(picture, SkinLayout::SpriteSunkX));
+    EXPECT_EQ(face(bs3->picture(), 0), face(picture, SkinLayout::SpriteSunkX));
+    QTest::mouseRelease(bs3, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(shown(bs3), face(picture, SkinLayout::SpriteLitX));
+    EXPECT_NE(face(picture, 0), face(picture, SkinLayout::SpriteLitX));
+
+    EXPECT_EQ(sounds.calls, (QStringList{"play 0", "play 1", "play 0", "play 1", "play 0", "play 1"}));
+}
+
+TEST_F(Window, SemSomSilencesEverySoundAndClearingItClicks)
+{
+    QCheckBox* cds = window->settingsSidePage->Cds;
+    press(cds);
+    EXPECT_TRUE(cds->isChecked());
+    press(window->viewButtons->Bt4);
+    QTest::keyClick(window->settingsPage->Nick, Qt::Key_A);
+    core->status().ShowStatus(5, "sem som");
+    EXPECT_TRUE(sounds.calls.isEmpty());
+    EXPECT_EQ(window->statusStrip->Stk->text(), "sem som");
+    press(cds);
+    EXPECT_EQ(sounds.calls, QStringList{"play 8"});
+
+    // Rol clicks too, and gives the focus to the chat input.
+    press(window->settingsSidePage->Rol);
+    EXPECT_EQ(sounds.calls.last(), "play 8");
+    EXPECT_TRUE(window->gamePage->scrollLock());
+    EXPECT_TRUE(window->chatStrip->Memo1->hasFocus());
+}
+
+TEST_F(Window, KeysInTheEditBoxesPlayTheirSounds)
+{
+    for (QWidget* edit : {static_cast<QWidget*>(window->settingsPage->Url), static_cast<QWidget*>(window->playerPage->Edit15)}) {
+        sounds.calls.clear();
+        edit->setFocus();
+        for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_CapsLock}) {
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &down);
+        }
+        EXPECT_TRUE(sounds.calls.isEmpty());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Enter);
+        QTest::keyClick(edit, Qt::Key_B);
+        EXPECT_EQ(sounds.calls, (QStringList{"play 3", "play 3", "play 2"}));
+    }
+}
+
+TEST_F(Window, TheSettingsEditsAreTheLiveSettings)
+{
+    type(window->settingsPage->Nick, "um nick longo demais para caber");
+    EXPECT_EQ(settings().Nick, "um nick longo de");
+    type(window->settingsSidePage->Server, "farol.talewyn.test");
+    EXPECT_EQ(settings().Server, "farol.talewyn.test");
+    EXPECT_EQ(window->settingsPage->Senha->echoMode(), QLineEdit::Password);
+
+    receive("u/#url:127.0.0.1/outro/");  // nothing sent yet: not heard
+    EXPECT_EQ(window->settingsPage->Url->text(), settings().Url);
+    settings().Server = "127.0.0.1";
+    core->transport().SendToServer("png:");
+    receive("u/#url:127.0.0.1/outro/");
+    EXPECT_EQ(window->settingsPage->Url->text(), "127.0.0.1/outro/");
+}
+
+TEST_F(Window, ValuesFromTheFileAreShownWholeAndTheGamesWithoutPasswords)
+{
+    window.reset();
+    make();
+    LineFile::write(programDir + "jogo.ini", {"um nick de mais de dezesseis", "pw", "127.0.0.1", "", "80", " ",
+                                             "farol", "127.0.0.1:8880/"});
+    LineFile::write(programDir + "jogos.txt", {"farol           ana,segredo"});
+    LineFile::write(programDir + "jogadores.txt", {"bia", "caio"});
+    open();
+    EXPECT_EQ(window->settingsPage->Nick->text(), "um nick de mais de dezesseis");
+    EXPECT_EQ(window->settingsPage->Jogo->text(), "farol");
+    ASSERT_EQ(window->settingsSidePage->Jogos->count(), 1);
+    EXPECT_EQ(window->settingsSidePage->Jogos->item(0)->text(), "farol           ana");
+    EXPECT_EQ(window->playerPage->Jogadores->count(), 2);
+}
+
+TEST_F(Window, PressingOnTheSkinOrTheVersionLabelDragsTheWindow)
+{
+    window->move(100, 100);
+    for (QWidget* control : {static_cast<QWidget*>(window->Imp), static_cast<QWidget*>(window->Label1)}) {
+        const QPoint start = window->pos();
+        QTest::mousePress(control, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseMove(control, QPoint(13, 8));
+        QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(13, 8));
+        EXPECT_EQ(window->pos(), start + QPoint(10, 5));
+    }
+}
+
+TEST_F(Window, EnteringTheGameShowsItsPagesAndDisablesTheIdentity)
+{
+    connectable();
+    press(window->connectionStrip->Bs2);
+    EXPECT_EQ(window->connectionStrip->Luz1->pixmap().toImage(), window->extraPage->L1->pixmap().toImage());
+    enterGame();
+    EXPECT_EQ(window->Abook->currentIndex(), 1);
+    EXPECT_EQ(window->Abook1->currentIndex(), 1);
+    EXPECT_EQ(window->connectionStrip->Luz1->pixmap().toImage(), window->extraPage->L2->pixmap().toImage());
+    EXPECT_FALSE(window->settingsPage->Nick->isEnabled());
+    EXPECT_FALSE(window->settingsPage->Jogo->isEnabled());
+    EXPECT_TRUE(window->settingsPage->Url->isEnabled());
+    EXPECT_TRUE(window->chatStrip->Memo1->hasFocus());
+
+    press(window->connectionStrip->Bs2);
+    EXPECT_EQ(window->connectionStrip->Luz1->pixmap().toImage(), window->extraPage->L0->pixmap().toImage());
+    EXPECT_TRUE(window->settingsPage->Nick->isEnabled());
+}
+
+TEST_F(Window, TheSettingsButtonShowsPageZeroAndReportsTheAbsence)
+{
+    connectable();
+    enterGame();
+    udp.clear();
+    press(window->viewButtons->Bt4);
+    EXPECT_EQ(window->Abook->currentIndex(), 0);
+    EXPECT_EQ(window->Abook1->currentIndex(), 0);
+    EXPECT_EQ(sentMessages(), QStringList{"fc-"});
+
+    press(window->connectionStrip->Bs2);  // disconnected: the button sends nothing more
+    udp.clear();
+    press(window->viewButtons->Bt4);
+    EXPECT_TRUE(udp.sent.empty());
+}
+
+TEST_F(Window, ExitWhileConnectedSendsOffBeforeTheFilesAndThenNothingIsHandled)
+{
+    connectable();
+    enterGame();
+    QStringList seen;
+    udp.beforeSend = [&](const QString&) { seen << (QFile::exists(programDir + "jogo.ini") ? "send after" : "send before"); };
+    QSignalSpy terminate(window.get(), &ClientWindow::terminateRequested);
+    QTest::mousePress(window->Bs1, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(terminate.count(), 0);
+    QTest::mouseRelease(window->Bs1, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(terminate.count(), 1);
+    EXPECT_EQ(seen, QStringList{"send before"});
+    EXPECT_EQ(sentMessages().last(), "off:");
+    EXPECT_TRUE(QFile::exists(programDir + "jogo.ini"));
+    EXPECT_TRUE(QFile::exists(programDir + "jogos.txt"));
+
+    // From here on no click and no datagram is handled; closing is let through.
+    udp.clear();
+    press(window->connectionStrip->Bs2);
+    receive("u/#off:");
+    EXPECT_TRUE(udp.sent.empty());
+    EXPECT_EQ(window->connectionStrip->Luz1->pixmap().toImage(), window->extraPage->L2->pixmap().toImage());
+    window->exitProgram();
+    EXPECT_EQ(terminate.count(), 1);
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(Window, ClosingTheWindowTakesTheExitPath)
+{
+    QSignalSpy terminate(window.get(), &ClientWindow::terminateRequested);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(terminate.count(), 1);
+    EXPECT_TRUE(QFile::exists(programDir + "jogo.ini"));
+}

@@ -1,0 +1,142 @@
+// The client over real UDP on loopback: its window against the built server program, and the
+// built client program stopped by a signal.
+#include "ClientFakes.h"
+
+#include "ChatStrip.h"
+#include "ClientCore.h"
+#include "ClientWindow.h"
+#include "ConnectionStrip.h"
+#include "ExtraPage.h"
+#include "FakeSecretStore.h"
+#include "LineFile.h"
+#include "PlayerSocket.h"
+#include "Ports.h"
+#include "QtHttpFetcher.h"
+#include "QtUdpEndpoint.h"
+#include "ServerProcess.h"
+#include "SpriteButton.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window over a core whose game socket is bound to the client port of its own loopback address.
+struct ClientOnLoopback {
+    QTemporaryDir dir;
+    QString programDir = dir.path() + QStringLiteral("/");
+    QtUdpEndpoint udp;
+    QtHttpFetcher fetcher;
+    FakeSecretStore secrets;
+    FakeSoundBank sounds;
+    FakeWavPlayer wav;
+    ClientCore core;
+    ClientWindow window{core};
+
+    explicit ClientOnLoopback(const QString& address)
+        : core(programDir, Deployment{"127.0.0.1:1", ".talewyn.test", "diretorio.talewyn.test", "localhost"},
+               ClientPlatform{udp,
+                              [this, address](QString* error) {
+                                  return udp.bind(Ports::ClientPort, error, QHostAddress(address));
+                              },
+                              fetcher, secrets, sounds, wav})
+    {
+        window.show();
+        window.FormActivate();
+    }
+
+    void press(QWidget* button)
+    {
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    bool lampShows(const QLabel* face) const
+    {
+        return window.connectionStrip->Luz1->pixmap().toImage() == face->pixmap().toImage();
+    }
+};
+
+}  // namespace
+
+TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
+{
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.3", "127.0.0.250"})) << "the fixed ports stay taken";
+    ServerProcess server;
+    server.writeFile("config.ini", {"Dono", "clara", "Jogo", "", "localhost", "", "80", "", "30", "localhost/", "", "",
+                                    "hall"});
+    server.writeFile("cadastro.txt", {",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,"});
+    server.writeFile("regras.inf", {"0", "Seja gentil."});
+    server.writeFile("hall.txt", {"hall.jpg", "", "", "5"});
+    ASSERT_TRUE(server.start(QStringLiteral(TALEWYNHOST_PATH))) << server.output.toStdString();
+    PlayerSocket bia(QStringLiteral("127.0.0.3"));
+    ASSERT_TRUE(bia.bound());
+    bia.exchange("u/#Bia|pw|slc:");
+
+    ClientOnLoopback ana(QStringLiteral("127.0.0.2"));
+    ana.core.settings().Server = "127.0.0.1";
+    ana.core.settings().Nick = "Ana";
+    ana.core.settings().Senha = "pw";
+    ana.core.settings().Jogo = "farol";
+    ana.press(ana.window.connectionStrip->Bs2);
+    EXPECT_TRUE(ana.lampShows(ana.window.extraPage->L1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ana.core.player().connected; }, 5000));
+    EXPECT_TRUE(ana.lampShows(ana.window.extraPage->L2));
+    EXPECT_EQ(ana.window.Abook->currentIndex(), 1);
+    EXPECT_EQ(ana.core.player().place, "hall");
+    EXPECT_EQ(ana.core.status().text(), "Conectado ao jogo farol");
+    EXPECT_EQ(bia.drain().filter("lst").last(), "u/#lst:0!Bia|0!Ana|...");
+
+    ana.press(ana.window.connectionStrip->Bs2);
+    EXPECT_TRUE(ana.lampShows(ana.window.extraPage->L0));
+    EXPECT_FALSE(ana.core.player().connected);
+    // The server let Ana go: Bia sees her leave.
+    EXPECT_EQ(bia.drain().filter("lst").value(0), "u/#lst:0!Bia|...");
+}
+
+TEST(ClientProgram, StoppedByASignalItWritesItsFiles)
+{
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({})) << "the fixed ports stay taken";
+    QTemporaryDir dir;
+    const QString programDir = dir.path() + "/programa/";
+    QDir().mkpath(programDir);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALEWYN_PATH), programDir + "talewyn"));
+    LineFile::write(programDir + "jogo.ini", {"visitante", "segredo", "localhost", "", "80", " ", "farol", "127.0.0.1:1/"});
+    LineFile::write(programDir + "jogos.txt", {"farol           visitante,segredo"});
+
+    QProcess client;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", dir.path() + "/config");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    client.setProcessEnvironment(environment);
+    client.setWorkingDirectory(dir.path());
+    client.start(programDir + "talewyn");
+    ASSERT_TRUE(client.waitForStarted(10000));
+    // The first activation has run once the client holds its game port.
+    const bool holding = QTest::qWaitFor(
+        [] {
+            QUdpSocket probe;
+            return !probe.bind(QHostAddress::AnyIPv4, Ports::ClientPort);
+        },
+        10000);
+    ASSERT_TRUE(holding) << client.readAllStandardError().toStdString();
+
+    ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
+    ASSERT_TRUE(client.waitForFinished(20000));
+    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
+
+    const QStringList ini = LineFile::read(programDir + "jogo.ini").lines;
+    ASSERT_EQ(ini.size(), 8);
+    EXPECT_EQ(ini[0], "visitante");
+    EXPECT_TRUE(ini[1].startsWith("@prot1:")) << ini[1].toStdString();
+    EXPECT_EQ(ini.mid(2), (QStringList{"localhost", "", "80", " ", "farol", "127.0.0.1:1/"}));
+    EXPECT_TRUE(LineFile::read(programDir + "jogos.txt").lines.value(0).startsWith("farol           visitante,@prot1:"));
+    EXPECT_TRUE(QFile::exists(programDir + "jogadores.txt"));
+    EXPECT_EQ(QFileInfo(programDir + "jogo.ini").permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
