@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the programs, lays out a run folder from the built server and the demo game, and starts
-# the server there (the run folder is the program's folder, so it finds the game beside it).
+# the server there (the run folder is the program's folder, so it finds the game beside it), and
+# the player client in its own folder build/run/cliente/.
 #
 # The run folder is build/run. The build draws the demo's pictures and sounds into it (and into
 # its web/ folder, where players' clients fetch them); this script adds the program and, where they
@@ -9,14 +10,17 @@
 # manual (manual/) and the demo's web folder (demo/web/: the workshop) are laid out at every run.
 #
 # A local web host serves the web folder at http://127.0.0.1:8880/, the address the demo's UrlBas
-# names, while the server runs; it is stopped when the server ends.
+# names and the client's WebHost. The client's first layout gives it a jogo.ini for the demo game:
+# the player "visitante" with a fresh password, the server named "farol" under the directory domain,
+# which the web host's address list web/ips/redir.txt maps to 127.0.0.1. Ctrl+C, or the end of
+# both programs, stops all three; the programs save their files.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
 run="$build/run"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target talewynhost demo_art
+cmake --build "$build" -j "$(nproc)" --target talewynhost talewyn demo_art
 
 mkdir -p "$run"
 cp -f "$build/server/talewynhost" "$run/talewynhost"
@@ -63,8 +67,33 @@ lay_out_book() {  # source folder, target folder
 lay_out_book "$root/manual" "$run/manual"
 lay_out_book "$root/demo/web" "$run/web"
 
-# The web host. Started in the background, it ignores Ctrl+C; the exit trap ends it once the
-# server has ended, whichever way.
+# The client: its program folder, and on its first layout its settings for the demo game. The
+# deployment values are those the client was built with.
+cache_value() {  # name: a value of the build's CMake cache
+    sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"
+}
+client_web_host="$(cache_value TALEWYN_WEB_HOST)"
+directory_domain="$(cache_value TALEWYN_DIRECTORY_DOMAIN)"
+client="$run/cliente"
+mkdir -p "$client" "$run/web/ips"
+cp -f "$build/client/talewyn" "$client/talewyn"
+if [ ! -e "$client/jogo.ini" ]; then
+    visitor_password="$(LC_ALL=C tr -dc 'a-z0-9' < /dev/urandom | head -c 10 || true)"
+    (
+        umask 077
+        # Eight lines by position; line 6 (the e-book mode) is one blank. The password goes in clear:
+        # the client stores it protected when it ends.
+        printf '%s\r\n' visitante "$visitor_password" "farol$directory_domain" "" 80 " " farol "$client_web_host/" \
+            > "$client/jogo.ini.tmp"
+    )
+    mv "$client/jogo.ini.tmp" "$client/jogo.ini"
+    echo "Client laid out in $client: player visitante, password $visitor_password"
+fi
+# The address list: the directory host's address, then the demo server's name and address.
+printf '%s\r\n' 127.0.0.1 "farol$directory_domain" 127.0.0.1 > "$run/web/ips/redir.txt"
+
+# The web host. Started in the background, it ignores Ctrl+C; the exit trap ends it once both
+# programs have ended, whichever way.
 web_log="$build/web-host.log"
 (cd "$run/web" && exec python3 -m http.server 8880 --bind 127.0.0.1) > "$web_log" 2>&1 &
 web_host=$!
@@ -75,8 +104,17 @@ if ! kill -0 "$web_host" 2>/dev/null; then
 fi
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
-    echo "No display: the server runs without its window (stop it with Ctrl+C)."
+    echo "No display: the server and the client run without their windows (stop them with Ctrl+C)."
     export QT_QPA_PLATFORM=offscreen
 fi
-cd "$run"
-./talewynhost
+
+# Both programs in the background: each ends by its exit button, closing its window, Ctrl+C (they
+# take SIGINT themselves) or SIGTERM, saving its files. The script waits for both.
+(cd "$run" && exec ./talewynhost) &
+server_pid=$!
+(cd "$client" && exec ./talewyn) &
+client_pid=$!
+trap 'kill -TERM "$server_pid" "$client_pid" 2>/dev/null || true' INT TERM
+while kill -0 "$server_pid" 2>/dev/null || kill -0 "$client_pid" 2>/dev/null; do
+    wait "$server_pid" "$client_pid" 2>/dev/null || true
+done
