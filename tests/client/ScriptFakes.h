@@ -38,7 +38,7 @@ struct FakeStatus : StatusSink {
     {
         shown << QString::number(sound) + u':' + text;
     }
-    void showText(const QString& text) override { shown << u"-:" + text; }
+    void showText(const QString& text) override { shown << QStringLiteral("-:") + text; }
 };
 
 struct FakeFiles : GameFiles {
