@@ -19,8 +19,8 @@ void StartUpToTheFirstActivation(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString programDir = dir.path() + QStringLiteral("/");
-    LineFile::write(programDir + "jogo.ini", {"visitante", "segredo", "farol.talewyn.test", "", "80", " ", "farol",
-                                             "127.0.0.1:8880/"});
+    LineFile::write(programDir + "jogo.ini", {"visitante", "segredo", "farol.talewyn.test", "", "80", " ",
+                                              "farol", "127.0.0.1:8880/"});
     LineFile::write(programDir + "jogadores.txt", {"ana", "bia", "caio"});
     LineFile::write(programDir + "jogos.txt", {"farol           visitante,segredo"});
     ClientHost::Options options;

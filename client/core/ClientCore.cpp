@@ -17,7 +17,8 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
       downloader_(platform.fetcher, settings_),
       progress_(platform.fetcher, status_),
       cache_(programDir_, settings_, downloader_),
-      transport_(settings_, deployment_, programDir_, udp_, std::move(platform.bindGamePort), downloader_, status_),
+      transport_(settings_, deployment_, programDir_, udp_, std::move(platform.bindGamePort), downloader_,
+                 status_),
       connection_(settings_, player_, transport_, status_),
       dispatcher_(transport_, guard_),
       files_(programDir_, settings_, lists_, platform.secrets)

@@ -16,9 +16,12 @@ ClientDataFiles::ClientDataFiles(QString programDir, ClientSettings& settings, P
 QString ClientDataFiles::path(File file) const
 {
     switch (file) {
-        case Ini: return programDir_ + JogoIni::FileName;
-        case Jogadores: return programDir_ + JogadoresName;
-        default: return programDir_ + JogosFile::FileName;
+        case Ini:
+            return programDir_ + JogoIni::FileName;
+        case Jogadores:
+            return programDir_ + JogadoresName;
+        default:
+            return programDir_ + JogosFile::FileName;
     }
 }
 
@@ -43,8 +46,10 @@ void ClientDataFiles::load()
 QStringList ClientDataFiles::contents(File file) const
 {
     switch (file) {
-        case Ini: return JogoIni::lines(settings_, secrets_);
-        case Jogadores: return lists_.Jogadores.lines();
+        case Ini:
+            return JogoIni::lines(settings_, secrets_);
+        case Jogadores:
+            return lists_.Jogadores.lines();
         default: {
             QStringList lines;
             for (const QString& line : lists_.Jogos.lines())
@@ -65,7 +70,8 @@ void ClientDataFiles::saveOne(File file, QStringList& failures) const
     try {
         // Every password is protected before anything is written: a failure leaves the old file.
         const QStringList lines = contents(file);
-        const LineFile::Access access = file == Jogadores ? LineFile::Access::Default : LineFile::Access::OwnerOnly;
+        const LineFile::Access access =
+            file == Jogadores ? LineFile::Access::Default : LineFile::Access::OwnerOnly;
         LineFile::writeOrThrow(target, lines, access);
     } catch (const EventError& error) {
         failures.append(error.text());

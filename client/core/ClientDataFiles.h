@@ -13,7 +13,8 @@ class ClientDataFiles {
 public:
     static constexpr QLatin1StringView JogadoresName{"jogadores.txt"};
 
-    ClientDataFiles(QString programDir, ClientSettings& settings, PlayerLists& lists, const SecretStore& secrets);
+    ClientDataFiles(QString programDir, ClientSettings& settings, PlayerLists& lists,
+                    const SecretStore& secrets);
 
     // The first activation's reading: the settings from jogo.ini, then each list from its file (a
     // file that is missing or cannot be read leaves its list empty). No message.

@@ -31,9 +31,9 @@ ClientDispatcher::ClientDispatcher(const ClientTransport& transport, EventGuard&
 const std::array<QLatin1StringView, ClientDispatcher::CodeCount>& ClientDispatcher::order()
 {
     using namespace MessageCode;
-    static const std::array<QLatin1StringView, CodeCount> codes{Msg, Pvt, Eml, Png, Sys, Bip, Off, Ddj, Lst, Wav,
-                                                                Pos, Mov, Aco, Txa, Exc, Rgs, Who, Inf, Rgt, Atr,
-                                                                Obj, Obp, Tla, Url, Lsj, Ttj, Ins, Ldj, Ifj};
+    static const std::array<QLatin1StringView, CodeCount> codes{
+        Msg, Pvt, Eml, Png, Sys, Bip, Off, Ddj, Lst, Wav, Pos, Mov, Aco, Txa, Exc,
+        Rgs, Who, Inf, Rgt, Atr, Obj, Obp, Tla, Url, Lsj, Ttj, Ins, Ldj, Ifj};
     return codes;
 }
 
@@ -41,7 +41,8 @@ void ClientDispatcher::registerHandling(QLatin1StringView code, Handling handlin
 {
     const int index = indexOf(code);
     if (index < 0)
-        throw std::logic_error("a handling for a code the client does not take: " + code.toString().toStdString());
+        throw std::logic_error("a handling for a code the client does not take: " +
+                               code.toString().toStdString());
     handlings_[static_cast<size_t>(index)] = std::move(handling);
 }
 
@@ -55,7 +56,8 @@ void ClientDispatcher::UDP1DataReceived(const QByteArray& datagram, const QStrin
 {
     // Only the server the last datagram went to is heard (none before the first send); its port
     // is not looked at.
-    if (stopped_ || transport_.currentServerAddress().isEmpty() || fromIp != transport_.currentServerAddress())
+    if (stopped_ || transport_.currentServerAddress().isEmpty() ||
+        fromIp != transport_.currentServerAddress())
         return;
     const std::optional<Frames::ServerFrame> frame = Frames::cutServerFrame(TextCodec::decode(datagram));
     if (!frame)

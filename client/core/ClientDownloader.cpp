@@ -8,7 +8,8 @@ QString ClientDownloader::DownloadFile(const QString& dir, const QString& urlBas
 {
     QString base = urlBase;
     base.replace(u'\\', u'/');
-    return ::DownloadFile(fetcher_, dir, base, fileName, DownloadSettings{settings_.Proxy, settings_.PrPort, {}, {}});
+    return ::DownloadFile(fetcher_, dir, base, fileName,
+                          DownloadSettings{settings_.Proxy, settings_.PrPort, {}, {}});
 }
 
 bool ClientDownloader::busy() const

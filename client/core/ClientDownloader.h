@@ -10,7 +10,10 @@ struct ClientSettings;
 // and no login. One download at a time: one asked for inside another's wait fails at once.
 class ClientDownloader {
 public:
-    ClientDownloader(HttpFetcher& fetcher, const ClientSettings& settings) : fetcher_(fetcher), settings_(settings) {}
+    ClientDownloader(HttpFetcher& fetcher, const ClientSettings& settings)
+        : fetcher_(fetcher), settings_(settings)
+    {
+    }
 
     // urlBase + fileName into dir + fileName; "Ok!", "Erro no download!" or "Não encontrei
     // arquivo!". A "\" in the base goes out as "/". Throws EventError when the file cannot be made.

@@ -12,10 +12,10 @@ struct ClientSettings {
     static constexpr int LineCount = 8;
     static constexpr QLatin1StringView DefaultJogo{"zorv"};
 
-    QString Nick;                           // 1
-    QString Senha;                          // 2: stored protected
-    QString Server;                         // 3: host name, dotted address or a name under the DirectoryDomain
-    QString Proxy;                          // 4: HTTP proxy host, empty for none
+    QString Nick;    // 1
+    QString Senha;   // 2: stored protected
+    QString Server;  // 3: host name, dotted address or a name under the DirectoryDomain
+    QString Proxy;   // 4: HTTP proxy host, empty for none
     QString PrPort = QStringLiteral("80");  // 5: HTTP proxy port
     QChar EbookMode{u' '};                  // 6: " " the news index, anything else the manual
     QString Jogo{DefaultJogo};              // 7: the game: its cache folder and URL segment

@@ -14,9 +14,9 @@
 
 #include <QFile>
 
-ClientTransport::ClientTransport(const ClientSettings& settings, const Deployment& deployment, QString programDir,
-                                 UdpEndpoint& udp, BindGamePort bind, ClientDownloader& downloader,
-                                 StatusSink& status)
+ClientTransport::ClientTransport(const ClientSettings& settings, const Deployment& deployment,
+                                 QString programDir, UdpEndpoint& udp, BindGamePort bind,
+                                 ClientDownloader& downloader, StatusSink& status)
     : settings_(settings),
       deployment_(deployment),
       programDir_(std::move(programDir)),
@@ -32,7 +32,8 @@ bool ClientTransport::bindGamePort()
     QString error;
     portHeld_ = bind_ && bind_(&error);
     if (!portHeld_)
-        status_.ShowStatus(Sons::Erro, QStringLiteral("A porta %1 está ocupada: nada será enviado!").arg(Ports::ClientPort));
+        status_.ShowStatus(
+            Sons::Erro, QStringLiteral("A porta %1 está ocupada: nada será enviado!").arg(Ports::ClientPort));
     return portHeld_;
 }
 
@@ -45,7 +46,8 @@ bool ClientTransport::SendToServer(const QString& message)
         return false;
     if (!portHeld_ && !bindGamePort())
         return false;
-    const QByteArray datagram = TextCodec::encode(Frames::buildClientFrame(settings_.Nick, settings_.Senha, message));
+    const QByteArray datagram =
+        TextCodec::encode(Frames::buildClientFrame(settings_.Nick, settings_.Senha, message));
     if (datagram.size() > Frames::DatagramLimit) {
         status_.ShowStatus(Sons::Erro, QStringLiteral("Mensagem longa demais: não foi enviada!"));
         return false;
@@ -58,7 +60,8 @@ bool ClientTransport::SendToServer(const QString& message)
 
 bool ClientTransport::workOutAddress(const QString& server)
 {
-    const bool listed = !deployment_.DirectoryDomain.isEmpty() && server.contains(deployment_.DirectoryDomain);
+    const bool listed =
+        !deployment_.DirectoryDomain.isEmpty() && server.contains(deployment_.DirectoryDomain);
     if (!listed) {
         remoteHost_ = server;
     } else {
@@ -77,7 +80,8 @@ bool ClientTransport::workOutAddress(const QString& server)
 std::optional<QString> ClientTransport::lookUpInAddressList(const QString& server)
 {
     const QString path = programDir_ + AddressList::FileName;
-    const QString result = downloader_.DownloadFile(programDir_, deployment_.addressListBase(), AddressList::FileName);
+    const QString result =
+        downloader_.DownloadFile(programDir_, deployment_.addressListBase(), AddressList::FileName);
     std::optional<QString> address;
     if (result == DownloadResult::Ok)
         address = AddressList::lookUp(LineFile::read(path).lines, server, deployment_.DirectoryHost);

@@ -24,8 +24,8 @@ public:
     // program holds it.
     using BindGamePort = std::function<bool(QString* error)>;
 
-    ClientTransport(const ClientSettings& settings, const Deployment& deployment, QString programDir, UdpEndpoint& udp,
-                    BindGamePort bind, ClientDownloader& downloader, StatusSink& status);
+    ClientTransport(const ClientSettings& settings, const Deployment& deployment, QString programDir,
+                    UdpEndpoint& udp, BindGamePort bind, ClientDownloader& downloader, StatusSink& status);
 
     // Empties the status text, then sends at most one datagram. Refused, with a status text, when
     // the game port is not held (replies would reach another program), when the frame is longer

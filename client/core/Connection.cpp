@@ -12,8 +12,8 @@
 #include "Sons.h"
 #include "StatusSink.h"
 
-Connection::Connection(const ClientSettings& settings, OwnPlayerState& player, ServerLink& link, StatusSink& status,
-                       QObject* parent)
+Connection::Connection(const ClientSettings& settings, OwnPlayerState& player, ServerLink& link,
+                       StatusSink& status, QObject* parent)
     : QObject(parent), settings_(settings), player_(player), link_(link), status_(status)
 {
 }
@@ -115,7 +115,8 @@ void Connection::handleDdj(const QString& payload)
     // A mask that ends early withholds the rights it does not reach.
     player_.permissions = atrib.mask.leftJustified(PermissionMask::Length, u'-');
     for (int i = 0; i < Atrib::AttributeCount; ++i)
-        player_.attributes[static_cast<size_t>(i)] = IntegerText::decimal(atrib.attributes[static_cast<size_t>(i)]);
+        player_.attributes[static_cast<size_t>(i)] =
+            IntegerText::decimal(atrib.attributes[static_cast<size_t>(i)]);
 
     const bool entering = !player_.connected;
     if (entering)

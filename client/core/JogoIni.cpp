@@ -11,15 +11,32 @@ constexpr int EbookModeLine = 6;
 void take(ClientSettings& settings, int number, const QString& text, const SecretStore& secrets)
 {
     switch (number) {
-        case 1: settings.Nick = text; break;
-        case 2: settings.Senha = secrets.unprotect(text); break;
-        case 3: settings.Server = text; break;
-        case 4: settings.Proxy = text; break;
-        case 5: settings.PrPort = text; break;
-        case EbookModeLine: settings.EbookMode = text.front(); break;
-        case 7: settings.Jogo = text; break;
-        case 8: settings.Url = text; break;
-        default: break;
+        case 1:
+            settings.Nick = text;
+            break;
+        case 2:
+            settings.Senha = secrets.unprotect(text);
+            break;
+        case 3:
+            settings.Server = text;
+            break;
+        case 4:
+            settings.Proxy = text;
+            break;
+        case 5:
+            settings.PrPort = text;
+            break;
+        case EbookModeLine:
+            settings.EbookMode = text.front();
+            break;
+        case 7:
+            settings.Jogo = text;
+            break;
+        case 8:
+            settings.Url = text;
+            break;
+        default:
+            break;
     }
 }
 
@@ -44,9 +61,8 @@ LineFile::ReadStatus read(const QString& path, ClientSettings& settings, const S
 
 QStringList lines(const ClientSettings& settings, const SecretStore& secrets)
 {
-    return {settings.Nick,  secrets.protect(settings.Senha), settings.Server,
-            settings.Proxy, settings.PrPort,                  QString(settings.EbookMode),
-            settings.Jogo,  settings.Url};
+    return {settings.Nick,   secrets.protect(settings.Senha), settings.Server, settings.Proxy,
+            settings.PrPort, QString(settings.EbookMode),     settings.Jogo,   settings.Url};
 }
 
 }  // namespace JogoIni

@@ -13,10 +13,13 @@ std::optional<int> of(int key)
         case Qt::Key_Control:
         case Qt::Key_Alt:
         case Qt::Key_AltGr:
-        case Qt::Key_CapsLock: return std::nullopt;
+        case Qt::Key_CapsLock:
+            return std::nullopt;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return Sons::Enter;
-        default: return Sons::Tecla;
+        case Qt::Key_Enter:
+            return Sons::Enter;
+        default:
+            return Sons::Tecla;
     }
 }
 

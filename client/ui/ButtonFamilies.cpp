@@ -32,8 +32,8 @@ PictureButton* ButtonFamilies::bar(QWidget* parent, const char* name, QPoint at,
 PictureButton* ButtonFamilies::bar(QWidget* parent, const char* name, QPoint at, const QString& caption,
                                    int captionOffset)
 {
-    auto* button = PictureButton::withCaption(parent, QString::fromLatin1(name), at.x(), at.y(), bar_, caption,
-                                              captionOffset);
+    auto* button = PictureButton::withCaption(parent, QString::fromLatin1(name), at.x(), at.y(), bar_,
+                                              caption, captionOffset);
     connect(button, &PictureButton::mouseDown, this, &ButtonFamilies::Bx1MouseDown);
     connect(button, &PictureButton::mouseUp, this, &ButtonFamilies::Bx1MouseUp);
     return button;

@@ -24,7 +24,8 @@ public:
     PictureButton* small(QWidget* parent, const char* name, QPoint at, const QString& hint = QString());
     PictureButton* bar(QWidget* parent, const char* name, QPoint at, const QString& hint = QString());
     // A bar button with its caption beside it, captionOffset pixels right of its left edge.
-    PictureButton* bar(QWidget* parent, const char* name, QPoint at, const QString& caption, int captionOffset);
+    PictureButton* bar(QWidget* parent, const char* name, QPoint at, const QString& caption,
+                       int captionOffset);
     // The picture is the one the artwork holds under the button's name.
     SpriteButton* sprite(QWidget* parent, const char* name, QPoint at, const QString& hint = QString());
 

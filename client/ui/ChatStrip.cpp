@@ -3,8 +3,8 @@
 #include "ButtonFamilies.h"
 #include "SkinLayout.h"
 
-#include <QWidget>
 #include <QPlainTextEdit>
+#include <QWidget>
 
 ChatStrip::ChatStrip(QWidget* form, ButtonFamilies& buttons) : QObject(form)
 {

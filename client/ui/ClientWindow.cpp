@@ -60,8 +60,10 @@ bool isInput(QEvent::Type type)
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-        case QEvent::Wheel: return true;
-        default: return false;
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -128,7 +130,8 @@ void ClientWindow::buildPages()
     gamePage = new GamePage;
     readerPage = new ReaderPage;
     playerPage = new PlayerPage(*buttons, core_.lists().Jogadores);
-    for (QWidget* page : std::initializer_list<QWidget*>{settingsPage, gamePage, readerPage, playerPage, extraPage})
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{settingsPage, gamePage, readerPage, playerPage, extraPage})
         Abook->addWidget(page);
 
     settingsSidePage = new SettingsSidePage(settings, core_.lists().Jogos, core_.sons());
@@ -141,9 +144,9 @@ void ClientWindow::buildPages()
         Abook1->addWidget(page);
 
     // Edit3KeyDown: the settings edits and the player page's.
-    for (QWidget* edit : std::initializer_list<QWidget*>{settingsPage->Nick, settingsPage->Senha, settingsPage->Jogo,
-                                                          settingsPage->Url, settingsSidePage->Proxy,
-                                                          settingsSidePage->PrPort, settingsSidePage->Server})
+    for (QWidget* edit : std::initializer_list<QWidget*>{
+             settingsPage->Nick, settingsPage->Senha, settingsPage->Jogo, settingsPage->Url,
+             settingsSidePage->Proxy, settingsSidePage->PrPort, settingsSidePage->Server})
         keySounds->bind(edit);
     for (QLineEdit* edit : playerPage->edits())
         keySounds->bind(edit);
@@ -168,7 +171,8 @@ void ClientWindow::bindCore()
     Connection& connection = core_.connection();
     connect(&connection, &Connection::identityEditable, settingsPage, &SettingsPage::setIdentityEditable);
     connect(&connection, &Connection::gameEntered, this, [this] { showPages(GamePageIndex); });
-    connect(&connection, &Connection::chatInputFocused, chatStrip->Memo1, [this] { chatStrip->Memo1->setFocus(); });
+    connect(&connection, &Connection::chatInputFocused, chatStrip->Memo1,
+            [this] { chatStrip->Memo1->setFocus(); });
     connect(&connection, &Connection::onlineListCleared, onlineListPage->Lista, &QTextEdit::clear);
     connect(&connection, &Connection::whoIsHereCleared, whoStrip, &WhoStrip::clear);
     connect(&core_, &ClientCore::settingsChanged, this, [this] {

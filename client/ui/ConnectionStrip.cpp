@@ -6,8 +6,8 @@
 #include "SkinLayout.h"
 #include "SpriteButton.h"
 
-#include <QWidget>
 #include <QLabel>
+#include <QWidget>
 
 ConnectionStrip::ConnectionStrip(QWidget* form, ButtonFamilies& buttons, const ExtraPage& extra,
                                  Connection& connection, EventGuard& guard)
@@ -36,6 +36,8 @@ void ConnectionStrip::Bs2MouseUp()
 
 void ConnectionStrip::showLamp(Connection::Lamp lamp)
 {
-    const QLabel* face = lamp == Connection::Lamp::L2 ? extra_.L2 : lamp == Connection::Lamp::L1 ? extra_.L1 : extra_.L0;
+    const QLabel* face = lamp == Connection::Lamp::L2   ? extra_.L2
+                         : lamp == Connection::Lamp::L1 ? extra_.L1
+                                                        : extra_.L0;
     Luz1->setPixmap(face->pixmap());
 }

@@ -2,8 +2,8 @@
 
 #include "SkinLayout.h"
 
-#include <QWidget>
 #include <QLabel>
+#include <QWidget>
 
 ObjectStrip::ObjectStrip(QWidget* form) : QObject(form)
 {

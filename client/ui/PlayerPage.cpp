@@ -39,11 +39,16 @@ const std::array<Field, 13> Fields{{
     {&PlayerPage::Edit15, "Edit15", "Poder:", 60, 0, "( valor )"},
 }};
 
-constexpr std::array<const char*, 10> PermissionCaptions{
-    "... alterar propriedades dos jogadores", "... alterar objetos dos jogadores", "... alterar local do jogador",
-    "... alterar condição do jogador",        "... carregar até 5 objetos",       "... editar objetos",
-    "... editar jogo",                        "... criar objeto",                  "... criar ação",
-    "... criar posição"};
+constexpr std::array<const char*, 10> PermissionCaptions{"... alterar propriedades dos jogadores",
+                                                         "... alterar objetos dos jogadores",
+                                                         "... alterar local do jogador",
+                                                         "... alterar condição do jogador",
+                                                         "... carregar até 5 objetos",
+                                                         "... editar objetos",
+                                                         "... editar jogo",
+                                                         "... criar objeto",
+                                                         "... criar ação",
+                                                         "... criar posição"};
 
 struct Admin {
     PictureButton* PlayerPage::*button;
@@ -104,11 +109,12 @@ PlayerPage::PlayerPage(ButtonFamilies& buttons, LineList& jogadores, QWidget* pa
     PageStyle::caption(this, QStringLiteral("Permissão:"), 292, 3);
     Img10 = named(new QLabel(this), "Img10");
     Img10->setGeometry(352, 5, 90, 9);
-    Img10->setPixmap(QPixmap::fromImage(ClientArtwork::image(QStringLiteral("Img10.bmp"), SkinLayout::PermissionBitmap)));
+    Img10->setPixmap(
+        QPixmap::fromImage(ClientArtwork::image(QStringLiteral("Img10.bmp"), SkinLayout::PermissionBitmap)));
     Img10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (int n = 0; n < 10; ++n) {
-        QLabel* label = PageStyle::caption(this, QString::fromUtf8(PermissionCaptions[static_cast<size_t>(n)]), 292,
-                                           18 + 13 * n);
+        QLabel* label = PageStyle::caption(
+            this, QString::fromUtf8(PermissionCaptions[static_cast<size_t>(n)]), 292, 18 + 13 * n);
         label->setObjectName(QStringLiteral("Prm%1").arg(n));
         label->setGeometry(292, 18 + 13 * n, 210, 12);
         label->setCursor(Qt::PointingHandCursor);
@@ -117,7 +123,8 @@ PlayerPage::PlayerPage(ButtonFamilies& buttons, LineList& jogadores, QWidget* pa
 
     int k = 0;
     for (const Admin& admin : AdminButtons)
-        this->*admin.button = buttons.bar(this, admin.name, {292, 156 + 16 * k++}, QString::fromUtf8(admin.caption), 26);
+        this->*admin.button =
+            buttons.bar(this, admin.name, {292, 156 + 16 * k++}, QString::fromUtf8(admin.caption), 26);
     Lb49 = named(PageStyle::caption(this, QString(), 292, 302), "Lb49");
     Lb49->setGeometry(292, 302, 210, 14);
 }

@@ -15,8 +15,10 @@ SettingEdit* settingEdit(QWidget* page, const char* name, const QString& label, 
                          int typingLimit = 0, bool password = false)
 {
     PageStyle::caption(page, label, 8, y + 3);
-    auto* edit = new SettingEdit(page, QString::fromLatin1(name), QRect(80, y, 164, 20), typingLimit, password);
-    QObject::connect(edit, &SettingEdit::settingEdited, page, [&value](const QString& text) { value = text; });
+    auto* edit =
+        new SettingEdit(page, QString::fromLatin1(name), QRect(80, y, 164, 20), typingLimit, password);
+    QObject::connect(edit, &SettingEdit::settingEdited, page,
+                     [&value](const QString& text) { value = text; });
     return edit;
 }
 

@@ -17,7 +17,8 @@ SettingEdit* settingEdit(QWidget* page, const char* name, const QString& label, 
 {
     PageStyle::caption(page, label, 4, geometry.y() + 3);
     auto* edit = new SettingEdit(page, QString::fromLatin1(name), geometry);
-    QObject::connect(edit, &SettingEdit::settingEdited, page, [&value](const QString& text) { value = text; });
+    QObject::connect(edit, &SettingEdit::settingEdited, page,
+                     [&value](const QString& text) { value = text; });
     return edit;
 }
 
@@ -47,7 +48,8 @@ SettingsSidePage::SettingsSidePage(ClientSettings& settings, LineList& jogos, So
 
     Proxy = settingEdit(this, "Proxy", QStringLiteral("Proxy:"), QRect(62, 137, 135, 20), settings_.Proxy);
     PrPort = settingEdit(this, "PrPort", QStringLiteral("Porta:"), QRect(62, 164, 60, 20), settings_.PrPort);
-    Server = settingEdit(this, "Server", QStringLiteral("Servidor:"), QRect(62, 191, 135, 20), settings_.Server);
+    Server =
+        settingEdit(this, "Server", QStringLiteral("Servidor:"), QRect(62, 191, 135, 20), settings_.Server);
 
     Cds = checkBox(this, "Cds", QStringLiteral("Sem som"), 222, QStringLiteral("Sem efeitos sonoros"));
     Rol = checkBox(this, "Rol", QStringLiteral("Rolagem do texto"), 244,

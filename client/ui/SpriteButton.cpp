@@ -6,7 +6,8 @@
 #include <QPainter>
 
 SpriteButton::SpriteButton(QWidget* parent, const QString& name, QPoint at, QImage picture)
-    : QLabel(parent), picture_(std::move(picture).convertToFormat(QImage::Format_RGB32))  // the artwork is 256-colour
+    : QLabel(parent),
+      picture_(std::move(picture).convertToFormat(QImage::Format_RGB32))  // the artwork is 256-colour
 {
     setObjectName(name);
     setGeometry(QRect(at, SkinLayout::SpriteFace));

@@ -7,8 +7,8 @@
 #include "SkinLayout.h"
 #include "UiStyle.h"
 
-#include <QWidget>
 #include <QLabel>
+#include <QWidget>
 
 StatusStrip::StatusStrip(QWidget* form, ClientStatus& status, DownloadProgress& progress) : QObject(form)
 {
@@ -42,6 +42,6 @@ void StatusStrip::showLamp(DownloadProgress::Lamp lamp)
 {
     const int colour = lamp == DownloadProgress::Lamp::Busy        ? Red
                        : lamp == DownloadProgress::Lamp::Receiving ? Lime
-                                                                    : Maroon;
+                                                                   : Maroon;
     Shp1->setBrushColor(UiStyle::fromColourValue(colour));
 }

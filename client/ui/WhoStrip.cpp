@@ -7,9 +7,9 @@
 #include "SkinRegion.h"
 #include "UiStyle.h"
 
-#include <QWidget>
 #include <QBitmap>
 #include <QLabel>
+#include <QWidget>
 
 WhoStrip::WhoStrip(QWidget* form, ButtonFamilies& buttons) : QObject(form)
 {
@@ -23,8 +23,8 @@ WhoStrip::WhoStrip(QWidget* form, ButtonFamilies& buttons) : QObject(form)
     clear();
 
     Bt3 = buttons.small(form, "Bt3", SkinLayout::Bt3.topLeft(), QStringLiteral("Detalhes do jogador"));
-    Label10 = UiStyle::caption(form, QStringLiteral("Jogador"), SkinLayout::Label10.x(), SkinLayout::Label10.y(),
-                               Fonts::formFont(), QColor(0, 0, 128));
+    Label10 = UiStyle::caption(form, QStringLiteral("Jogador"), SkinLayout::Label10.x(),
+                               SkinLayout::Label10.y(), Fonts::formFont(), QColor(0, 0, 128));
     Label10->setObjectName(QStringLiteral("Label10"));
 }
 

@@ -47,7 +47,10 @@ public:
                                         *error = QStringLiteral("ocupada");
                                     return portFree;
                                 },
-                                fetcher, secrets, sounds, wav};
+                                fetcher,
+                                secrets,
+                                sounds,
+                                wav};
         core = std::make_unique<ClientCore>(programDir, deployment, platform);
         core->guard().setErrorBox([this](const QString& text) { errors << text; });
     }

@@ -26,8 +26,8 @@ struct BrokenSecretStore final : SecretStore {
     QString unprotect(const QString& line) const override { return line; }
 };
 
-const QStringList EightLines{"ana", "segredo", "farol.talewyn.test", "proxy.local", "3128", "*", "farol",
-                             "127.0.0.1:8880/"};
+const QStringList EightLines{"ana", "segredo", "farol.talewyn.test", "proxy.local", "3128",
+                             "*",   "farol",   "127.0.0.1:8880/"};
 
 }  // namespace
 
@@ -107,16 +107,16 @@ TEST_F(ClientFiles, PasswordsInClearAreReadAndWrittenBackProtected)
     write("jogos.txt", {game + "ana,segredo", longGame + "bia,x,y", "sem virgula"});
     core->firstActivation();
     EXPECT_EQ(settings().Senha, "segredo");
-    EXPECT_EQ(core->lists().Jogos.lines(), (QStringList{game + "ana,segredo", longGame + "bia,x,y", "sem virgula"}));
+    EXPECT_EQ(core->lists().Jogos.lines(),
+              (QStringList{game + "ana,segredo", longGame + "bia,x,y", "sem virgula"}));
     EXPECT_EQ(JogosFile::shownPart(longGame + "bia,x,y"), longGame + "bia");
 
     core->shutdown();
     EXPECT_EQ(read("jogo.ini").value(1), secrets.protect("segredo"));
     EXPECT_EQ(read("jogadores.txt"), (QStringList{"bia", "caio"}));
     // The password field begins after the first "," from character 17 on.
-    EXPECT_EQ(read("jogos.txt"),
-              (QStringList{game + "ana," + secrets.protect("segredo"), longGame + "bia," + secrets.protect("x,y"),
-                           "sem virgula"}));
+    EXPECT_EQ(read("jogos.txt"), (QStringList{game + "ana," + secrets.protect("segredo"),
+                                              longGame + "bia," + secrets.protect("x,y"), "sem virgula"}));
 }
 
 TEST_F(ClientFiles, AFileUnreadableAtStartIsNotWrittenAndTheOthersAre)

@@ -15,9 +15,8 @@ public:
     {
         connectable();
         for (const QLatin1StringView code : ClientDispatcher::order())
-            core->dispatcher().registerHandling(code, [this, code](const QString& payload) {
-                handled << code + u'=' + payload;
-            });
+            core->dispatcher().registerHandling(
+                code, [this, code](const QString& payload) { handled << code + u'=' + payload; });
     }
 
     void sendSomething() { core->transport().SendToServer("png:"); }
@@ -30,9 +29,11 @@ TEST_F(Dispatcher, TheTableHoldsTheTwentyNineCodesInTheirOrder)
     QStringList codes;
     for (const QLatin1StringView code : ClientDispatcher::order())
         codes << code;
-    EXPECT_EQ(codes.join(' '), "msg pvt eml png sys bip off ddj lst wav pos mov aco txa exc rgs who inf rgt atr obj "
-                               "obp tla url lsj ttj ins ldj ifj");
-    EXPECT_THROW(core->dispatcher().registerHandling(MessageCode::Slc, [](const QString&) {}), std::logic_error);
+    EXPECT_EQ(codes.join(' '),
+              "msg pvt eml png sys bip off ddj lst wav pos mov aco txa exc rgs who inf rgt atr obj "
+              "obp tla url lsj ttj ins ldj ifj");
+    EXPECT_THROW(core->dispatcher().registerHandling(MessageCode::Slc, [](const QString&) {}),
+                 std::logic_error);
 }
 
 TEST_F(Dispatcher, NothingIsHeardBeforeTheFirstSendNorFromAnotherAddress)
@@ -53,19 +54,20 @@ TEST_F(Dispatcher, TheFrameTestAndTheCut)
         QString handled;  // empty: ignored
     };
     const Case cases[] = {
-        {"u/#png", ""},             // 6 characters
-        {"u/#png:", "png="},        // exactly 7: an empty payload
-        {"uX#sys?Ok", "sys=Ok"},    // the 2nd and 7th characters are not looked at
-        {"U/#sys:Ok", ""},          // the 1st must be "u"
-        {"u/$sys:Ok", ""},          // the 3rd must be "#"
-        {"u/#MSG:oi", ""},          // codes are case-sensitive
-        {"u/#zzz:oi", ""},          // outside the table
+        {"u/#png", ""},               // 6 characters
+        {"u/#png:", "png="},          // exactly 7: an empty payload
+        {"uX#sys?Ok", "sys=Ok"},      // the 2nd and 7th characters are not looked at
+        {"U/#sys:Ok", ""},            // the 1st must be "u"
+        {"u/$sys:Ok", ""},            // the 3rd must be "#"
+        {"u/#MSG:oi", ""},            // codes are case-sensitive
+        {"u/#zzz:oi", ""},            // outside the table
         {"u/#sys: Ok!", "sys= Ok!"},  // a blank after the ":" stays
     };
     for (const Case& c : cases) {
         handled.clear();
         receive(c.datagram);
-        EXPECT_EQ(handled, c.handled.isEmpty() ? QStringList() : QStringList{c.handled}) << c.datagram.toStdString();
+        EXPECT_EQ(handled, c.handled.isEmpty() ? QStringList() : QStringList{c.handled})
+            << c.datagram.toStdString();
     }
 }
 
@@ -91,9 +93,8 @@ TEST_F(Dispatcher, AnErrorEndsOneDatagramAndAtMostOneBoxIsOpen)
         if (boxes == 1)
             receive("u/#ddj:0!a|b|f:*:x|");
     });
-    core->dispatcher().registerHandling(MessageCode::Ddj, [this](const QString& payload) {
-        core->connection().handleDdj(payload);
-    });
+    core->dispatcher().registerHandling(
+        MessageCode::Ddj, [this](const QString& payload) { core->connection().handleDdj(payload); });
     receive("u/#ddj:0!a|b|f:*:y|");
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(errors, QStringList{"'y' não é um número inteiro válido"});

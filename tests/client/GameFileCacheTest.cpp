@@ -93,7 +93,9 @@ TEST_F(Cache, FreshnessDecidesWhetherACachedCopyIsFetchedAgain)
         {"an empty exc", {""}, false},
         {"listed, its time equal to the value", {"a.jpg", QString::number(t)}, false},
         {"listed, older than its value", {"a.jpg", QString::number(t + 1)}, true},
-        {"listed twice, the second pair makes it fresh", {"a.jpg", QString::number(t + 5), "a.jpg", QString::number(t - 1)}, false},
+        {"listed twice, the second pair makes it fresh",
+         {"a.jpg", QString::number(t + 5), "a.jpg", QString::number(t - 1)},
+         false},
         {"names compare exactly", {"A.jpg", QString::number(t + 1)}, false},
     };
     web.route("/farol/a.jpg", {200, "novo"});
@@ -190,14 +192,16 @@ TEST_F(Cache, TheStatusLineFollowsADownload)
     DownloadProgress& progress = core->progress();
     QObject::connect(&progress, &DownloadProgress::lampChanged,
                      [&](DownloadProgress::Lamp lamp) { shown << QStringLiteral("lamp %1").arg(int(lamp)); });
-    QObject::connect(&progress, &DownloadProgress::gaugeChanged,
-                     [&](qint64 position, qint64 maximum) { shown << QStringLiteral("G1 %1/%2").arg(position).arg(maximum); });
-    QObject::connect(&core->status(), &ClientStatus::textChanged, [&](const QString& text) { shown << "Stk " + text; });
+    QObject::connect(&progress, &DownloadProgress::gaugeChanged, [&](qint64 position, qint64 maximum) {
+        shown << QStringLiteral("G1 %1/%2").arg(position).arg(maximum);
+    });
+    QObject::connect(&core->status(), &ClientStatus::textChanged,
+                     [&](const QString& text) { shown << "Stk " + text; });
     web.route("/farol/a.jpg", {200, "12345678", 4, 30});
     EXPECT_TRUE(ensure("a.jpg"));
     // Begin: gauge 0, text, red; each block: the gauge over the length, lime; end: 0, maroon, text gone.
-    EXPECT_EQ(shown, (QStringList{"G1 0/100", "Stk Baixando arquivo...", "lamp 1", "G1 4/8", "lamp 2", "G1 8/8",
-                                  "lamp 2", "G1 0/8", "lamp 0", "Stk "}));
+    EXPECT_EQ(shown, (QStringList{"G1 0/100", "Stk Baixando arquivo...", "lamp 1", "G1 4/8", "lamp 2",
+                                  "G1 8/8", "lamp 2", "G1 0/8", "lamp 0", "Stk "}));
 }
 
 TEST_F(Cache, WithoutAContentLengthTheGaugeStaysAtZero)

@@ -52,8 +52,10 @@ TEST(AddressList, NamesAndTheDirectoryHost)
          "10.0.0.1"},
         {"names compare exactly", {"10.0.0.1", "Farol.talewyn.test", "127.0.0.9"}, "farol.talewyn.test", {}},
         {"only line 0", {"10.0.0.1"}, "farol.talewyn.test", {}},
-        {"a dangling last name", {"10.0.0.1", "a.talewyn.test", "127.0.0.2", "farol.talewyn.test"},
-         "farol.talewyn.test", {}},
+        {"a dangling last name",
+         {"10.0.0.1", "a.talewyn.test", "127.0.0.2", "farol.talewyn.test"},
+         "farol.talewyn.test",
+         {}},
         {"an empty list and the directory host", {}, directory, {}},
     };
     for (const Case& c : cases) {

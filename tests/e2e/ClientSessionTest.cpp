@@ -66,10 +66,11 @@ struct ClientOnLoopback {
 
 TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
 {
-    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.3", "127.0.0.250"})) << "the fixed ports stay taken";
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.3", "127.0.0.250"}))
+        << "the fixed ports stay taken";
     ServerProcess server;
-    server.writeFile("config.ini", {"Dono", "clara", "Jogo", "", "localhost", "", "80", "", "30", "localhost/", "", "",
-                                    "hall"});
+    server.writeFile("config.ini", {"Dono", "clara", "Jogo", "", "localhost", "", "80", "", "30",
+                                    "localhost/", "", "", "hall"});
     server.writeFile("cadastro.txt", {",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,"});
     server.writeFile("regras.inf", {"0", "Seja gentil."});
     server.writeFile("hall.txt", {"hall.jpg", "", "", "5"});
@@ -80,7 +81,7 @@ TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
 
     ClientOnLoopback ana(QStringLiteral("127.0.0.2"));
     ana.core.settings().Server = "127.0.0.1";
-    ana.core.settings().Nick = "Ana";
+    ana.core.settings().Nick = "João";  // Windows-1252 on the wire: the server lists the same nick
     ana.core.settings().Senha = "pw";
     ana.core.settings().Jogo = "farol";
     ana.press(ana.window.connectionStrip->Bs2);
@@ -90,12 +91,12 @@ TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
     EXPECT_EQ(ana.window.Abook->currentIndex(), 1);
     EXPECT_EQ(ana.core.player().place, "hall");
     EXPECT_EQ(ana.core.status().text(), "Conectado ao jogo farol");
-    EXPECT_EQ(bia.drain().filter("lst").last(), "u/#lst:0!Bia|0!Ana|...");
+    EXPECT_EQ(bia.drain().filter("lst").last(), "u/#lst:0!Bia|0!João|...");
 
     ana.press(ana.window.connectionStrip->Bs2);
     EXPECT_TRUE(ana.lampShows(ana.window.extraPage->L0));
     EXPECT_FALSE(ana.core.player().connected);
-    // The server let Ana go: Bia sees her leave.
+    // The server let João go: Bia sees him leave.
     EXPECT_EQ(bia.drain().filter("lst").value(0), "u/#lst:0!Bia|...");
 }
 
@@ -106,7 +107,8 @@ TEST(ClientProgram, StoppedByASignalItWritesItsFiles)
     const QString programDir = dir.path() + "/programa/";
     QDir().mkpath(programDir);
     ASSERT_TRUE(QFile::copy(QStringLiteral(TALEWYN_PATH), programDir + "talewyn"));
-    LineFile::write(programDir + "jogo.ini", {"visitante", "segredo", "localhost", "", "80", " ", "farol", "127.0.0.1:1/"});
+    LineFile::write(programDir + "jogo.ini",
+                    {"visitante", "segredo", "localhost", "", "80", " ", "farol", "127.0.0.1:1/"});
     LineFile::write(programDir + "jogos.txt", {"farol           visitante,segredo"});
 
     QProcess client;
@@ -136,7 +138,9 @@ TEST(ClientProgram, StoppedByASignalItWritesItsFiles)
     EXPECT_EQ(ini[0], "visitante");
     EXPECT_TRUE(ini[1].startsWith("@prot1:")) << ini[1].toStdString();
     EXPECT_EQ(ini.mid(2), (QStringList{"localhost", "", "80", " ", "farol", "127.0.0.1:1/"}));
-    EXPECT_TRUE(LineFile::read(programDir + "jogos.txt").lines.value(0).startsWith("farol           visitante,@prot1:"));
+    EXPECT_TRUE(LineFile::read(programDir + "jogos.txt")
+                    .lines.value(0)
+                    .startsWith("farol           visitante,@prot1:"));
     EXPECT_TRUE(QFile::exists(programDir + "jogadores.txt"));
     EXPECT_EQ(QFileInfo(programDir + "jogo.ini").permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
 }

@@ -30,8 +30,8 @@ public:
 
 TEST_F(Screenshots, OfThePagesAButtonAndADownload)
 {
-    LineFile::write(programDir + "jogo.ini", {"visitante", "segredo", "farol.talewyn.test", "", "80", " ", "farol",
-                                             web.base()});
+    LineFile::write(programDir + "jogo.ini",
+                    {"visitante", "segredo", "farol.talewyn.test", "", "80", " ", "farol", web.base()});
     LineFile::write(programDir + "jogos.txt", {"farol           visitante,segredo", "zorv            ana,x"});
     open();
     shoot("page0");

@@ -10,8 +10,8 @@
 #include "SettingEdit.h"
 #include "SettingsPage.h"
 #include "SettingsSidePage.h"
-#include "StatusStrip.h"
 #include "SkinLayout.h"
+#include "StatusStrip.h"
 #include "ViewButtons.h"
 
 #include <QCheckBox>
@@ -29,7 +29,10 @@ class Window : public ClientWindowFixture {
 public:
     Window() { open(); }
 
-    QImage shown(QLabel* label) const { return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage shown(QLabel* label) const
+    {
+        return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     QImage face(const QImage& sprite, int x) const
     {
         return sprite.copy(QRect(QPoint(x, 0), SkinLayout::SpriteFace)).convertToFormat(QImage::Format_RGB32);
@@ -49,9 +52,11 @@ TEST_F(Window, FormCreationOpensTheSkinShapedWindowOnItsSettingsPage)
     EXPECT_EQ(window->Abook1->currentIndex(), 0);
     EXPECT_EQ(window->statusStrip->Stk->text(), "Status...");
     // Every control of the layout lies at its place on the skin.
-    for (const auto& places : {std::vector<SkinLayout::Place>(SkinLayout::Panels.begin(), SkinLayout::Panels.end()),
-                               std::vector<SkinLayout::Place>(SkinLayout::SmallButtons.begin(), SkinLayout::SmallButtons.end()),
-                               std::vector<SkinLayout::Place>(SkinLayout::SpriteButtons.begin(), SkinLayout::SpriteButtons.end())}) {
+    for (const auto& places :
+         {std::vector<SkinLayout::Place>(SkinLayout::Panels.begin(), SkinLayout::Panels.end()),
+          std::vector<SkinLayout::Place>(SkinLayout::SmallButtons.begin(), SkinLayout::SmallButtons.end()),
+          std::vector<SkinLayout::Place>(SkinLayout::SpriteButtons.begin(),
+                                         SkinLayout::SpriteButtons.end())}) {
         for (const SkinLayout::Place& place : places) {
             auto* control = window->findChild<QWidget*>(QString::fromLatin1(place.name));
             ASSERT_NE(control, nullptr) << place.name;
@@ -62,9 +67,10 @@ TEST_F(Window, FormCreationOpensTheSkinShapedWindowOnItsSettingsPage)
     EXPECT_EQ(window->findChild<QWidget*>("Server")->mapTo(window.get(), QPoint(0, 0)), QPoint(75, 240));
     EXPECT_EQ(window->findChild<QWidget*>("Server")->size(), QSize(135, 20));
     // The controls of later parts are there already, empty.
-    for (const char* name : {"Tela", "ObjPos", "Memo2", "Lista", "Web1", "Indice", "Edit3", "Edit15", "Img10", "Prm9",
-                             "Mago", "Jogadores", "TotalJog", "Img4", "Memo3", "Bx7", "Label40", "QueJogs", "Memo4",
-                             "Bx8", "Bx12", "Jogos", "Cds", "Rol", "Panel1", "Image3"})
+    for (const char* name :
+         {"Tela",  "ObjPos", "Memo2",     "Lista",    "Web1", "Indice", "Edit3",  "Edit15",  "Img10",
+          "Prm9",  "Mago",   "Jogadores", "TotalJog", "Img4", "Memo3",  "Bx7",    "Label40", "QueJogs",
+          "Memo4", "Bx8",    "Bx12",      "Jogos",    "Cds",  "Rol",    "Panel1", "Image3"})
         EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
@@ -127,10 +133,12 @@ TEST_F(Window, SemSomSilencesEverySoundAndClearingItClicks)
 
 TEST_F(Window, KeysInTheEditBoxesPlayTheirSounds)
 {
-    for (QWidget* edit : {static_cast<QWidget*>(window->settingsPage->Url), static_cast<QWidget*>(window->playerPage->Edit15)}) {
+    for (QWidget* edit : {static_cast<QWidget*>(window->settingsPage->Url),
+                          static_cast<QWidget*>(window->playerPage->Edit15)}) {
         sounds.calls.clear();
         edit->setFocus();
-        for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_CapsLock}) {
+        for (const Qt::Key key :
+             {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_CapsLock}) {
             QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
             QCoreApplication::sendEvent(edit, &down);
         }
@@ -162,8 +170,8 @@ TEST_F(Window, ValuesFromTheFileAreShownWholeAndTheGamesWithoutPasswords)
 {
     window.reset();
     make();
-    LineFile::write(programDir + "jogo.ini", {"um nick de mais de dezesseis", "pw", "127.0.0.1", "", "80", " ",
-                                             "farol", "127.0.0.1:8880/"});
+    LineFile::write(programDir + "jogo.ini", {"um nick de mais de dezesseis", "pw", "127.0.0.1", "", "80",
+                                              " ", "farol", "127.0.0.1:8880/"});
     LineFile::write(programDir + "jogos.txt", {"farol           ana,segredo"});
     LineFile::write(programDir + "jogadores.txt", {"bia", "caio"});
     open();
@@ -172,6 +180,14 @@ TEST_F(Window, ValuesFromTheFileAreShownWholeAndTheGamesWithoutPasswords)
     ASSERT_EQ(window->settingsSidePage->Jogos->count(), 1);
     EXPECT_EQ(window->settingsSidePage->Jogos->item(0)->text(), "farol           ana");
     EXPECT_EQ(window->playerPage->Jogadores->count(), 2);
+}
+
+TEST_F(Window, ALaterActivationLoadsNothingAgain)
+{
+    LineFile::write(programDir + "jogo.ini", {"outro", "pw", "127.0.0.1", "", "80", " ", "farol", "x/"});
+    window->FormActivate();
+    EXPECT_EQ(settings().Nick, "");
+    EXPECT_EQ(binds, 1);
 }
 
 TEST_F(Window, PressingOnTheSkinOrTheVersionLabelDragsTheWindow)
@@ -226,7 +242,9 @@ TEST_F(Window, ExitWhileConnectedSendsOffBeforeTheFilesAndThenNothingIsHandled)
     connectable();
     enterGame();
     QStringList seen;
-    udp.beforeSend = [&](const QString&) { seen << (QFile::exists(programDir + "jogo.ini") ? "send after" : "send before"); };
+    udp.beforeSend = [&](const QString&) {
+        seen << (QFile::exists(programDir + "jogo.ini") ? "send after" : "send before");
+    };
     QSignalSpy terminate(window.get(), &ClientWindow::terminateRequested);
     QTest::mousePress(window->Bs1, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(terminate.count(), 0);
