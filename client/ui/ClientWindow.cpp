@@ -7,6 +7,7 @@
 #include "CodePage.h"
 #include "ConnectionStrip.h"
 #include "EditKeySounds.h"
+#include "ErrorBox.h"
 #include "ExtraPage.h"
 #include "Fonts.h"
 #include "GamePage.h"
@@ -29,18 +30,17 @@
 #include "UiStyle.h"
 #include "ViewButtons.h"
 #include "WhoStrip.h"
+#include "WindowScreenshot.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTextEdit>
 
-#include <cstdio>
 
 namespace {
 
@@ -305,26 +305,10 @@ bool ClientWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ClientWindow::showErrorBox(const QString& text)
 {
-    // Without a display nobody could close a message box: the text goes to the console instead.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        std::fflush(stderr);
-        return;
-    }
-    QMessageBox::critical(this, windowTitle(), text);
+    ::showErrorBox(this, text);
 }
 
 QImage ClientWindow::screenshot()
 {
-    QImage shot = grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QRegion inside = mask().isEmpty() ? QRegion(rect()) : mask();
-    for (int y = 0; y < shot.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(shot.scanLine(y));
-        for (int x = 0; x < shot.width(); ++x) {
-            if (!inside.contains(QPoint(x, y)))
-                line[x] = 0;
-        }
-    }
-    return shot;
+    return windowScreenshot(*this);
 }

@@ -4,6 +4,7 @@
 #include "DirectoryLink.h"
 #include "EbookPage.h"
 #include "EditorPage.h"
+#include "ErrorBox.h"
 #include "EventError.h"
 #include "ExitButton.h"
 #include "ExtrasPage.h"
@@ -18,12 +19,12 @@
 #include "UiStyle.h"
 #include "UtilsPage.h"
 #include "WelcomePage.h"
+#include "WindowScreenshot.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QThread>
@@ -241,15 +242,7 @@ void ServerWindow::showError(const QString& text)
         errorReporter_(text);
         return;
     }
-    // Without a display (a headless run) nobody could close a message box: the text goes to the
-    // console instead.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        std::fflush(stderr);
-        return;
-    }
-    QMessageBox::critical(this, windowTitle(), text);
+    showErrorBox(this, text);
 }
 
 void ServerWindow::Bk0MouseDown(PictureButton* sender)
@@ -371,14 +364,5 @@ bool ServerWindow::eventFilter(QObject* watched, QEvent* event)
 
 QImage ServerWindow::screenshot()
 {
-    QImage shot = grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QRegion inside = mask().isEmpty() ? QRegion(rect()) : mask();
-    for (int y = 0; y < shot.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(shot.scanLine(y));
-        for (int x = 0; x < shot.width(); ++x) {
-            if (!inside.contains(QPoint(x, y)))
-                line[x] = 0;
-        }
-    }
-    return shot;
+    return windowScreenshot(*this);
 }
