@@ -7,7 +7,6 @@
 #include "SkinRegion.h"
 #include "UiStyle.h"
 
-#include <QBitmap>
 #include <QLabel>
 #include <QWidget>
 
