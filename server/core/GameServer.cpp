@@ -67,6 +67,7 @@ void GameServer::firstActivation()
 
 void GameServer::shutdown()
 {
+    dayLog_.close();
     runGuarded([&] { registry_.SaveRegistry(); });
     if (!configSaveRefusal_.isEmpty()) {
         sink_.showError(configSaveRefusal_);
