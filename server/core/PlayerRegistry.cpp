@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "EventError.h"
+#include "Ipv4Text.h"
 #include "LineFile.h"
 
 #include <array>
@@ -37,35 +38,6 @@ size_t keyHash(const QString& nick)
         h *= 1099511628211ull;
     }
     return h;
-}
-
-// The number of an IPv4 address written the one way a socket writes it: four decimal groups of
-// 0 to 255, no leading zero, nothing else. Two such texts are equal exactly when their numbers are.
-std::optional<quint32> dottedNumber(const QString& text)
-{
-    const qsizetype n = text.size();
-    if (n < 7 || n > 15)
-        return std::nullopt;
-    quint32 number = 0;
-    qsizetype i = 0;
-    for (int group = 0; group < 4; ++group) {
-        if (group > 0) {
-            if (i >= n || text[i] != u'.')
-                return std::nullopt;
-            ++i;
-        }
-        const qsizetype start = i;
-        quint32 value = 0;
-        while (i < n && i - start < 4 && text[i] >= u'0' && text[i] <= u'9')
-            value = value * 10 + (text[i++].unicode() - u'0');
-        const qsizetype digits = i - start;
-        if (digits == 0 || digits > 3 || value > 255 || (digits > 1 && text[start] == u'0'))
-            return std::nullopt;
-        number = number << 8 | value;
-    }
-    if (i != n)
-        return std::nullopt;
-    return number;
 }
 
 // One shared text per one-character value: rows hold many level, condition and online marks,
@@ -140,7 +112,7 @@ PlayerRegistry::RowFacts PlayerRegistry::factsOf(const PlayerRecord& record)
         facts.vidaIsDate = true;
         facts.vidaDay = static_cast<qint32>(vida->toJulianDay());
     }
-    if (const std::optional<quint32> ip = dottedNumber(record.Ip)) {
+    if (const std::optional<quint32> ip = Ipv4Text::parse(record.Ip)) {
         facts.ipDotted = true;
         facts.ip = *ip;
     }
@@ -381,7 +353,7 @@ bool PlayerRegistry::setField(int row, Column column, const QString& text)
     // answer without reading the row's texts.
     if (column == Column::OnlineMark && facts.marked && text == Player::OnlineMarkOn)
         return true;
-    if (column == Column::Ip && facts.ipDotted && dottedNumber(text) == facts.ip)
+    if (column == Column::Ip && facts.ipDotted && Ipv4Text::parse(text) == facts.ip)
         return true;
     PlayerRecord& record = rows_[static_cast<size_t>(row)];
     QString& field = record.field(column);
