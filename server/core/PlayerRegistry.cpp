@@ -170,6 +170,16 @@ void PlayerRegistry::rebuildFacts()
         facts_.push_back(factsOf(record));
 }
 
+void PlayerRegistry::rebuildOnline()
+{
+    online_.clear();
+    for (int r = 1; r < RegistryCount(); ++r) {
+        const PlayerRecord& record = rows_[static_cast<size_t>(r)];
+        if (record.online())
+            online_.add(r, record.Sl);
+    }
+}
+
 void PlayerRegistry::writeHeaderOnly()
 {
     const QStringList lines{headerLine()};
@@ -181,6 +191,7 @@ void PlayerRegistry::LoadRegistry()
 {
     const LineFile::ReadResult read = LineFile::read(filePath_);
     rows_.clear();
+    online_.clear();
     indexStale_ = true;
     saveRefusal_.clear();
 
@@ -206,6 +217,8 @@ void PlayerRegistry::LoadRegistry()
     for (const QString& line : read.lines)
         rows_.push_back(cutLine(line));
     rebuildFacts();
+    // Column 0 of a line that does not begin with "," holds text: that row loads online.
+    rebuildOnline();
     emit registryReset();
 }
 
@@ -306,6 +319,16 @@ int PlayerRegistry::FindNick(const QString& text) const
     return 0;
 }
 
+int PlayerRegistry::FindOnlineNick(const QString& text) const
+{
+    for (int r = findKey(text); r != 0; r = chainNext_[static_cast<size_t>(r)]) {
+        const PlayerRecord& record = rows_[static_cast<size_t>(r)];
+        if (record.online() && record.Nick == text)
+            return r;
+    }
+    return 0;
+}
+
 bool PlayerRegistry::suspended(int row) const
 {
     return facts_.at(static_cast<size_t>(row)).suspended;
@@ -329,6 +352,8 @@ int PlayerRegistry::appendRow(const PlayerRecord& record)
     const int r = RegistryCount() - 1;
     if (!indexStale_)
         indexRow(r);
+    if (rows_.back().online())
+        online_.add(r, rows_.back().Sl);
     emit rowAppended(r);
     return r;
 }
@@ -337,6 +362,10 @@ bool PlayerRegistry::removeRow(int row)
 {
     if (!isPlayerRow(row))
         return false;
+    const PlayerRecord& removed = rows_[static_cast<size_t>(row)];
+    if (removed.online())
+        online_.remove(row, removed.Sl);
+    online_.renumberAfterRemoval(row);
     rows_.erase(rows_.begin() + row);
     facts_.erase(facts_.begin() + row);
     indexStale_ = true;
@@ -359,7 +388,17 @@ bool PlayerRegistry::setField(int row, Column column, const QString& text)
     QString& field = record.field(column);
     if (field == text)
         return true;
+    const bool wasOnline = record.online();
+    const QString oldPlace = column == Column::Sl ? field : QString();
     field = sharedShortText(text);
+    if (column == Column::OnlineMark && wasOnline != record.online()) {
+        if (wasOnline)
+            online_.remove(row, record.Sl);
+        else
+            online_.add(row, record.Sl);
+    } else if (column == Column::Sl && wasOnline) {
+        online_.move(row, oldPlace, record.Sl);
+    }
     if (column == Column::Nick)
         indexStale_ = true;
     if (column != Column::Nv && column != Column::Sl && column != Column::Obj && column != Column::Atrib)
