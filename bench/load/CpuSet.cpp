@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +53,30 @@ void pinProcess(pid_t pid, int cpu)
             ::sched_setaffinity(task, sizeof set, &set);
     }
     ::closedir(dir);
+}
+
+double cpuSeconds(pid_t pid, pid_t tid)
+{
+    const std::string path = "/proc/" + std::to_string(pid) + (tid ? "/task/" + std::to_string(tid) : "") + "/stat";
+    FILE* file = std::fopen(path.c_str(), "r");
+    if (!file)
+        return 0;
+    char line[1024] = {};
+    const bool read = std::fgets(line, sizeof line, file) != nullptr;
+    std::fclose(file);
+    // The fields after the command's closing parenthesis: state is the 3rd field, utime the 14th.
+    const char* at = read ? std::strrchr(line, ')') : nullptr;
+    if (!at)
+        return 0;
+    unsigned long long utime = 0, stime = 0;
+    if (std::sscanf(at + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime) != 2)
+        return 0;
+    return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+pid_t threadId()
+{
+    return static_cast<pid_t>(::syscall(SYS_gettid));
 }
 
 long residentKib(pid_t pid)

@@ -40,6 +40,7 @@ bool EchoTarget::start(std::string* error)
     thread_ = std::thread([this] {
         if (cpu_ >= 0)
             CpuSet::pinThisThread(cpu_);
+        threadId_ = CpuSet::threadId();
         if (kind_ == Kind::Bare)
             serveBare();
         else
@@ -56,6 +57,11 @@ void EchoTarget::stop()
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
+}
+
+double EchoTarget::cpuSeconds() const
+{
+    return threadId_ ? CpuSet::cpuSeconds(::getpid(), threadId_) : 0;
 }
 
 void EchoTarget::serveBare()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -20,6 +22,8 @@ public:
     // Binds and starts answering; false with the reason when the port cannot be bound.
     bool start(std::string* error);
     void stop();
+    // The CPU time its thread has used so far, in seconds.
+    double cpuSeconds() const;
 
 private:
     void serveBare();
@@ -30,5 +34,6 @@ private:
     int cpu_;
     int fd_ = -1;
     std::atomic<bool> stopping_{false};
+    std::atomic<pid_t> threadId_{0};
     std::thread thread_;
 };

@@ -4,7 +4,9 @@
 // on others. The built server runs in a temporary program folder with its day log at the
 // defaults, with 10 and with 100,000 registered players, under "inf" of the sender's own nick and
 // under "pvt" to oneself (one answer each). Rounds are interleaved and the medians printed, so
-// that a machine busy with other work shifts all targets alike and the ratios hold.
+// that a machine busy with other work shifts all targets alike and the ratios hold; each target's
+// answers per second of its own CPU time are printed beside, steadier still when other work takes
+// the CPU from it.
 //
 // Then two probes: how late a window timer's tick comes under the same load (the server core and
 // its real socket in this process, beside a 10 ms timer), and how long the built program takes to
@@ -39,6 +41,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -144,7 +147,12 @@ struct ServerRun {
             CpuSet::pinProcess(static_cast<pid_t>(process.process.processId()), options.targetCpu);
         return true;
     }
-    long residentKib() const { return CpuSet::residentKib(static_cast<pid_t>(process.process.processId())); }
+    pid_t pid() const { return static_cast<pid_t>(process.process.processId()); }
+    long residentKib() const { return CpuSet::residentKib(pid()); }
+    std::function<double()> cpuSeconds() const
+    {
+        return [pid = pid()] { return CpuSet::cpuSeconds(pid); };
+    }
 };
 
 bool freePorts()
@@ -156,7 +164,7 @@ bool freePorts()
     return ServerProcess::waitForFreePorts(addresses, 30);
 }
 
-LoadDriver::Figures drive(const Options& options, const QString& command)
+LoadDriver::Figures drive(const Options& options, const QString& command, const std::function<double()>& cpuSeconds)
 {
     LoadDriver driver(playersSending(command), Ports::ClientPort, Ports::ServerPort, InFlight, options.driverCpus);
     std::string error;
@@ -164,7 +172,7 @@ LoadDriver::Figures drive(const Options& options, const QString& command)
         std::fprintf(stderr, "players: %s\n", error.c_str());
         return {};
     }
-    return driver.run(options.warmup, options.seconds);
+    return driver.run(options.warmup, options.seconds, cpuSeconds);
 }
 
 LoadDriver::Figures echo(const Options& options, EchoTarget::Kind kind)
@@ -175,12 +183,14 @@ LoadDriver::Figures echo(const Options& options, EchoTarget::Kind kind)
         std::fprintf(stderr, "%s\n", error.c_str());
         return {};
     }
-    return drive(options, QStringLiteral("inf"));
+    return drive(options, QStringLiteral("inf"), [&target] { return target.cpuSeconds(); });
 }
 
 struct Sample {
     double rate, p50, p99;
     long long lost;
+    double perCpuSecond;  // answers per second of the target's CPU time
+    double busy;          // the target's CPU time over the measured time
 };
 
 double median(std::vector<double> values)
@@ -308,9 +318,12 @@ int main(int argc, char** argv)
     long residentMany = 0;
     long residentFew = 0;
     auto keep = [&](const std::string& name, const LoadDriver::Figures& f) {
-        samples[name].push_back({f.answersPerSecond, f.p50Micros, f.p99Micros, f.lost});
-        std::printf("  %-36s %10.0f answers/s  p50 %7.1f us  p99 %8.1f us%s\n", name.c_str(), f.answersPerSecond,
-                    f.p50Micros, f.p99Micros, f.lost ? "  (lost some)" : "");
+        const double perCpu = f.targetCpuSeconds > 0 ? static_cast<double>(f.answers) / f.targetCpuSeconds : 0;
+        const double busy = f.answersPerSecond > 0 && perCpu > 0 ? f.answersPerSecond / perCpu : 0;
+        samples[name].push_back({f.answersPerSecond, f.p50Micros, f.p99Micros, f.lost, perCpu, busy});
+        std::printf("  %-36s %10.0f answers/s  p50 %7.1f us  p99 %8.1f us  %10.0f per CPU s (%3.0f%% busy)%s\n",
+                    name.c_str(), f.answersPerSecond, f.p50Micros, f.p99Micros, perCpu, 100 * busy,
+                    f.lost ? "  (lost some)" : "");
         std::fflush(stdout);
     };
 
@@ -323,8 +336,8 @@ int main(int argc, char** argv)
             if (!server.start(options, registered))
                 return 1;
             const size_t first = registered == Players ? 2 : 4;
-            keep(names[first], drive(options, QStringLiteral("inf")));
-            keep(names[first + 1], drive(options, QStringLiteral("pvt")));
+            keep(names[first], drive(options, QStringLiteral("inf"), server.cpuSeconds()));
+            keep(names[first + 1], drive(options, QStringLiteral("pvt"), server.cpuSeconds()));
             (registered == Players ? residentFew : residentMany) = server.residentKib();
             if (!server.process.stop())
                 std::fprintf(stderr, "the server did not end at SIGTERM\n");
@@ -333,28 +346,32 @@ int main(int argc, char** argv)
         }
     }
 
-    auto rate = [&](size_t i) {
+    auto medianOf = [&](size_t i, double Sample::*field) {
         std::vector<double> values;
         for (const Sample& s : samples[names[i]])
-            values.push_back(s.rate);
+            values.push_back(s.*field);
         return median(values);
     };
+    auto rate = [&](size_t i) { return medianOf(i, &Sample::rate); };
+    auto perCpu = [&](size_t i) { return medianOf(i, &Sample::perCpuSecond); };
     std::printf("\nmedians of %d rounds, %d players, %d in flight, %.1f s each\n", options.rounds, Players, InFlight,
                 options.seconds);
-    std::printf("  %-36s %12s %10s %10s\n", "target", "answers/s", "p50 us", "p99 us");
+    std::printf("  %-36s %12s %10s %10s %14s %6s\n", "target", "answers/s", "p50 us", "p99 us", "per CPU s", "busy");
     for (size_t i = 0; i < names.size(); ++i) {
-        std::vector<double> p50, p99;
-        for (const Sample& s : samples[names[i]]) {
-            p50.push_back(s.p50);
-            p99.push_back(s.p99);
-        }
-        std::printf("  %-36s %12.0f %10.1f %10.1f\n", names[i].c_str(), rate(i), median(p50), median(p99));
+        std::printf("  %-36s %12.0f %10.1f %10.1f %14.0f %5.0f%%\n", names[i].c_str(), rate(i),
+                    medianOf(i, &Sample::p50), medianOf(i, &Sample::p99), perCpu(i), 100 * medianOf(i, &Sample::busy));
     }
-    std::printf("\nratios\n");
-    std::printf("  server (10, inf) / bare echo          %6.2f\n", rate(2) / rate(0));
-    std::printf("  server (10, inf) / batched echo       %6.2f\n", rate(2) / rate(1));
-    std::printf("  inf: 100,000 / 10 registered          %6.2f\n", rate(4) / rate(2));
-    std::printf("  pvt: 100,000 / 10 registered          %6.2f\n", rate(5) / rate(3));
+    std::printf("\nratios                                answers/s   per CPU s\n");
+    const std::pair<const char*, std::pair<size_t, size_t>> ratios[] = {
+        {"server (10, inf) / bare echo", {2, 0}},
+        {"server (10, inf) / batched echo", {2, 1}},
+        {"inf: 100,000 / 10 registered", {4, 2}},
+        {"pvt: 100,000 / 10 registered", {5, 3}},
+    };
+    for (const auto& [label, pair] : ratios) {
+        std::printf("  %-36s %10.2f %11.2f\n", label, rate(pair.first) / rate(pair.second),
+                    perCpu(pair.first) / perCpu(pair.second));
+    }
     std::printf("\nresident size: %.1f MB with 10 registered, %.1f MB with 100,000 (%.2f KB a player)\n",
                 residentFew / 1024.0, residentMany / 1024.0,
                 static_cast<double>(residentMany - residentFew) / ManyRegistered);

@@ -200,19 +200,23 @@ void LoadDriver::stop()
     }
 }
 
-LoadDriver::Figures LoadDriver::run(double warmupSeconds, double seconds)
+LoadDriver::Figures LoadDriver::run(double warmupSeconds, double seconds,
+                                    const std::function<double()>& targetCpuSeconds)
 {
     for (Slot* slot : slots_)
         slot->lost = 0;
     start();
     std::this_thread::sleep_for(std::chrono::duration<double>(warmupSeconds));
+    const double cpuFrom = targetCpuSeconds ? targetCpuSeconds() : 0;
     const uint64_t from = nowNs();
     phase_ = 1;
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     const uint64_t to = nowNs();
+    const double cpuTo = targetCpuSeconds ? targetCpuSeconds() : 0;
     stop();
 
     Figures figures;
+    figures.targetCpuSeconds = cpuTo - cpuFrom;
     std::vector<uint32_t> all;
     for (size_t t = 0; t < latencies_.size(); ++t) {
         figures.answers += answers_[t];

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,7 @@ public:
         double p99Micros = 0;
         long long answers = 0;
         long long lost = 0;  // requests given up after a silence, sent again
+        double targetCpuSeconds = 0;  // what the target used meanwhile, when it was asked
     };
 
     // target: 127.0.0.1 and the port the target listens on; inFlight: requests kept out in all,
@@ -38,8 +40,10 @@ public:
     // Binds every player's socket; false with the reason when one cannot be bound.
     bool bind(std::string* error);
 
-    // Warms up, then measures for the given seconds.
-    Figures run(double warmupSeconds, double seconds);
+    // Warms up, then measures for the given seconds. targetCpuSeconds, when given, tells the CPU
+    // time the target has used so far: a machine busy with other work takes CPU from the target,
+    // and answers per CPU second stay comparable where answers per second do not.
+    Figures run(double warmupSeconds, double seconds, const std::function<double()>& targetCpuSeconds = {});
 
     // The same load without measuring, until stop(): for probes that watch the target meanwhile.
     void start();
