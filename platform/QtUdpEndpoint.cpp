@@ -96,8 +96,6 @@ quint32 QtUdpEndpoint::resolve(const QString& host)
 {
     if (host.isEmpty())
         throw EventError(QStringLiteral("Endereço de destino vazio."));
-    if (const std::optional<quint32> dotted = Ipv4Text::parse(host))
-        return *dotted;
     QHostAddress address;
     if (address.setAddress(host) && address.protocol() == QAbstractSocket::IPv4Protocol)
         return address.toIPv4Address();
@@ -135,7 +133,9 @@ QString QtUdpEndpoint::send(const QString& host, quint16 port, const QByteArray&
 {
     if (datagram.size() > MaxDatagram)
         throw EventError(QStringLiteral("Mensagem longa demais para um datagrama (%1 bytes).").arg(datagram.size()));
-    const quint32 address = resolve(host);
+    // A player's address is written the one way a socket gives it: no lookup, no text made.
+    const std::optional<quint32> dotted = Ipv4Text::parse(host);
+    const quint32 address = dotted ? *dotted : resolve(host);
     const sockaddr_in to = socketAddress(address, port);
     if (reading_ > 0) {
         queued_.push_back({to, datagram});
@@ -144,7 +144,7 @@ QString QtUdpEndpoint::send(const QString& host, quint16 port, const QByteArray&
     } else {
         sendNow(to, host, datagram);
     }
-    return Ipv4Text::format(address);
+    return dotted ? host : Ipv4Text::format(address);
 }
 
 void QtUdpEndpoint::sendNow(const sockaddr_in& to, const QString& host, const QByteArray& datagram)
@@ -153,8 +153,10 @@ void QtUdpEndpoint::sendNow(const sockaddr_in& to, const QString& host, const QB
         throw EventError(QStringLiteral("Falha ao enviar para %1: a porta não está aberta.").arg(host));
     const ssize_t sent = ::sendto(fd_, datagram.constData(), static_cast<size_t>(datagram.size()), 0,
                                   reinterpret_cast<const sockaddr*>(&to), sizeof to);
-    if (sent != datagram.size())
-        throw EventError(failedSendText(host, errno));
+    if (sent != datagram.size()) {
+        const int number = sent < 0 ? errno : EMSGSIZE;
+        throw EventError(failedSendText(host, number));
+    }
 }
 
 void QtUdpEndpoint::sendQueued()
@@ -180,10 +182,11 @@ void QtUdpEndpoint::sendQueued()
             from += static_cast<size_t>(sent);
             continue;
         }
-        if (errno == EINTR)
+        const int number = errno;
+        if (number == EINTR)
             continue;
         // The one the system refused is left out; the others still go.
-        failures.append(failedSendText(Ipv4Text::format(ntohl(batch[from].to.sin_addr.s_addr)), errno));
+        failures.append(failedSendText(Ipv4Text::format(ntohl(batch[from].to.sin_addr.s_addr)), number));
         ++from;
     }
     for (const QString& text : failures)

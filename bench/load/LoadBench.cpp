@@ -14,6 +14,7 @@
 //
 //     bench_load [--rounds=N] [--seconds=S] [--target-cpu=C] [--driver-cpus=A,B] [--server=PATH]
 #include "CpuSet.h"
+#include "DatagramFlood.h"
 #include "EchoTarget.h"
 #include "LoadDriver.h"
 
@@ -32,12 +33,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include <arpa/inet.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -45,7 +41,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -264,31 +259,15 @@ std::pair<double, double> stopUnderFlood(const Options& options)
     ServerRun server;
     if (!server.start(options, Players))
         return {-1, -1};
-    std::atomic<bool> flooding{true};
-    std::vector<std::thread> senders;
-    for (const int cpu : options.driverCpus) {
-        senders.emplace_back([&flooding, cpu] {
-            CpuSet::pinThisThread(cpu);
-            const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-            sockaddr_in to{};
-            to.sin_family = AF_INET;
-            to.sin_port = htons(Ports::ServerPort);
-            to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            const char datagram[] = "u/#jog0|senha0|png:";
-            while (flooding)
-                ::sendto(fd, datagram, sizeof datagram - 1, 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
-            ::close(fd);
-        });
-    }
+    DatagramFlood flood("u/#jog0|senha0|png:", static_cast<int>(options.driverCpus.size()),
+                        [&options](int t) { CpuSet::pinThisThread(options.driverCpus[static_cast<size_t>(t)]); });
     QThread::msleep(1000);
     QElapsedTimer clock;
     clock.start();
     ::kill(static_cast<pid_t>(server.process.process.processId()), SIGTERM);
     const bool ended = server.process.process.waitForFinished(10'000);
     const double underFlood = ended ? static_cast<double>(clock.nsecsElapsed()) / 1e6 : -1;
-    flooding = false;
-    for (std::thread& sender : senders)
-        sender.join();
+    flood.stop();
     clock.restart();
     double after = 0;
     if (!ended)

@@ -1,4 +1,5 @@
 // The built server program over real UDP on loopback: two players at 127.0.0.2 and 127.0.0.3.
+#include "DatagramFlood.h"
 #include "PlayerSocket.h"
 #include "Ports.h"
 #include "RegistryRow.h"
@@ -9,12 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -107,22 +102,10 @@ TEST_F(ServerProgram, SigtermDuringAFloodEndsItWithTheDayLogWhole)
     EXPECT_EQ(ana.drain().size(), Said);  // each relayed back to her place
 
     // Datagrams as fast as one thread sends them, until the program has ended.
-    std::atomic<bool> flooding{true};
-    std::thread flood([&flooding] {
-        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_port = htons(Ports::ServerPort);
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const char datagram[] = "u/#Bob|pw|png:";
-        while (flooding)
-            ::sendto(fd, datagram, sizeof datagram - 1, 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
-        ::close(fd);
-    });
+    DatagramFlood flood("u/#Bob|pw|png:");
     QThread::msleep(300);
     const bool ended = server.stop();
-    flooding = false;
-    flood.join();
+    flood.stop();
     ASSERT_TRUE(ended) << "SIGTERM was not acted on while the flood lasted";
     EXPECT_EQ(server.process.exitCode(), 0) << server.process.readAllStandardError().toStdString();
 
