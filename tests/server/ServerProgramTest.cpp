@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 const QString Program = QStringLiteral(TALEWYNHOST_PATH);
