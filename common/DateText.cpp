@@ -36,7 +36,16 @@ std::optional<QDate> parseShortDate(const QString& text)
 
 QString longTime(const QTime& time)
 {
-    return time.toString(QStringLiteral("hh:mm:ss"));
+    // Written by hand: the day log takes the time of every datagram.
+    if (!time.isValid())
+        return QString();
+    const int parts[3] = {time.hour(), time.minute(), time.second()};
+    QString text(8, u':');
+    for (int i = 0; i < 3; ++i) {
+        text[3 * i] = QChar(u'0' + parts[i] / 10);
+        text[3 * i + 1] = QChar(u'0' + parts[i] % 10);
+    }
+    return text;
 }
 
 QString dayStamp(const QDate& date)

@@ -16,6 +16,9 @@ bool ServerHost::listen(QString* error)
     if (!udp_.bind(Ports::ServerPort, error))
         return false;
     QObject::connect(&udp_, &UdpEndpoint::datagramReceived, &server_, &GameServer::UDP1DataReceived);
+    // A reply the system refused after its handler ended: told as the handler's own failure was.
+    QObject::connect(&udp_, &QtUdpEndpoint::sendFailed, &server_,
+                     [this](const QString& text) { server_.sink().showError(text); });
 
     QString directoryError;
     if (udp2_.bind(Ports::DirectoryReplyPort, &directoryError))

@@ -7,7 +7,20 @@
 #include "OperatorSink.h"
 #include "TextCodec.h"
 
-DayLog::DayLog(OperatorSink& sink) : sink_(sink) {}
+#include <algorithm>
+#include <utility>
+
+DayLog::DayLog(OperatorSink& sink) : sink_(sink)
+{
+    flushTimer_.setSingleShot(true);
+    flushTimer_.setInterval(FlushDelayMs);
+    flushTimer_.callOnTimeout([this] { flush(); });
+}
+
+DayLog::~DayLog()
+{
+    close();
+}
 
 void DayLog::openForAppend(const QString& path)
 {
@@ -24,23 +37,70 @@ void DayLog::open(const QString& path, QIODevice::OpenMode mode)
     close();
     path_ = path;
     file_.setFileName(path);
-    if (!file_.open(mode))
+    // The lines are gathered here, so the file needs no buffer of its own.
+    if (!file_.open(mode | QIODevice::Unbuffered))
         reportOnce(QStringLiteral("Não foi possível abrir o log ") + path + QStringLiteral(": ") +
                    file_.errorString());
+    // A restart on the same day appends to what the day already holds.
+    dayBytes_ = file_.isOpen() ? file_.size() : 0;
+    leftOut_ = 0;
+    capTold_ = false;
 }
 
 void DayLog::close()
 {
-    if (file_.isOpen())
-        file_.close();
+    if (!file_.isOpen())
+        return;
+    writeLeftOutCount();
+    flush();
+    file_.close();
 }
 
 void DayLog::writeLine(const QString& line)
 {
     if (!file_.isOpen())
         return;
-    const QByteArray bytes = TextCodec::encode(line) + "\r\n";
-    if (file_.write(bytes) != bytes.size() || !file_.flush())
+    const QByteArray bytes = TextCodec::encode(escapeControls(line));
+    const qint64 size = bytes.size() + 2;
+    if (dayBytes_ + size > dayCap) {
+        ++leftOut_;
+        if (!capTold_) {
+            capTold_ = true;
+            sink_.showStatus(QStringLiteral("O log ") + path_ + QStringLiteral(" chegou ao limite de ") +
+                             QString::number(dayCap) +
+                             QStringLiteral(" bytes do dia: as linhas seguintes só serão contadas."));
+        }
+        return;
+    }
+    dayBytes_ += size;
+    if (waiting_.isEmpty())
+        flushTimer_.start();
+    waiting_ += bytes;
+    waiting_ += "\r\n";
+    if (waiting_.size() >= FlushBytes)
+        flush();
+}
+
+void DayLog::writeLeftOutCount()
+{
+    if (leftOut_ == 0)
+        return;
+    // Past the cap on purpose: the one line that says what the file lacks.
+    waiting_ += TextCodec::encode(QStringLiteral("Linhas não gravadas (o log chegou ao limite de ") +
+                                  QString::number(dayCap) + QStringLiteral(" bytes do dia): ") +
+                                  QString::number(leftOut_));
+    waiting_ += "\r\n";
+    leftOut_ = 0;
+}
+
+void DayLog::flush()
+{
+    flushTimer_.stop();
+    if (waiting_.isEmpty() || !file_.isOpen())
+        return;
+    // What cannot be written is dropped: the memory must not fill up while the disk is full.
+    const QByteArray bytes = std::exchange(waiting_, QByteArray());
+    if (file_.write(bytes) != bytes.size())
         reportOnce(QStringLiteral("Não foi possível gravar o log ") + path_ + QStringLiteral(": ") +
                    file_.errorString());
 }
@@ -107,4 +167,24 @@ QString DayLog::sentLine(const QString& address, const QTime& time, const QStrin
 {
     return QStringLiteral(">>> ") + address + QStringLiteral(": ") + DateText::longTime(time) + u' ' +
            maskSentSecrets(message);
+}
+
+QString DayLog::escapeControls(const QString& line)
+{
+    const auto isControl = [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; };
+    if (std::none_of(line.begin(), line.end(), isControl))
+        return line;
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    QString escaped;
+    escaped.reserve(line.size() + 16);
+    for (const QChar c : line) {
+        if (!isControl(c)) {
+            escaped += c;
+            continue;
+        }
+        escaped += QLatin1StringView("\\x");
+        escaped += QLatin1Char(Hex[c.unicode() >> 4]);
+        escaped += QLatin1Char(Hex[c.unicode() & 15]);
+    }
+    return escaped;
 }

@@ -67,6 +67,7 @@ void GameServer::firstActivation()
 
 void GameServer::shutdown()
 {
+    dayLog_.close();
     runGuarded([&] { registry_.SaveRegistry(); });
     if (!configSaveRefusal_.isEmpty()) {
         sink_.showError(configSaveRefusal_);
@@ -238,35 +239,28 @@ bool GameServer::SendToPlayer(const QString& address, const QString& message)
 void GameServer::SendToPlace(const QString& place, const QString& message)
 {
     // A send to a host name dispatches events while it waits, and a datagram handled meanwhile may
-    // change the registry: the arguments (which may be registry fields) are copied, and each row
-    // is fetched anew by number.
+    // change the registry: the arguments (which may be registry fields) are copied, and each step
+    // finds the next online row anew.
     const QString target = place;
     const QString text = message;
-    for (int r = 1; r < registry_.RegistryCount(); ++r) {
-        const PlayerRecord& record = registry_.row(r);
-        if (record.online() && record.Sl == target)
-            SendToPlayer(QString(record.Ip), text);
-    }
+    for (int r = registry_.nextOnlineIn(target, 0); r != 0; r = registry_.nextOnlineIn(target, r))
+        SendToPlayer(QString(registry_.row(r).Ip), text);
 }
 
 void GameServer::SendToAllOnline(const QString& message)
 {
     const QString text = message;
-    for (int r = 1; r < registry_.RegistryCount(); ++r) {
-        const PlayerRecord& record = registry_.row(r);
-        if (record.online())
-            SendToPlayer(QString(record.Ip), text);
-    }
+    for (int r = registry_.nextOnline(0); r != 0; r = registry_.nextOnline(r))
+        SendToPlayer(QString(registry_.row(r).Ip), text);
 }
 
 QString GameServer::playerListMessage() const
 {
     // As many whole entries as fit: one very long nick hides no player after it.
     LstPayload list;
-    for (int r = 1; r < registry_.RegistryCount(); ++r) {
+    for (const int r : registry_.onlineRows()) {
         const PlayerRecord& record = registry_.row(r);
-        if (record.online())
-            list.entries.push_back({record.Nv, record.Cd, record.Nick});
+        list.entries.push_back({record.Nv, record.Cd, record.Nick});
     }
     return GameMessage::of(MessageCode::Lst, list.encode());
 }
@@ -274,10 +268,9 @@ QString GameServer::playerListMessage() const
 QString GameServer::whoListMessage(const QString& place) const
 {
     WhoPayload list;
-    for (int r = 1; r < registry_.RegistryCount(); ++r) {
+    for (const int r : registry_.onlineRowsIn(place)) {
         const PlayerRecord& record = registry_.row(r);
-        if (record.online() && record.Sl == place)
-            list.entries.push_back({Atrib::photoName(record.Atrib), record.Nick});
+        list.entries.push_back({Atrib::photoName(record.Atrib), record.Nick});
     }
     return GameMessage::of(MessageCode::Who, list.encode());
 }

@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "EventError.h"
+#include "Ipv4Text.h"
 #include "LineFile.h"
 
 #include <array>
@@ -37,35 +38,6 @@ size_t keyHash(const QString& nick)
         h *= 1099511628211ull;
     }
     return h;
-}
-
-// The number of an IPv4 address written the one way a socket writes it: four decimal groups of
-// 0 to 255, no leading zero, nothing else. Two such texts are equal exactly when their numbers are.
-std::optional<quint32> dottedNumber(const QString& text)
-{
-    const qsizetype n = text.size();
-    if (n < 7 || n > 15)
-        return std::nullopt;
-    quint32 number = 0;
-    qsizetype i = 0;
-    for (int group = 0; group < 4; ++group) {
-        if (group > 0) {
-            if (i >= n || text[i] != u'.')
-                return std::nullopt;
-            ++i;
-        }
-        const qsizetype start = i;
-        quint32 value = 0;
-        while (i < n && i - start < 4 && text[i] >= u'0' && text[i] <= u'9')
-            value = value * 10 + (text[i++].unicode() - u'0');
-        const qsizetype digits = i - start;
-        if (digits == 0 || digits > 3 || value > 255 || (digits > 1 && text[start] == u'0'))
-            return std::nullopt;
-        number = number << 8 | value;
-    }
-    if (i != n)
-        return std::nullopt;
-    return number;
 }
 
 // One shared text per one-character value: rows hold many level, condition and online marks,
@@ -140,7 +112,7 @@ PlayerRegistry::RowFacts PlayerRegistry::factsOf(const PlayerRecord& record)
         facts.vidaIsDate = true;
         facts.vidaDay = static_cast<qint32>(vida->toJulianDay());
     }
-    if (const std::optional<quint32> ip = dottedNumber(record.Ip)) {
+    if (const std::optional<quint32> ip = Ipv4Text::parse(record.Ip)) {
         facts.ipDotted = true;
         facts.ip = *ip;
     }
@@ -198,6 +170,16 @@ void PlayerRegistry::rebuildFacts()
         facts_.push_back(factsOf(record));
 }
 
+void PlayerRegistry::rebuildOnline()
+{
+    online_.clear();
+    for (int r = 1; r < RegistryCount(); ++r) {
+        const PlayerRecord& record = rows_[static_cast<size_t>(r)];
+        if (record.online())
+            online_.add(r, record.Sl);
+    }
+}
+
 void PlayerRegistry::writeHeaderOnly()
 {
     const QStringList lines{headerLine()};
@@ -209,6 +191,7 @@ void PlayerRegistry::LoadRegistry()
 {
     const LineFile::ReadResult read = LineFile::read(filePath_);
     rows_.clear();
+    online_.clear();
     indexStale_ = true;
     saveRefusal_.clear();
 
@@ -234,6 +217,8 @@ void PlayerRegistry::LoadRegistry()
     for (const QString& line : read.lines)
         rows_.push_back(cutLine(line));
     rebuildFacts();
+    // Column 0 of a line that does not begin with "," holds text: that row loads online.
+    rebuildOnline();
     emit registryReset();
 }
 
@@ -334,6 +319,16 @@ int PlayerRegistry::FindNick(const QString& text) const
     return 0;
 }
 
+int PlayerRegistry::FindOnlineNick(const QString& text) const
+{
+    for (int r = findKey(text); r != 0; r = chainNext_[static_cast<size_t>(r)]) {
+        const PlayerRecord& record = rows_[static_cast<size_t>(r)];
+        if (record.online() && record.Nick == text)
+            return r;
+    }
+    return 0;
+}
+
 bool PlayerRegistry::suspended(int row) const
 {
     return facts_.at(static_cast<size_t>(row)).suspended;
@@ -357,6 +352,8 @@ int PlayerRegistry::appendRow(const PlayerRecord& record)
     const int r = RegistryCount() - 1;
     if (!indexStale_)
         indexRow(r);
+    if (rows_.back().online())
+        online_.add(r, rows_.back().Sl);
     emit rowAppended(r);
     return r;
 }
@@ -365,6 +362,10 @@ bool PlayerRegistry::removeRow(int row)
 {
     if (!isPlayerRow(row))
         return false;
+    const PlayerRecord& removed = rows_[static_cast<size_t>(row)];
+    if (removed.online())
+        online_.remove(row, removed.Sl);
+    online_.renumberAfterRemoval(row);
     rows_.erase(rows_.begin() + row);
     facts_.erase(facts_.begin() + row);
     indexStale_ = true;
@@ -381,13 +382,23 @@ bool PlayerRegistry::setField(int row, Column column, const QString& text)
     // answer without reading the row's texts.
     if (column == Column::OnlineMark && facts.marked && text == Player::OnlineMarkOn)
         return true;
-    if (column == Column::Ip && facts.ipDotted && dottedNumber(text) == facts.ip)
+    if (column == Column::Ip && facts.ipDotted && Ipv4Text::parse(text) == facts.ip)
         return true;
     PlayerRecord& record = rows_[static_cast<size_t>(row)];
     QString& field = record.field(column);
     if (field == text)
         return true;
+    const bool wasOnline = record.online();
+    const QString oldPlace = column == Column::Sl ? field : QString();
     field = sharedShortText(text);
+    if (column == Column::OnlineMark && wasOnline != record.online()) {
+        if (wasOnline)
+            online_.remove(row, record.Sl);
+        else
+            online_.add(row, record.Sl);
+    } else if (column == Column::Sl && wasOnline) {
+        online_.move(row, oldPlace, record.Sl);
+    }
     if (column == Column::Nick)
         indexStale_ = true;
     if (column != Column::Nv && column != Column::Sl && column != Column::Obj && column != Column::Atrib)

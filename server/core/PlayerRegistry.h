@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OnlineRows.h"
 #include "PlayerRecord.h"
 
 #include <QDate>
@@ -63,6 +64,19 @@ public:
     // The first row whose Nick equals text exactly, letter case included, or 0.
     int FindNick(const QString& text) const;
 
+    // The first online row whose Nick equals text exactly, letter case included, or 0.
+    int FindOnlineNick(const QString& text) const;
+
+    // The online rows (OnlineMark not empty) in row order, and those whose Sl equals a place
+    // exactly. A walk that sends takes one step at a time with nextOnline or nextOnlineIn (0 for
+    // the first, 0 when none is left): a send to a host name lets other datagrams change the
+    // registry meanwhile, and each step then answers for the registry as it stands, as a walk over
+    // every row would.
+    const std::vector<int>& onlineRows() const { return online_.all(); }
+    const std::vector<int>& onlineRowsIn(const QString& place) const { return online_.in(place); }
+    int nextOnline(int after) const { return OnlineRows::next(online_.all(), after); }
+    int nextOnlineIn(const QString& place, int after) const { return OnlineRows::next(online_.in(place), after); }
+
     // A hint that nick is about to be looked up: its place in the index starts loading from memory
     // while the caller does other work. Changes nothing.
     void prefetchLookup(const QString& nick) const;
@@ -120,6 +134,7 @@ private:
     bool senhaMatches(int row, const QString& password) const;
     void writeHeaderOnly();
     void rebuildFacts();
+    void rebuildOnline();
     void rebuildIndex() const;
     void indexRow(int row) const;
     size_t findSlot(const QString& nick, size_t hash) const;
@@ -128,6 +143,7 @@ private:
     QString filePath_;
     std::vector<PlayerRecord> rows_;
     std::vector<RowFacts> facts_;  // one per row, header included
+    OnlineRows online_;
     QStringList savedLines_;
     QString saveRefusal_;
 

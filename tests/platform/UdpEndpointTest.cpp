@@ -144,6 +144,83 @@ TEST_F(UdpEndpointTest, RefusesWhatCannotBeSent)
     }
 }
 
+TEST_F(UdpEndpointTest, HandsOnABatchAtATimeSoTimersRunDuringAFlood)
+{
+    // The datagrams wait in b's socket before the event loop runs; a timer due at once must get
+    // its turn before they have all been handed on.
+    constexpr int Sent = 160;
+    QUdpSocket flood;
+    for (int i = 0; i < Sent; ++i)
+        ASSERT_EQ(flood.writeDatagram(QByteArray::number(i), QHostAddress::LocalHost, b.localPort()), 1 + (i > 9) + (i > 99));
+    int received = 0;
+    int whenTheTimerRan = -1;
+    QObject::connect(&b, &UdpEndpoint::datagramReceived, [&] { ++received; });
+    QTimer::singleShot(0, [&] { whenTheTimerRan = received; });
+    QEventLoop loop;
+    QTimer quiet;
+    quiet.setSingleShot(true);
+    QObject::connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&b, &UdpEndpoint::datagramReceived, [&] { quiet.start(300); });
+    quiet.start(2000);
+    loop.exec();
+    ASSERT_GT(received, 2 * QtUdpEndpoint::ReadBatch) << "the socket kept too few of the flood";
+    EXPECT_GE(whenTheTimerRan, 0);
+    EXPECT_LE(whenTheTimerRan, 2 * QtUdpEndpoint::ReadBatch);
+}
+
+TEST_F(UdpEndpointTest, RepliesMadeInABatchLeaveTogetherInTheOrderMade)
+{
+    // Two replies to each datagram; one of them to an address the system will not send to, which
+    // is told and keeps none of the others back.
+    QStringList failures;
+    QObject::connect(&b, &QtUdpEndpoint::sendFailed, [&](const QString& text) { failures << text; });
+    QObject::connect(&b, &UdpEndpoint::datagramReceived, [&](const QByteArray& d, const QString& from, quint16 port) {
+        b.send(from, port, d + "-1");
+        if (d == "2")
+            b.send("255.255.255.255", port, d + "-x");
+        b.send(from, port, d + "-2");
+    });
+    QStringList replies;
+    QEventLoop loop;
+    QObject::connect(&a, &UdpEndpoint::datagramReceived, [&](const QByteArray& d) {
+        replies << QString::fromLatin1(d);
+        if (replies.size() == 6)
+            loop.quit();
+    });
+    for (const char* d : {"1", "2", "3"})
+        a.send("127.0.0.1", b.localPort(), d);
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(replies, QStringList({"1-1", "1-2", "2-1", "2-2", "3-1", "3-2"}));
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains("255.255.255.255")) << failures[0].toStdString();
+
+    // Outside a batch the same send fails at once.
+    EXPECT_THROW(b.send("255.255.255.255", a.localPort(), "x"), EventError);
+}
+
+TEST_F(UdpEndpointTest, AReplyLeavesBeforeItsHandlerWaitsInALoopOfItsOwn)
+{
+    // As a handler showing a message box does: the reply made before must not wait for the box.
+    bool arrivedDuringTheWait = false;
+    QObject::connect(&b, &UdpEndpoint::datagramReceived, [&](const QByteArray&, const QString& from, quint16 port) {
+        b.send(from, port, "resposta");
+        QEventLoop box;
+        QObject::connect(&a, &UdpEndpoint::datagramReceived, &box, [&] {
+            arrivedDuringTheWait = true;
+            box.quit();
+        });
+        QTimer::singleShot(2000, &box, &QEventLoop::quit);
+        box.exec();
+    });
+    a.send("127.0.0.1", b.localPort(), "pergunta");
+    QEventLoop loop;
+    QObject::connect(&a, &UdpEndpoint::datagramReceived, &loop, &QEventLoop::quit);
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(arrivedDuringTheWait);
+}
+
 TEST(UdpEndpoint, ReportsAPortThatIsTaken)
 {
     QtUdpEndpoint first;

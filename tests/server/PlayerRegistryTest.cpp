@@ -77,6 +77,8 @@ TEST_F(RegistryFile, RewritesEveryLineAsItsFieldsCutThem)
     load(lines);
     EXPECT_EQ(registry.RegistryCount(), 1 + static_cast<int>(std::size(cases)));
     EXPECT_EQ(registry.row(2).OnlineMark, QStringLiteral("x>"));  // column 0 is read, never written
+    EXPECT_EQ(registry.onlineRows(), std::vector<int>{2});
+    EXPECT_EQ(registry.onlineRowsIn(QStringLiteral("hall")), std::vector<int>{2});
 
     registry.SaveRegistry();
     EXPECT_EQ(fileBytes(), TextCodec::encode(LineFile::joinLines(expected)));
@@ -192,7 +194,7 @@ TEST_F(RegistryFile, LookupsFollowTheFirstMatchingRow)
         EXPECT_EQ(registry.FindNick(nick), row) << nick.toStdString();
 }
 
-TEST_F(RegistryFile, IndexedLookupsEqualTheRowWalkThroughEveryChange)
+TEST_F(RegistryFile, IndexedLookupsAndOnlineListsEqualTheRowWalkThroughEveryChange)
 {
     // Short nicks and passwords, and some too long to be kept beside the row.
     const QString longNick = QStringLiteral("um_nick_bem_comprido_demais");
@@ -214,13 +216,29 @@ TEST_F(RegistryFile, IndexedLookupsEqualTheRowWalkThroughEveryChange)
         }
         return 0;
     };
-    auto walkNick = [&](const QString& nick) {
+    auto walkNick = [&](const QString& nick, bool online) {
         for (int r = 1; r < registry.RegistryCount(); ++r) {
-            if (registry.row(r).Nick == nick)
+            if (registry.row(r).Nick == nick && (!online || registry.row(r).online()))
                 return r;
         }
         return 0;
     };
+    // The online rows, of one place or all, as the send routines walked them.
+    auto walkOnline = [&](const QString* place) {
+        std::vector<int> rows;
+        for (int r = 1; r < registry.RegistryCount(); ++r) {
+            if (registry.row(r).online() && (!place || registry.row(r).Sl == *place))
+                rows.push_back(r);
+        }
+        return rows;
+    };
+    auto stepOnline = [&](const QString& place) {
+        std::vector<int> rows;
+        for (int r = registry.nextOnlineIn(place, 0); r != 0; r = registry.nextOnlineIn(place, r))
+            rows.push_back(r);
+        return rows;
+    };
+    const QStringList places{"hall", "Hall", "sala", ""};
     // Texts whose changes the pipeline's per-row answers must follow.
     const std::pair<Column, QStringList> changes[] = {
         {Column::Senha, passwords},
@@ -228,6 +246,7 @@ TEST_F(RegistryFile, IndexedLookupsEqualTheRowWalkThroughEveryChange)
         {Column::Vida, {"01/01/2030", "1/2/2031", "31/02/2030", "nunca", ""}},
         {Column::Ip, {"10.0.0.1", "10.0.0.01", "010.0.0.1", "10.0.0.2", "", "::1", "10.0.0.256"}},
         {Column::OnlineMark, {">", "", "x>"}},
+        {Column::Sl, places},
     };
 
     QRandomGenerator random(7);
@@ -236,8 +255,21 @@ TEST_F(RegistryFile, IndexedLookupsEqualTheRowWalkThroughEveryChange)
         const int anyRow = 1 + random.bounded(std::max(1, registry.playerCount()));
         switch (random.bounded(5)) {
         case 0:
-        case 1: registry.appendRow(player(nick, passwords[random.bounded(passwords.size())])); break;
-        case 2: registry.removeRow(anyRow); break;
+        case 1: {
+            PlayerRecord added = player(nick, passwords[random.bounded(passwords.size())]);
+            added.Sl = places[random.bounded(places.size())];
+            added.OnlineMark = random.bounded(2) ? QStringLiteral(">") : QString();
+            registry.appendRow(added);
+            break;
+        }
+        case 2:
+            if (random.bounded(40) == 0) {  // now and then from the file again: everybody offline
+                registry.SaveRegistry();
+                registry.LoadRegistry();
+            } else {
+                registry.removeRow(anyRow);
+            }
+            break;
         case 3: registry.setField(anyRow, Column::Nick, nick); break;
         default: {
             const auto& [column, texts] = changes[random.bounded(static_cast<int>(std::size(changes)))];
@@ -247,8 +279,14 @@ TEST_F(RegistryFile, IndexedLookupsEqualTheRowWalkThroughEveryChange)
             }
         }
         }
+        ASSERT_EQ(registry.onlineRows(), walkOnline(nullptr)) << "step " << step;
+        for (const QString& place : places) {
+            ASSERT_EQ(registry.onlineRowsIn(place), walkOnline(&place)) << "step " << step;
+            ASSERT_EQ(stepOnline(place), walkOnline(&place)) << "step " << step;
+        }
         for (const QString& probe : nicks) {
-            ASSERT_EQ(registry.FindNick(probe), walkNick(probe)) << "step " << step;
+            ASSERT_EQ(registry.FindNick(probe), walkNick(probe, false)) << "step " << step;
+            ASSERT_EQ(registry.FindOnlineNick(probe), walkNick(probe, true)) << "step " << step;
             for (const QString& password : passwords)
                 ASSERT_EQ(registry.FindPlayer(probe, password), walkPlayer(probe, password)) << "step " << step;
         }

@@ -1,9 +1,11 @@
 // The built server program over real UDP on loopback: two players at 127.0.0.2 and 127.0.0.3.
+#include "DatagramFlood.h"
 #include "PlayerSocket.h"
 #include "Ports.h"
 #include "RegistryRow.h"
 #include "ServerProcess.h"
 
+#include <QThread>
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
@@ -85,6 +87,39 @@ TEST_F(ServerProgram, CtrlCEndsItTheWayTheExitButtonDoes)
     ASSERT_EQ(config.size(), 13);
     EXPECT_NE(config[1], QStringLiteral("clara"));  // written again, the password protected
     EXPECT_EQ(config[7], QStringLiteral("linha reservada"));
+}
+
+TEST_F(ServerProgram, SigtermDuringAFloodEndsItWithTheDayLogWhole)
+{
+    PlayerSocket ana(QStringLiteral("127.0.0.2"));
+    ASSERT_TRUE(ana.bound()) << "the client port on 127.0.0.2 is taken";
+    ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
+    ana.send(QStringLiteral("u/#Ana|pw|png:"));
+    constexpr int Said = 100;
+    for (int i = 0; i < Said; ++i)
+        ana.send(QStringLiteral("u/#Ana|pw|msg:%1").arg(i));
+    EXPECT_EQ(ana.drain().size(), Said);  // each relayed back to her place
+
+    // Datagrams as fast as one thread sends them, until the program has ended.
+    DatagramFlood flood("u/#Bob|pw|png:");
+    QThread::msleep(300);
+    const bool ended = server.stop();
+    flood.stop();
+    ASSERT_TRUE(ended) << "SIGTERM was not acted on while the flood lasted";
+    EXPECT_EQ(server.process.exitCode(), 0) << server.process.readAllStandardError().toStdString();
+
+    // Nothing that was received before the stop is missing from the day log, in its order.
+    const QStringList logs = QDir(server.workDir).entryList({QStringLiteral("*.txt")}, QDir::Files);
+    ASSERT_FALSE(logs.isEmpty());
+    QStringList said;
+    for (const QString& line : server.readFile(server.workDir + logs.last())) {
+        if (line.startsWith(QStringLiteral("127.0.0.2: ")) && line.contains(QStringLiteral("|msg:")))
+            said.append(line.section(u':', -1));
+    }
+    ASSERT_EQ(said.size(), Said);
+    for (int i = 0; i < Said; ++i)
+        EXPECT_EQ(said[i], QString::number(i));
+    EXPECT_TRUE(server.readFile(server.programDir + QStringLiteral("cadastro.txt")).join(u'\n').contains(",Bob,pw,"));
 }
 
 TEST_F(ServerProgram, LeavesItsFilesAloneWhenThePortIsTaken)

@@ -30,5 +30,7 @@ void ServerFixture::receive(const QString& from, const QString& datagram)
 
 QStringList ServerFixture::fileLines(const QString& path) const
 {
+    // The day log gathers its lines in memory: what a test reads must be on the disk first.
+    server->dayLog().flush();
     return LineFile::read(path).lines;
 }

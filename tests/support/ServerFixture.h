@@ -40,5 +40,6 @@ public:
 
     PlayerRegistry& registry() { return server->registry(); }
 
+    // The file's lines, the day log's waiting lines written first.
     QStringList fileLines(const QString& path) const;
 };

@@ -36,13 +36,10 @@ void pvt(CommandContext& context, const CommandRequest& request)
     const QString text = parts->second;
     const PlayerRegistry& registry = context.registry();
     const QString sender = registry.row(request.row).Nick;
-    for (int r = 1; r < registry.RegistryCount(); ++r) {
-        const PlayerRecord& record = registry.row(r);
-        if (record.online() && record.Nick == nick) {
-            const QString line = QStringLiteral("Mensagem pvt de ") + sender + QStringLiteral(": ") + text;
-            context.SendToPlayer(QString(record.Ip), GameMessage::of(MessageCode::Pvt, line));
-            return;
-        }
+    if (const int r = registry.FindOnlineNick(nick)) {
+        const QString line = QStringLiteral("Mensagem pvt de ") + sender + QStringLiteral(": ") + text;
+        context.SendToPlayer(QString(registry.row(r).Ip), GameMessage::of(MessageCode::Pvt, line));
+        return;
     }
     context.SendToPlayer(request.sourceAddress,
                          GameMessage::status(QStringLiteral("Este jogador não existe!")));

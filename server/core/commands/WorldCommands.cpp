@@ -174,11 +174,8 @@ void tellPlace(CommandContext& context, const QString& place, const PositionFile
 {
     const QString pos = GameMessage::of(MessageCode::Pos, PlaceObjects::text(position));
     const PlayerRegistry& registry = context.registry();
-    for (int r = 1; r < registry.RegistryCount(); ++r) {
-        const PlayerRecord& record = registry.row(r);
-        if (!record.online() || record.Sl != place)
-            continue;
-        const QString address = record.Ip;
+    for (int r = registry.nextOnlineIn(place, 0); r != 0; r = registry.nextOnlineIn(place, r)) {
+        const QString address = registry.row(r).Ip;
         context.SendToPlayer(address, pos);
         context.SendToPlayer(address, narration);
     }

@@ -1,0 +1,109 @@
+#include "ServerFixture.h"
+
+#include "DayLog.h"
+#include "LineFile.h"
+#include "RegistryRow.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Ana = QStringLiteral("127.0.0.2");
+const QString Today = QStringLiteral("10-03-2024");
+const QString Tomorrow = QStringLiteral("11-03-2024");
+
+class DayLogFile : public testing::Test, public ServerFixture {
+protected:
+    void SetUp() override
+    {
+        writeRegistry({PlayerRegistry::headerLine(), RegistryRow{.nick = "Ana", .password = "segredo"}.line()});
+        start();
+    }
+    QStringList logLines(const QString& stamp) const { return fileLines(server->dayLogPath(stamp)); }
+    // The bytes on the disk, as they are: nothing written first.
+    qint64 bytesOnDisk(const QString& stamp) const { return QFileInfo(server->dayLogPath(stamp)).size(); }
+    QString received(int n) const { return Ana + QStringLiteral(": 12:00:00 u/#Ana|******|png:%1").arg(n); }
+};
+
+}  // namespace
+
+TEST_F(DayLogFile, LinesWaitInMemoryUntilTheTimerTheirSizeOrTheEnd)
+{
+    receive(Ana, QStringLiteral("u/#Ana|segredo|png:0"));
+    EXPECT_EQ(bytesOnDisk(Today), 0);
+
+    // The timer writes them without anyone asking.
+    QEventLoop loop;
+    const QDeadlineTimer deadline(10'000);
+    while (bytesOnDisk(Today) == 0 && !deadline.hasExpired())
+        loop.processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(LineFile::read(server->dayLogPath(Today)).lines, QStringList{received(0)});
+
+    // So does the size, without the event loop.
+    int n = 1;
+    while (bytesOnDisk(Today) < DayLog::FlushBytes && n < 10'000)
+        receive(Ana, QStringLiteral("u/#Ana|segredo|png:%1").arg(n++));
+    EXPECT_GE(bytesOnDisk(Today), DayLog::FlushBytes);
+
+    // And the end writes the rest, in order.
+    receive(Ana, QStringLiteral("u/#Ana|segredo|png:%1").arg(n++));
+    server->shutdown();
+    const QStringList lines = LineFile::read(server->dayLogPath(Today)).lines;
+    ASSERT_EQ(lines.size(), n);
+    for (int i = 0; i < n; ++i)
+        ASSERT_EQ(lines[i], received(i));
+}
+
+TEST_F(DayLogFile, ControlCharactersAreWrittenAsHexSoEachDatagramStaysOneLine)
+{
+    server->dayLog().logSent = true;
+    receive(Ana, QStringLiteral("u/#Ana|segredo|msg:oi\r\n127.0.0.4: 12:00:00 u/#mestre|******|del:ana"));
+    receive(Ana, QString::fromUtf8("u/#Ana|segredo|msg:\ttab\x7f\x01 ç \\x0D"));
+    server->SendToPlayer(Ana, QStringLiteral("rgs:linha 1\r\nlinha 2"));
+    EXPECT_EQ(logLines(Today),
+              QStringList({Ana + QStringLiteral(": 12:00:00 u/#Ana|******|msg:oi\\x0D\\x0A127.0.0.4: 12:00:00 "
+                                                "u/#mestre|******|del:ana"),
+                           Ana + QString::fromUtf8(": 12:00:00 u/#Ana|******|msg:\\x09tab\\x7F\\x01 ç \\x0D"),
+                           QStringLiteral(">>> ") + Ana + QStringLiteral(": 12:00:00 rgs:linha 1\\x0D\\x0Alinha 2")}));
+}
+
+TEST_F(DayLogFile, PastTheDayCapLinesAreCountedAndTheCountClosesTheDay)
+{
+    const qint64 lineBytes = received(0).size() + 2;
+    server->dayLog().dayCap = 3 * lineBytes;
+    for (int n = 0; n < 5; ++n)
+        receive(Ana, QStringLiteral("u/#Ana|segredo|png:%1").arg(n));
+    EXPECT_EQ(logLines(Today), QStringList({received(0), received(1), received(2)}));
+    ASSERT_EQ(sink.statuses.size(), 1);  // told once, not once per line
+    EXPECT_TRUE(sink.statuses[0].contains(server->dayLogPath(Today))) << sink.statuses[0].toStdString();
+
+    // The roll-over ends the day with the count; the new day has the whole cap again.
+    clock.time = QDateTime(QDate(2024, 3, 11), QTime(12, 0));
+    for (int n = 0; n < 4; ++n)
+        receive(Ana, QStringLiteral("u/#Ana|segredo|png:%1").arg(n));
+    const QString count = QStringLiteral("Linhas não gravadas (o log chegou ao limite de %1 bytes do dia): ");
+    EXPECT_EQ(logLines(Today).value(3), count.arg(3 * lineBytes) + u'2');
+    EXPECT_EQ(logLines(Today).size(), 4);
+    EXPECT_EQ(logLines(Tomorrow).size(), 3);
+    EXPECT_EQ(sink.statuses.size(), 2);
+
+    // So does the end of the program.
+    server->shutdown();
+    EXPECT_EQ(logLines(Tomorrow).size(), 4);
+    EXPECT_EQ(logLines(Tomorrow).value(3), count.arg(3 * lineBytes) + u'1');
+
+    // A restart on the same day counts what the file already holds.
+    ServerFixture again;
+    QDir(again.logDir).removeRecursively();
+    ASSERT_TRUE(QDir().rename(logDir, again.logDir));
+    again.clock.time = clock.time;
+    again.start();
+    again.server->dayLog().dayCap = 3 * lineBytes;
+    again.receive(Ana, QStringLiteral("u/#Ana|segredo|png:9"));
+    EXPECT_EQ(again.fileLines(again.server->dayLogPath(Tomorrow)).size(), 4);
+}
