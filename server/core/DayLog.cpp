@@ -24,9 +24,13 @@ void DayLog::open(const QString& path, QIODevice::OpenMode mode)
     close();
     path_ = path;
     file_.setFileName(path);
-    if (!file_.open(mode))
+    // Addresses and chat: readable by the owner only, as the registry is, also a log kept from before.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!file_.open(mode, ownerOnly))
         reportOnce(QStringLiteral("Não foi possível abrir o log ") + path + QStringLiteral(": ") +
                    file_.errorString());
+    else
+        file_.setPermissions(ownerOnly);
 }
 
 void DayLog::close()
