@@ -28,6 +28,12 @@ void ServerFixture::receive(const QString& from, const QString& datagram)
     server->UDP1DataReceived(TextCodec::encode(datagram), from);
 }
 
+void ServerFixture::passSaveDelay()
+{
+    clock.time = clock.time.addMSecs(RegistrySaveSchedule::DelayMs);
+    server->registrySaves().saveIfDue();
+}
+
 QStringList ServerFixture::fileLines(const QString& path) const
 {
     return LineFile::read(path).lines;
