@@ -24,7 +24,8 @@ void DayLog::open(const QString& path, QIODevice::OpenMode mode)
     close();
     path_ = path;
     file_.setFileName(path);
-    // Addresses and chat: readable by the owner only, as the registry is, also a log kept from before.
+    // The log holds addresses and chat: readable by its owner only, as the registry is; a log kept
+    // from an earlier run of the day is narrowed too.
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     if (!file_.open(mode, ownerOnly))
         reportOnce(QStringLiteral("Não foi possível abrir o log ") + path + QStringLiteral(": ") +
