@@ -13,7 +13,7 @@ if ! command -v clang++ >/dev/null; then
     echo "fuzz: clang++ is missing (tools/setup.sh installs it)" >&2
     exit 1
 fi
-cmake -S "$root" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE= -DTALEWYN_FUZZ=ON >/dev/null
+cmake -S "$root" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE= -DTALEWYN_FUZZ=ON -DTALEWYN_WERROR=ON >/dev/null
 cmake --build "$dir" -j "$jobs" --target fuzzers >/dev/null
 
 # The targets write their temporary folders; memory is quicker than the disk.
