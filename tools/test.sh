@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test (among them a check that the core tests link QtCore only),
 # then the widget-free targets alone in a configuration that does not even look for Qt Widgets
-# (one quick pass), then the tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-# TALEWYN_QUICK=1 skips the last two passes; TALEWYN_JOBS sets the parallel jobs (default: all cores).
+# (one quick pass), then the tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then each fuzz target for 10 s. TALEWYN_QUICK=1 skips the last three passes; TALEWYN_JOBS sets the
+# parallel jobs (default: all cores).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${TALEWYN_JOBS:-$(nproc)}"  # shared machines set fewer
@@ -27,4 +28,11 @@ if [ "${TALEWYN_QUICK:-0}" != "1" ]; then
     export LSAN_OPTIONS="suppressions=$root/tools/lsan-qt.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
+
+    # Every fuzz target for 10 s, in parallel; a crash fails the command.
+    if command -v clang++ >/dev/null; then
+        "$root/tools/fuzz.sh" 10
+    else
+        echo "fuzz targets skipped: no clang++ (tools/setup.sh installs it)"
+    fi
 fi
