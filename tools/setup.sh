@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config python3
+    build-essential cmake pkg-config python3 mold
     qt6-base-dev qt6-multimedia-dev libgl-dev
     libjpeg62-turbo-dev libsodium-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev

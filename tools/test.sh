@@ -8,14 +8,15 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${TALEWYN_JOBS:-$(nproc)}"  # shared machines set fewer
 export QT_QPA_PLATFORM=offscreen
+source "$root/tools/build-options.sh"
 
 build() {  # build folder, extra cmake arguments...
     local dir="$1"; shift
-    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALEWYN_WERROR=ON "$@" >/dev/null
+    cmake -S "$root" -B "$dir" -DTALEWYN_WERROR=ON "${linker_options[@]}" "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
 }
 
-build "$root/build"
+build "$root/build" "${optimized_options[@]}"
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
 
 if [ "${TALEWYN_QUICK:-0}" != "1" ]; then
@@ -23,7 +24,7 @@ if [ "${TALEWYN_QUICK:-0}" != "1" ]; then
     build "$root/build-gui-off" -DTALEWYN_GUI=OFF -DTALEWYN_BENCH=OFF -DCMAKE_BUILD_TYPE=
     ctest --test-dir "$root/build-gui-off" -j "$jobs" --output-on-failure
 
-    build "$root/build-asan" -DTALEWYN_SANITIZE=ON -DTALEWYN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+    build "$root/build-asan" -DTALEWYN_SANITIZE=ON -DTALEWYN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
     export LSAN_OPTIONS="suppressions=$root/tools/lsan-qt.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
