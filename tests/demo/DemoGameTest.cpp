@@ -1,6 +1,7 @@
-// The demo game holds together: every hot area, jump, picture, sound and object it names exists,
-// and every element fits in one datagram. Read from the repository's demo/ folder (UTF-8) and the
-// pictures the build drew into the run folder.
+// The demo game holds together and shows every kind of content: every hot area, jump, picture,
+// screen, sound, photo and object it names exists, every cursor and link kind is used, every action
+// parses and runs without an error, and every element fits in one datagram. Read from the
+// repository's demo/ folder (UTF-8) and the pictures the build drew into the run folder.
 #include "ActionFile.h"
 #include "DateText.h"
 #include "ElementList.h"
@@ -13,11 +14,18 @@
 #include "PlayerRecord.h"
 #include "PositionFile.h"
 #include "QtPrinters.h"
+#include "RulesText.h"
+#include "ScreenFile.h"
+#include "ScriptCommand.h"
+#include "ScriptProgram.h"
+#include "ScriptSession.h"
 #include "TextCodec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -42,11 +50,36 @@ bool exists(const QString& name)
     return QFile::exists(Demo + name);
 }
 
-// The script's words up to the fourth argument, split at single blanks as the runner does.
-QStringList words(const QString& line)
+// An action's file as the server sends it.
+QString actionText(const QString& name)
 {
-    QString rest = line.trimmed();
-    return rest.split(u' ');
+    return demoLines(name + ".txt").join("\r\n");
+}
+
+// The script lines of an action, broadcast lines included, as the runner cuts them.
+QList<ScriptLine> scriptLines(const QString& name)
+{
+    QList<ScriptLine> lines;
+    const ScriptProgram program(actionText(name));
+    for (qsizetype i = 0; i < program.size(); ++i) {
+        const ScriptProgram::Line& line = program.line(i);
+        if (line.kind == ActionFile::LineKind::Script)
+            lines.append(line.script);
+        else if (line.kind == ActionFile::LineKind::Broadcast) {
+            // What every client in the place runs: the text after "#" as one script line.
+            const ScriptProgram relayed(line.broadcast.mid(4));
+            if (relayed.size() > 0)
+                lines.append(relayed.line(0).script);
+        }
+    }
+    return lines;
+}
+
+// A picture drawn with the ColourKey see-through shows it in its corner.
+bool hasKeyCorner(const QString& name)
+{
+    const QImage picture(Art + name);
+    return !picture.isNull() && (picture.pixel(0, 0) & 0xFFFFFF) == 0xFF00FFu;
 }
 
 class DemoGame : public testing::Test {
@@ -54,6 +87,27 @@ protected:
     QStringList positions = demoLines(QString::fromUtf8("posições.txt"));
     QStringList actions = demoLines(QString::fromUtf8("ações.txt"));
     QStringList objects = demoLines(QStringLiteral("objetos.txt"));
+
+    // The screens the actions ask for ("tela"): elements outside the three lists.
+    QStringList screens() const
+    {
+        QStringList names;
+        for (const QString& action : actions) {
+            for (const ScriptLine& line : scriptLines(action)) {
+                if (line.word == "tela")
+                    names.append(line.a1().text());
+            }
+        }
+        return names;
+    }
+
+    QStringList linkLines() const
+    {
+        QStringList lines;
+        for (const QString& name : positions)
+            lines += PositionFile(demoLines(name + ".txt")).linkLines();
+        return lines;
+    }
 };
 
 }  // namespace
@@ -96,7 +150,14 @@ TEST_F(DemoGame, HotAreasLeadToExistingPlacesAndActionsInsideTheScene)
             EXPECT_TRUE(r.left < r.right && r.right <= 501 && r.top < r.bottom && r.bottom <= 236)
                 << link.toStdString();
             EXPECT_EQ(editor.target, client[LinkLine::Target]) << link.toStdString();
-            EXPECT_EQ(client[LinkLine::Picture], "*") << link.toStdString();
+            const QString picture = client[LinkLine::Picture];
+            if (picture.endsWith(".jpg")) {
+                EXPECT_FALSE(QImage(Art + picture).isNull()) << link.toStdString();
+            } else if (picture.endsWith(".bmp")) {
+                EXPECT_TRUE(hasKeyCorner(picture)) << link.toStdString();
+            } else {
+                EXPECT_EQ(picture, "*") << link.toStdString();
+            }
             const QChar type = editor.linkType;
             if (type == LinkLine::ActionLink) {
                 EXPECT_TRUE(actions.contains(editor.target)) << link.toStdString();
@@ -107,51 +168,140 @@ TEST_F(DemoGame, HotAreasLeadToExistingPlacesAndActionsInsideTheScene)
     }
 }
 
+TEST_F(DemoGame, EveryCursorLinkKindAndLinkPictureKindIsUsed)
+{
+    QSet<QChar> cursors;
+    QSet<QChar> kinds;
+    QSet<QString> pictureKinds;
+    for (const QString& link : linkLines()) {
+        const LinkLine::ClientFields client = LinkLine::splitClient(link);
+        cursors.insert(client[LinkLine::CursorCode].isEmpty() ? QChar() : client[LinkLine::CursorCode].front());
+        kinds.insert(client[LinkLine::LinkType].isEmpty() ? QChar() : client[LinkLine::LinkType].front());
+        pictureKinds.insert(client[LinkLine::Picture].right(4));
+    }
+    for (const char c : {'0', '1', '2', '3', '4', '5', '6', '7'})
+        EXPECT_TRUE(cursors.contains(QChar(c))) << "cursor " << c;
+    for (const char c : {'0', '1', '2'})
+        EXPECT_TRUE(kinds.contains(QChar(c))) << "link kind " << c;
+    EXPECT_TRUE(pictureKinds.contains(".jpg"));
+    EXPECT_TRUE(pictureKinds.contains(".bmp"));
+}
+
 TEST_F(DemoGame, ActionsJumpToTheirOwnLabelsAndUseExistingFiles)
 {
     for (const QString& name : actions) {
         const QStringList lines = demoLines(name + ".txt");
         ASSERT_FALSE(lines.isEmpty()) << name.toStdString();
         EXPECT_TRUE(lines[0].startsWith(u'*')) << name.toStdString();
-        QStringList labels;
-        for (const QString& line : lines) {
-            if (ActionFile::kindOf(line) == ActionFile::LineKind::Label)
-                labels.append(ActionFile::body(line));
-        }
-        for (QString line : lines) {
-            if (ActionFile::kindOf(line) == ActionFile::LineKind::Broadcast)
-                line = ActionFile::body(line);
-            if (!line.startsWith(u' '))
-                continue;
-            const QStringList w = words(line);
-            const QString& command = w[0];
-            auto argument = [&w](int i) { return w.value(i); };
+        const ScriptProgram program(actionText(name));
+        for (const ScriptLine& line : scriptLines(name)) {
+            const std::string where = name.toStdString() + ": " + line.word.toStdString();
+            EXPECT_NE(line.command, nullptr) << where;  // a word of the language
+            const QString& command = line.word;
             QString jump;
             if (command == "ifreg" || command == "if")
-                jump = argument(4);
+                jump = line.a4().text();
             else if (command == "seobj" || command == "selocal")
-                jump = argument(2);
+                jump = line.a2().text();
             else if (command == "goto")
-                jump = argument(1);
+                jump = line.a1().text();
             if (!jump.isEmpty()) {
-                EXPECT_TRUE(labels.contains(jump)) << name.toStdString() << ": " << line.toStdString();
+                EXPECT_GE(program.labelLine(jump), 0) << where << " " << jump.toStdString();
             }
-            if (command == "vapara") {
-                EXPECT_TRUE(positions.contains(argument(1))) << line.toStdString();
+            if (command == "vapara" || command == "move" || command == "selocal") {
+                EXPECT_TRUE(positions.contains(line.a1().text())) << where;
             }
             if (command == "seobj") {
-                EXPECT_TRUE(objects.contains(argument(1))) << line.toStdString();
+                EXPECT_TRUE(objects.contains(line.a1().text())) << where;
             }
-            if (command == "shape") {
-                EXPECT_FALSE(QImage(Art + argument(1)).isNull()) << line.toStdString();
+            if (command == "shape" || command == "fig") {
+                EXPECT_FALSE(QImage(Art + line.a1().text()).isNull()) << where;
             }
-            if (command == "som") {
-                EXPECT_TRUE(QFile::exists(Art + argument(1) + ".wav")) << line.toStdString();
-            }
-            if (command == "msg") {
-                EXPECT_TRUE(line.count(u'"') == 2) << line.toStdString();
+            if (command == "som" || command == "wave") {
+                EXPECT_TRUE(QFile::exists(Art + line.a1().text() + ".wav")) << where;
             }
         }
+    }
+}
+
+// Each family of the language is shown by some action of the game.
+TEST_F(DemoGame, EveryFamilyOfScriptCommandsIsUsed)
+{
+    QSet<QString> used;
+    for (const QString& name : actions) {
+        for (const ScriptLine& line : scriptLines(name))
+            used.insert(line.command ? line.command->word.toString() : line.word);
+    }
+    const struct {
+        const char* family;
+        QStringList words;  // the first word of each command; any of them shows the family
+    } families[] = {
+        {"the scene's font", {"fonte", "size", "cor"}},
+        {"text on the scene", {"txt"}},
+        {"pictures on the scene", {"shape"}},
+        {"chat lines", {"msg"}},
+        {"a sound in the place", {"wave"}},
+        {"registers changed", {"reg"}},
+        {"registers tested", {"ifreg"}},
+        {"attributes changed by name", {"atributo"}},
+        {"attributes changed by their own command", {"energia", "força", "dinheiro", "sorte", "defesa", "poder"}},
+        {"attributes tested", {"if"}},
+        {"a pause", {"sleep"}},
+        {"a move", {"vapara"}},
+        {"a screen", {"tela"}},
+        {"the scene layout", {"visor"}},
+        {"the chat layout", {"chat"}},
+        {"a carried object tested", {"seobj"}},
+        {"the place tested", {"selocal"}},
+        {"a jump", {"goto"}},
+        {"the stop", {"end"}},
+    };
+    for (const auto& family : families) {
+        const bool shown = std::any_of(family.words.begin(), family.words.end(),
+                                       [&used](const QString& word) { return used.contains(word); });
+        EXPECT_TRUE(shown) << family.family;
+    }
+}
+
+TEST_F(DemoGame, EveryActionRunsWithoutAnErrorWhereverThePlayerStands)
+{
+    for (const QString& name : actions) {
+        for (const QString& place : positions) {
+            for (const QString& carried : {QString(), QStringLiteral("chave:lanterna:livro:")}) {
+                ScriptSession session;
+                session.fakes.player.place = place;
+                session.fakes.player.objects = carried;
+                session.fakes.player.attributes.fill(5);
+                session.runner.handleAco(actionText(name));
+                EXPECT_TRUE(session.fakes.status.shown.isEmpty())
+                    << name.toStdString() << " in " << place.toStdString() << ": "
+                    << session.fakes.status.shown.join(" | ").toStdString();
+                EXPECT_TRUE(session.fakes.effects.paused <= ScriptBounds{}.pauseMilliseconds);
+            }
+        }
+    }
+}
+
+TEST_F(DemoGame, TheLockedDoorOpensOnlyForThePlayerWhoCarriesTheKey)
+{
+    for (const QString& carried : {QString(), QStringLiteral("lanterna:"), QStringLiteral("livro:chave:")}) {
+        ScriptSession session;
+        session.fakes.player.objects = carried;
+        session.runner.handleAco(actionText("porta-torre"));
+        const bool opens = carried.contains("chave:");
+        EXPECT_EQ(session.fakes.mover.moves, opens ? QStringList{"torre"} : QStringList{}) << carried.toStdString();
+    }
+}
+
+TEST_F(DemoGame, ScreensNameAPictureOfTheSceneSize)
+{
+    ASSERT_FALSE(screens().isEmpty());
+    for (const QString& name : screens()) {
+        EXPECT_TRUE(ElementName::allows(name)) << name.toStdString();
+        const ScreenFile screen(demoLines(name + ".txt"));
+        ASSERT_TRUE(screen.hasPicture()) << name.toStdString();
+        EXPECT_TRUE(screen.picture().endsWith(".jpg")) << name.toStdString();
+        EXPECT_EQ(QImage(Art + screen.picture()).size(), QSize(502, 237)) << name.toStdString();
     }
 }
 
@@ -162,16 +312,33 @@ TEST_F(DemoGame, ObjectsAreCarriedByTheirOwnNameWithAPictureAndAnAction)
         EXPECT_EQ(record.lines().size(), ObjectRecord::LineCount) << name.toStdString();
         EXPECT_EQ(record.name(), name);
         EXPECT_LT(name.size(), ObjectRecord::NameLimit);
-        const QImage picture(Art + record.picture());
-        EXPECT_EQ(picture.size(), QSize(40, 40)) << name.toStdString();
-        EXPECT_EQ(picture.pixel(0, 0) & 0xFFFFFF, 0xFF00FFu) << name.toStdString();  // see-through corner
+        EXPECT_EQ(QImage(Art + record.picture()).size(), QSize(40, 40)) << name.toStdString();
+        EXPECT_TRUE(hasKeyCorner(record.picture())) << name.toStdString();
         EXPECT_TRUE(actions.contains(record.doubleClickAction())) << name.toStdString();
     }
 }
 
+TEST_F(DemoGame, AnObjectCountsDownToAnActionAtZero)
+{
+    int counting = 0;
+    for (const QString& name : objects) {
+        const ObjectRecord record(demoLines(name + ".txt"));
+        bool number = false;
+        const int counter = record.line(ObjectRecord::Counter).toInt(&number);
+        EXPECT_TRUE(number) << name.toStdString();
+        if (counter > 0) {
+            ++counting;
+            EXPECT_TRUE(actions.contains(record.line(ObjectRecord::ActionAtZero))) << name.toStdString();
+        }
+    }
+    EXPECT_GE(counting, 1);
+}
+
 TEST_F(DemoGame, EveryElementFitsInOneDatagramAsWindows1252)
 {
-    for (const QStringList* list : {&positions, &actions, &objects}) {
+    const QStringList screenNames = screens();
+    const QStringList* lists[] = {&positions, &actions, &objects, &screenNames};
+    for (const QStringList* list : lists) {
         for (const QString& name : *list) {
             const QString text = demoLines(name + ".txt").join("\r\n");
             EXPECT_EQ(TextCodec::decode(TextCodec::encode(text)), text) << name.toStdString();
@@ -180,20 +347,33 @@ TEST_F(DemoGame, EveryElementFitsInOneDatagramAsWindows1252)
     }
 }
 
-TEST_F(DemoGame, RulesAndRegistryAreReadyToPlay)
+TEST_F(DemoGame, RulesDescriptionAndRegistryAreReadyToPlay)
 {
-    const QStringList rules = demoLines("regras.inf");
-    EXPECT_GE(rules.size(), 2);
-    EXPECT_FALSE(demoLines("jogo.inf").isEmpty());
+    const RulesText rules(demoLines("regras.inf"));
+    EXPECT_TRUE(rules.isComplete());
+    EXPECT_TRUE(rules.switchesToChatLayout());  // the rules open over the whole game page
+    const ScriptProgram welcome(actionText(PositionFile(demoLines("hall.txt")).initialAction()));
+    EXPECT_EQ(welcome.line(2).script.word, "visor");  // and entering the hall brings the scene back
+    EXPECT_GE(demoLines("jogo.inf").size(), 2);
 
     const QStringList registry = demoLines("cadastro.txt");
-    ASSERT_EQ(registry.size(), 2);
+    ASSERT_EQ(registry.size(), 3);
     EXPECT_EQ(registry[0], ",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,");
     const QStringList master = registry[1].split(u',');
     EXPECT_EQ(master[1], demoLines("config.ini").value(0));  // the server's own nick
-    EXPECT_EQ(master[2], "");                                // no built-in password: the layout gives it one
     EXPECT_EQ(master[4], "9");
     EXPECT_EQ(PermissionMask::ofAtrib(master[8]).text(), "**********");
-    EXPECT_TRUE(DateText::parseShortDate(master[9]));
+    for (const QString& row : registry.mid(1)) {
+        const QStringList fields = row.split(u',');
+        ASSERT_EQ(fields.size(), 11) << row.toStdString();
+        EXPECT_EQ(fields[2], "") << row.toStdString();  // no built-in password: a master gives one
+        EXPECT_TRUE(positions.contains(fields[5])) << row.toStdString();
+        EXPECT_TRUE(DateText::parseShortDate(fields[9])) << row.toStdString();
+        // Each player's photo: a 40 x 50 bitmap for the who-is-here strip, a JPEG for the player page.
+        const QString photo = fields[8].section(u':', 0, 0);
+        ASSERT_FALSE(photo.isEmpty()) << row.toStdString();
+        EXPECT_EQ(QImage(Art + photo + ".bmp").size(), QSize(40, 50)) << photo.toStdString();
+        EXPECT_FALSE(QImage(Art + photo + ".jpg").isNull()) << photo.toStdString();
+    }
     EXPECT_EQ(demoLines("config.ini").size(), 13);
 }

@@ -1,5 +1,7 @@
 #include "DemoArt.h"
 
+#include "DemoChart.h"
+#include "DemoPeople.h"
 #include "Fonts.h"
 #include "Paint.h"
 #include "Wave.h"
@@ -11,6 +13,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <utility>
 
 using namespace Paint;
 
@@ -664,6 +667,40 @@ QImage lampLight()
     return flattenOnKey(img);
 }
 
+// The gull on the pier: a link picture of 32 x 24 on the ColourKey.
+QImage gull()
+{
+    QImage img = canvas(32, 24);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 70), 1));
+    p.setBrush(QColor(240, 240, 244));
+    p.drawEllipse(QRectF(6, 8, 20, 11));   // body
+    p.drawEllipse(QRectF(20, 3, 9, 8));    // head
+    p.setBrush(QColor(150, 156, 170));
+    QPainterPath wing;
+    wing.moveTo(8, 11);
+    wing.cubicTo(12, 6, 20, 8, 22, 13);
+    wing.lineTo(4, 15);
+    wing.closeSubpath();
+    p.drawPath(wing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 180, 40));
+    QPainterPath beak;
+    beak.moveTo(28, 6);
+    beak.lineTo(32, 7.5);
+    beak.lineTo(28, 8.5);
+    beak.closeSubpath();
+    p.drawPath(beak);
+    p.setBrush(QColor(20, 20, 24));
+    p.drawEllipse(QPointF(25.5, 6), 1, 1);
+    p.setPen(QPen(QColor(220, 150, 40), 1.5));
+    p.drawLine(QPointF(14, 19), QPointF(13, 24));
+    p.drawLine(QPointF(18, 19), QPointF(19, 24));
+    p.end();
+    return flattenOnKey(img);
+}
+
 // The hall's bell: a few decaying partials.
 Wave::Mono bellSound()
 {
@@ -695,6 +732,14 @@ void generate(const QString& folder)
     save(object(drawLantern), folder + QStringLiteral("/lanterna.bmp"));
     save(object(drawBook), folder + QStringLiteral("/livro.bmp"));
     save(lampLight(), folder + QStringLiteral("/luz.bmp"));
+    save(gull(), folder + QStringLiteral("/gaivota.bmp"));
+    saveJpeg(DemoChart::chart(), folder + QStringLiteral("/mapa.jpg"));
+    saveJpeg(DemoChart::framed(), folder + QStringLiteral("/quadro.jpg"), 92);
+    using DemoPeople::Person;
+    for (const auto& [person, name] : {std::pair{Person::Keeper, "faroleiro"}, std::pair{Person::Sailor, "marinheira"}}) {
+        save(DemoPeople::stripPhoto(person), folder + u'/' + QLatin1String(name) + QStringLiteral(".bmp"));
+        saveJpeg(DemoPeople::pagePhoto(person), folder + u'/' + QLatin1String(name) + QStringLiteral(".jpg"));
+    }
     Wave::write(Wave::stereo16(bellSound(), 12000), folder + QStringLiteral("/sino.wav"));
 }
 
