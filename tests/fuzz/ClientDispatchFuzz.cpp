@@ -1,0 +1,104 @@
+// The client's receive dispatcher over the client core and the script runner, with a recording
+// endpoint, a web host that is never reached and recorded sounds and window effects: the input is
+// a run of datagrams, each ended by a NUL byte. A datagram's first byte picks its code (the 29 of
+// the table in order, cycling), or, for every 32nd value on, hands the rest over as a whole raw
+// datagram; the other bytes are the payload. Every run starts from a fresh core in the same
+// folder, connected to 127.0.0.1 as the player "ana".
+#include "ClientCore.h"
+#include "ClientFakes.h"
+#include "ClientFuzzFakes.h"
+#include "FakeEndpoint.h"
+#include "FakeSecretStore.h"
+#include "Frames.h"
+#include "FuzzInput.h"
+#include "GameRegisters.h"
+#include "MessageCode.h"
+#include "PlaceMover.h"
+#include "RegisterMessages.h"
+#include "ScriptFakes.h"
+#include "ScriptRunner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+struct ClientUnderTest {
+    FakeEndpoint udp;
+    UnreachableFetcher fetcher;
+    FakeSecretStore secrets;
+    FakeSoundBank sounds;
+    FakeWavPlayer wav;
+    ClientCore core;
+    // The action runner and the window's part of the scripts, wired as the window wires them.
+    FakeMover mover;
+    GameRegisters registers;
+    FakeEffects effects;
+    std::mt19937 random;
+    ScriptRunner runner;
+
+    explicit ClientUnderTest(const QString& programDir)
+        : core(programDir,
+               Deployment{QStringLiteral("127.0.0.1:1"), QStringLiteral(".talewyn.test"),
+                          QStringLiteral("diretorio.talewyn.test"), QStringLiteral("localhost")},
+               ClientPlatform{udp, [](QString*) { return true; }, fetcher, secrets, sounds, wav}),
+          // A shorter bound on lines than the shipped one: a looping action then costs a run
+          // milliseconds, not a second. The script target runs with the shipped bounds.
+          runner(ScriptWorld{core.transport(), core.status(), core.cache(), mover, core.player(), registers,
+                             effects, random},
+                 ScriptBounds{20'000, ScriptBounds{}.effects, ScriptBounds{}.pauseMilliseconds})
+    {
+        udp.keep = false;
+        core.guard().setErrorBox([](const QString&) {});
+        using namespace MessageCode;
+        core.dispatcher().registerHandling(Aco, [this](const QString& p) { runner.handleAco(p); });
+        core.dispatcher().registerHandling(Ins, [this](const QString& p) { runner.handleIns(p); });
+        core.dispatcher().registerHandling(Rgt, [this](const QString& p) { RegisterMessages::handleRgt(registers, p); });
+        core.dispatcher().registerHandling(Atr, [this](const QString& p) { RegisterMessages::handleAtr(registers, p); });
+
+        ClientSettings& settings = core.settings();
+        settings.Server = QStringLiteral("127.0.0.1");
+        settings.Nick = QStringLiteral("ana");
+        settings.Senha = QStringLiteral("pw");
+        settings.Jogo = QStringLiteral("farol");
+        core.transport().bindGamePort();
+        core.transport().SendToServer(QStringLiteral("slc:"));  // the current server address
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static QTemporaryDir dir;
+    static const QString programDir = dir.path() + u'/';
+
+    auto client = std::make_unique<ClientUnderTest>(programDir);
+    const auto& codes = ClientDispatcher::order();
+    for (const QByteArray& chunk : FuzzInput::bytes(data, size).split('\0')) {
+        if (chunk.isEmpty())
+            continue;
+        const auto head = static_cast<unsigned char>(chunk[0]);
+        QByteArray datagram;
+        if (head % 32 < ClientDispatcher::CodeCount)
+            datagram = "u/#" + QByteArray(codes[head % 32].data(), 3) + ':' + chunk.mid(1);
+        else
+            datagram = chunk.mid(1);
+        client->core.dispatcher().UDP1DataReceived(datagram.left(Frames::DatagramLimit), QStringLiteral("127.0.0.1"),
+                                                   8876);
+    }
+    client->core.shutdown();
+    client.reset();
+    QDir(programDir).removeRecursively();
+    QDir().mkpath(programDir);
+    return 0;
+}
