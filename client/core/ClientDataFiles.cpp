@@ -27,6 +27,8 @@ QString ClientDataFiles::path(File file) const
 
 void ClientDataFiles::load()
 {
+    // A save cut short by a crash leaves its temporary file, with the protected passwords.
+    LineFile::removeTemporaryFiles(programDir_);
     unreadable_[Ini] = JogoIni::read(path(Ini), settings_, secrets_) == LineFile::ReadStatus::Unreadable;
 
     const LineFile::ReadResult jogadores = LineFile::read(path(Jogadores));

@@ -16,8 +16,9 @@ public:
     ClientDataFiles(QString programDir, ClientSettings& settings, PlayerLists& lists,
                     const SecretStore& secrets);
 
-    // The first activation's reading: the settings from jogo.ini, then each list from its file (a
-    // file that is missing or cannot be read leaves its list empty). No message.
+    // The first activation's reading: the temporary files of saves that a crash cut short go, then
+    // the settings from jogo.ini, then each list from its file (a file that is missing or cannot
+    // be read leaves its list empty). No message.
     void load();
 
     // Shutdown: each file written on its own, atomically; jogo.ini and jogos.txt readable by their

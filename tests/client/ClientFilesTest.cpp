@@ -170,3 +170,16 @@ TEST_F(ClientFiles, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten)
     EXPECT_TRUE(QFile::exists(path("jogo.ini")));
     EXPECT_EQ(read("jogos.txt"), QStringList{"farol           ana," + secrets.protect("pw")});
 }
+
+TEST_F(ClientFiles, TheTemporaryFilesOfASaveCutShortGoAtTheNextStartAndNothingElse)
+{
+    write("jogo.ini", EightLines);
+    write("jogo.ini.tmp1f2e3d4c", {"ana", "segredo"});  // a save killed before its rename
+    write("jogos.txt.tmpab", {"farol           ana,segredo"});
+    write("notas.tmp.txt", {"do jogador"});
+    core->firstActivation();
+    EXPECT_FALSE(QFile::exists(path("jogo.ini.tmp1f2e3d4c")));
+    EXPECT_FALSE(QFile::exists(path("jogos.txt.tmpab")));
+    EXPECT_TRUE(QFile::exists(path("notas.tmp.txt")));
+    EXPECT_EQ(settings().Nick, "ana");
+}
