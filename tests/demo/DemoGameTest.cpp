@@ -170,19 +170,17 @@ TEST_F(DemoGame, HotAreasLeadToExistingPlacesAndActionsInsideTheScene)
 
 TEST_F(DemoGame, EveryCursorLinkKindAndLinkPictureKindIsUsed)
 {
-    QSet<QChar> cursors;
-    QSet<QChar> kinds;
+    QSet<QString> cursors;
+    QSet<QString> kinds;
     QSet<QString> pictureKinds;
     for (const QString& link : linkLines()) {
         const LinkLine::ClientFields client = LinkLine::splitClient(link);
-        cursors.insert(client[LinkLine::CursorCode].isEmpty() ? QChar() : client[LinkLine::CursorCode].front());
-        kinds.insert(client[LinkLine::LinkType].isEmpty() ? QChar() : client[LinkLine::LinkType].front());
+        cursors.insert(client[LinkLine::CursorCode]);
+        kinds.insert(client[LinkLine::LinkType]);
         pictureKinds.insert(client[LinkLine::Picture].right(4));
     }
-    for (const char c : {'0', '1', '2', '3', '4', '5', '6', '7'})
-        EXPECT_TRUE(cursors.contains(QChar(c))) << "cursor " << c;
-    for (const char c : {'0', '1', '2'})
-        EXPECT_TRUE(kinds.contains(QChar(c))) << "link kind " << c;
+    EXPECT_EQ(cursors, (QSet<QString>{"0", "1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(kinds, (QSet<QString>{"0", "1", "2"}));
     EXPECT_TRUE(pictureKinds.contains(".jpg"));
     EXPECT_TRUE(pictureKinds.contains(".bmp"));
 }
