@@ -51,7 +51,15 @@ void ChatLog::addParagraph(const QString& text)
     ChatParagraph paragraph = insertion_;
     paragraph.text = text;
     paragraphs_.append(paragraph);
-    emit paragraphAdded(paragraphs_.last());
+}
+
+void ChatLog::publish()
+{
+    if (published_ == paragraphs_.size())
+        return;
+    const qsizetype first = published_;
+    published_ = paragraphs_.size();
+    emit paragraphsAdded(first);
 }
 
 void ChatLog::addParagraphs(const QString& text)
@@ -73,6 +81,7 @@ void ChatLog::AddChatLine(ChatColour colour, const QString& text)
     const qsizetype colon = text.indexOf(u':');
     if (colon < 0) {
         addParagraphs(text);
+        publish();
         return;
     }
     // The name keeps its ":"; the character after it (a blank in every chat line) is skipped.
@@ -82,6 +91,7 @@ void ChatLog::AddChatLine(ChatColour colour, const QString& text)
     insertion_.layout = ParagraphLayouts::ChatText;
     addParagraphs(text.mid(colon + 2));
     insertion_.layout = ParagraphLayouts::Standing;
+    publish();
 }
 
 void ChatLog::handleMsg(const QString& payload)
@@ -91,6 +101,7 @@ void ChatLog::handleMsg(const QString& payload)
         insertion_.colour = ChatColours::DarkTeal;
         setStyle(true, false);
         addParagraphs(payload.mid(1));
+        publish();
     } else {
         AddChatLine(ChatColours::Black, payload);
     }
@@ -123,6 +134,7 @@ void ChatLog::handleRgs(const QString& payload)
     for (const QString& line : rules.rules())
         addParagraph(line);
     insertion_.layout = ParagraphLayouts::Standing;
+    publish();
     emit chatInputFocused();
     if (rules.switchesToChatLayout()) {
         emit chatLayoutShown();

@@ -15,7 +15,8 @@ class TextHolder;
 // What the chat view Memo2 holds, paragraph by paragraph, and the view's insertion state (colour,
 // bold, underline, paragraph layout), which each step below changes only where it says so: a
 // style set by one kind of line stays for the next until a step sets it again. Paragraphs are
-// plain text, only ever added, never removed in a run; the view follows paragraphAdded. The
+// plain text, only ever added, never removed in a run; the view follows paragraphsAdded, told
+// once per line (a view lays its text out again at each change, so a line goes in whole). The
 // server's "msg", "pvt", "eml" and "rgs" come here, and the script's msg adds through AddChatLine.
 class ChatLog : public QObject {
     Q_OBJECT
@@ -51,7 +52,8 @@ public:
     const QString& RulesHeader() const { return rulesHeader_; }
 
 signals:
-    void paragraphAdded(const ChatParagraph& paragraph);
+    // The paragraphs from first to the end are new.
+    void paragraphsAdded(qsizetype first);
     // Memo1 receives the keyboard focus.
     void chatInputFocused();
     // Both notebooks on the game page, the chat view over the whole page (ChatLayout).
@@ -61,6 +63,8 @@ private:
     void addParagraphs(const QString& text);
     void addParagraph(const QString& text);
     void setStyle(bool bold, bool underline);
+    // paragraphsAdded for those added since the last time.
+    void publish();
 
     TextHolder& regras_;
     ServerLink& link_;
@@ -68,4 +72,5 @@ private:
     QList<ChatParagraph> paragraphs_;
     ChatParagraph insertion_;  // the insertion state; its text is unused
     QString rulesHeader_;
+    qsizetype published_ = 0;
 };

@@ -32,7 +32,7 @@ QTextCharFormat charFormat(const ChatParagraph& paragraph)
 
 }  // namespace
 
-ChatView::ChatView(GamePage& page, ChatLog& log) : QObject(&page), page_(page), Memo2(page.Memo2)
+ChatView::ChatView(GamePage& page, ChatLog& log) : QObject(&page), page_(page), log_(log), Memo2(page.Memo2)
 {
     // The page made it read-only, without a frame, with its scroll bar always shown.
     Memo2->setAcceptRichText(false);
@@ -40,7 +40,7 @@ ChatView::ChatView(GamePage& page, ChatLog& log) : QObject(&page), page_(page), 
     Memo2->setLineWrapMode(QTextEdit::WidgetWidth);
     Memo2->setFont(Fonts::font(QStringLiteral("Arial"), 12));  // 9 points
     SceneLayout();
-    connect(&log, &ChatLog::paragraphAdded, this, &ChatView::show);
+    connect(&log, &ChatLog::paragraphsAdded, this, &ChatView::show);
 }
 
 void ChatView::SceneLayout()
@@ -55,10 +55,24 @@ void ChatView::ChatLayout()
     Memo2->raise();
 }
 
-void ChatView::show(const ChatParagraph& paragraph)
+void ChatView::show(qsizetype first)
 {
     QTextCursor cursor(Memo2->document());
     cursor.movePosition(QTextCursor::End);
+    // One edit, one new layout of the text, whatever the number of paragraphs.
+    cursor.beginEditBlock();
+    const QList<ChatParagraph>& paragraphs = log_.paragraphs();
+    for (qsizetype i = first; i < paragraphs.size(); ++i)
+        insert(cursor, paragraphs[i]);
+    cursor.endEditBlock();
+    if (!page_.scrollLock() || Memo2->hasFocus()) {
+        QScrollBar* bar = Memo2->verticalScrollBar();
+        bar->setValue(bar->maximum());
+    }
+}
+
+void ChatView::insert(QTextCursor& cursor, const ChatParagraph& paragraph)
+{
     const QTextCharFormat format = charFormat(paragraph);
     if (empty_) {
         // The document's one block, empty until now, becomes the first paragraph.
@@ -69,8 +83,4 @@ void ChatView::show(const ChatParagraph& paragraph)
         cursor.insertBlock(blockFormat(paragraph.layout), format);
     }
     cursor.insertText(paragraph.text, format);
-    if (!page_.scrollLock() || Memo2->hasFocus()) {
-        QScrollBar* bar = Memo2->verticalScrollBar();
-        bar->setValue(bar->maximum());
-    }
 }

@@ -4,6 +4,7 @@
 
 class ChatLog;
 class GamePage;
+class QTextCursor;
 class QTextEdit;
 struct ChatParagraph;
 
@@ -25,9 +26,11 @@ public:
     void ChatLayout();
 
 private:
-    void show(const ChatParagraph& paragraph);
+    void show(qsizetype first);
+    void insert(QTextCursor& cursor, const ChatParagraph& paragraph);
 
     GamePage& page_;
+    const ChatLog& log_;
     QTextEdit* Memo2;
     bool empty_ = true;
 };
