@@ -21,7 +21,10 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
                  status_),
       connection_(settings_, player_, transport_, status_),
       dispatcher_(transport_, guard_),
-      files_(programDir_, settings_, lists_, platform.secrets)
+      files_(programDir_, settings_, lists_, platform.secrets),
+      chatLog_(regras_, transport_, status_),
+      chatInput_(settings_, player_, transport_, status_, sons_),
+      dispatcherHandlings_(transport_, status_, cache_, wavPlayer_, sons_)
 {
     registerHandlings();
 }
@@ -38,7 +41,9 @@ void ClientCore::registerHandlings()
         emit settingsChanged();
     });
 
-    // The chat and the dispatcher's own handlings register here: msg, pvt, eml, rgs, png, sys, bip, wav.
+    // The chat and the dispatcher's own handlings: msg, pvt, eml, rgs, png, sys, bip, wav.
+    chatLog_.registerWith(dispatcher_);
+    dispatcherHandlings_.registerWith(dispatcher_);
 
     // The scene and the object strips register here: pos, mov, tla, obj, obp.
 

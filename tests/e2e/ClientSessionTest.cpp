@@ -48,6 +48,8 @@ struct ClientOnLoopback {
                               fetcher, secrets, sounds, wav})
     {
         window.show();
+        // The window system's activation (a focus report while connected) comes before any send.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         window.FormActivate();
     }
 
