@@ -9,8 +9,10 @@
 #include "Connection.h"
 #include "Deployment.h"
 #include "DownloadProgress.h"
+#include "EbookReader.h"
 #include "EventGuard.h"
 #include "GameFileCache.h"
+#include "GamesLists.h"
 #include "OwnPlayerState.h"
 #include "PlayerLists.h"
 #include "Sons.h"
@@ -69,6 +71,8 @@ public:
     ClientDataFiles& files() { return files_; }
     UdpEndpoint& udp() { return udp_; }
     WavPlayer& wavPlayer() { return wavPlayer_; }
+    EbookReader& reader() { return reader_; }
+    GamesLists& games() { return games_; }
 
 signals:
     // A message or a pick changed settings that the settings page shows.
@@ -95,4 +99,6 @@ private:
     ClientDispatcher dispatcher_;
     ClientDataFiles files_;
     bool shutDown_ = false;
+    EbookReader reader_;
+    GamesLists games_;
 };

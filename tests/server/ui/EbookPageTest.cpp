@@ -2,6 +2,7 @@
 
 #include "EbookPage.h"
 #include "Gauge.h"
+#include "IndexOutline.h"
 #include "LineFile.h"
 #include "QtPrinters.h"
 #include "Shape.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QStackedWidget>
-#include <QTreeWidget>
 
 namespace {
 
