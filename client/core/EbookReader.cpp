@@ -41,13 +41,20 @@ void EbookReader::Bt1Click()
     connection_.reportAway();
 }
 
-void EbookReader::MenuMouseDown()
+bool EbookReader::openBook(QChar mode)
 {
     Bt1Click();
     if (busy())
-        return;
+        return false;
     setOutline({});
-    settings_.EbookMode = ManualMode;
+    settings_.EbookMode = mode;
+    return true;
+}
+
+void EbookReader::MenuMouseDown()
+{
+    if (!openBook(ManualMode))
+        return;
     if (view_)
         view_->navigateLocal(programDir_, ManualPage);
     // A missing index leaves the outline empty; one that breaks the level rule, its first lines.
@@ -57,11 +64,8 @@ void EbookReader::MenuMouseDown()
 
 void EbookReader::NewsMouseDown()
 {
-    Bt1Click();
-    if (busy())
+    if (!openBook(NewsMode))
         return;
-    setOutline({});
-    settings_.EbookMode = NewsMode;
     if (view_)
         view_->navigate(webBase_ + NewsPage);
     loadNewsIndex();

@@ -68,6 +68,8 @@ signals:
 private:
     // A page or the news index is loading: Menu and News only open the reader.
     bool busy() const;
+    // The reader opened, then, unless busy, the outline emptied for the book of this mode.
+    bool openBook(QChar mode);
     void setOutline(QList<IndexLine> lines);
     // The outline := the index's lines up to one that breaks the level rule; its number, or 0.
     int loadOutline(const QString& path);

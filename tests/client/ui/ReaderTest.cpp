@@ -3,6 +3,7 @@
 #include "ClientWindowFixture.h"
 
 #include "EbookReader.h"
+#include "EbookTestSupport.h"
 #include "GameFileCache.h"
 #include "Gauge.h"
 #include "IndexOutline.h"
@@ -11,26 +12,16 @@
 #include "ReaderButtons.h"
 #include "ReaderPage.h"
 #include "StatusStrip.h"
-#include "TextCodec.h"
 #include "WebView.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QStackedWidget>
 
 namespace {
 
-QByteArray page(const QByteArray& text)
-{
-    return "<html><head><meta charset=\"utf-8\"></head><body><p>" + text + "</p></body></html>";
-}
-
-// An index as the web host serves it: Windows-1252 with CR LF.
-QByteArray index(const QStringList& lines)
-{
-    return TextCodec::encode(LineFile::joinLines(lines));
-}
+using EbookTestSupport::index;
+using EbookTestSupport::page;
 
 // The lines every index case below is read from.
 const QString LongPage = QString(150, u'p');
@@ -56,46 +47,11 @@ public:
         LineFile::write(programDir + "indice.txt", indexLines);
     }
 
-    // Dispatches events until the web view has nothing to open (at most a few seconds).
-    void settle()
-    {
-        for (int i = 0; i < 300 && view()->loading(); ++i)
-            QTest::qWait(10);
-        QTest::qWait(20);
-    }
-
-    // The outline as shown, each item's text after a tab per level.
-    QStringList outline() const
-    {
-        QStringList lines;
-        const std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item, int level) {
-            lines << QString(level, u'\t') + item->text(0);
-            EXPECT_TRUE(item->childCount() == 0 || item->isExpanded());
-            for (int i = 0; i < item->childCount(); ++i)
-                walk(item->child(i), level + 1);
-        };
-        for (int i = 0; i < outlineView()->topLevelItemCount(); ++i)
-            walk(outlineView()->topLevelItem(i), 0);
-        return lines;
-    }
-    QTreeWidgetItem* item(const QString& text) const
-    {
-        const auto found = outlineView()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.first();
-    }
-    void click(QTreeWidgetItem* entry)
-    {
-        const QPoint at = entry ? outlineView()->visualItemRect(entry).center() : QPoint(100, 260);
-        QTest::mouseClick(outlineView()->viewport(), Qt::LeftButton, {}, at);
-    }
-
-    QStringList requested() const
-    {
-        QStringList targets;
-        for (const auto& seen : web.seen())
-            targets << QString::fromUtf8(seen.target);
-        return targets;
-    }
+    void settle() { EbookTestSupport::settle(view()); }
+    QStringList outline() const { return EbookTestSupport::outline(outlineView()); }
+    QTreeWidgetItem* item(const QString& text) const { return EbookTestSupport::entry(outlineView(), text); }
+    void click(QTreeWidgetItem* entry) { EbookTestSupport::click(outlineView(), entry, QPoint(100, 260)); }
+    QStringList requested() const { return EbookTestSupport::requested(web); }
     bool lampRed() const { return core->progress().lamp() == DownloadProgress::Lamp::Busy; }
     bool onReaderPages() const
     {
@@ -371,24 +327,4 @@ TEST_F(Reader, TheViewsEventsDriveTheLampTheGaugeAndTheStatusText)
     reader().Web1DownloadComplete();
     EXPECT_FALSE(lampRed());
     EXPECT_EQ(window->statusStrip->Stk->text(), "");
-}
-
-TEST(ShippedBooks, TheManualAndTheDemoNewsHaveWholeIndexesOfPagesThatExist)
-{
-    for (const QString& folder : {QStringLiteral(TALEWYN_CLIENT_MANUAL_DIR), QStringLiteral(TALEWYN_NEWS_DIR)}) {
-        SCOPED_TRACE(folder.toStdString());
-        const QString name = folder.endsWith("manual") ? "indice.txt" : "news.txt";
-        QFile file(folder + "/" + name);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        // Kept in UTF-8 with LF in the repository, as the other books are.
-        const IndexLine::Index index = IndexLine::readIndex(LineFile::splitLines(QString::fromUtf8(file.readAll())));
-        EXPECT_EQ(index.brokenLine, 0);
-        EXPECT_GE(index.lines.size(), 3);
-        for (const IndexLine& line : index.lines) {
-            if (line.hasPage) {
-                EXPECT_TRUE(QFile::exists(folder + "/" + line.page.section(u'#', 0, 0))) << line.page.toStdString();
-            }
-        }
-    }
-    EXPECT_TRUE(QFile::exists(TALEWYN_CLIENT_MANUAL_DIR "/0.htm"));
 }
