@@ -24,7 +24,10 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
       files_(programDir_, settings_, lists_, platform.secrets),
       chatLog_(regras_, transport_, status_),
       chatInput_(settings_, player_, transport_, status_, sons_),
-      dispatcherHandlings_(transport_, status_, cache_, wavPlayer_, sons_)
+      dispatcherHandlings_(transport_, status_, cache_, wavPlayer_, sons_),
+      // The news lie under the web host's fixed base, that of the default game files.
+      reader_(programDir_, deployment_.defaultUrl(), settings_, connection_, downloader_, progress_, status_),
+      games_(settings_, lists_.Jogos, player_, transport_, status_)
 {
     registerHandlings();
 }
@@ -53,6 +56,8 @@ void ClientCore::registerHandlings()
     // who, lst, inf, lsj, ttj, txa.
 
     // The games lists register here: ldj, ifj.
+    games_.registerHandlings(dispatcher_);
+    connect(&games_, &GamesLists::settingsPicked, this, &ClientCore::settingsChanged);
 }
 
 void ClientCore::firstActivation()

@@ -12,8 +12,10 @@
 #include "Deployment.h"
 #include "DispatcherHandlings.h"
 #include "DownloadProgress.h"
+#include "EbookReader.h"
 #include "EventGuard.h"
 #include "GameFileCache.h"
+#include "GamesLists.h"
 #include "OwnPlayerState.h"
 #include "PlayerLists.h"
 #include "Sons.h"
@@ -76,6 +78,8 @@ public:
     TextHolder& regras() { return regras_; }
     ChatLog& chatLog() { return chatLog_; }
     ChatInput& chatInput() { return chatInput_; }
+    EbookReader& reader() { return reader_; }
+    GamesLists& games() { return games_; }
 
 signals:
     // A message or a pick changed settings that the settings page shows.
@@ -106,4 +110,6 @@ private:
     ChatLog chatLog_;
     ChatInput chatInput_;
     DispatcherHandlings dispatcherHandlings_;
+    EbookReader reader_;
+    GamesLists games_;
 };

@@ -127,17 +127,18 @@ void ClientWindow::buildPages()
     Abook1 = notebook(this, "Abook1", SkinLayout::Abook1);
     ClientSettings& settings = core_.settings();
 
-    settingsPage = new SettingsPage(settings, *buttons);
+    settingsPage = new SettingsPage(settings, *buttons, core_.games(), core_.guard());
     gamePage = new GamePage;
-    readerPage = new ReaderPage;
+    readerPage = new ReaderPage(core_.reader());
     playerPage = new PlayerPage(*buttons, core_.lists().Jogadores);
     for (QWidget* page :
          std::initializer_list<QWidget*>{settingsPage, gamePage, readerPage, playerPage, extraPage})
         Abook->addWidget(page);
 
-    settingsSidePage = new SettingsSidePage(settings, core_.lists().Jogos, core_.sons());
+    settingsSidePage =
+        new SettingsSidePage(settings, core_.lists().Jogos, core_.sons(), core_.games(), core_.guard());
     onlineListPage = new OnlineListPage;
-    indexPage = new IndexPage;
+    indexPage = new IndexPage(core_.reader(), core_.guard());
     photoPage = new PhotoPage;
     codePage = new CodePage(*buttons);
     for (QWidget* page :
@@ -160,7 +161,7 @@ void ClientWindow::buildStrips()
     chatStrip = new ChatStrip(this, *buttons);
     objectStrip = new ObjectStrip(this);
     whoStrip = new WhoStrip(this, *buttons);
-    readerButtons = new ReaderButtons(this, *buttons);
+    readerButtons = new ReaderButtons(this, *buttons, core_.reader(), core_.guard());
     viewButtons = new ViewButtons(this, *buttons);
     Bs1 = buttons->sprite(this, "Bs1", SkinLayout::Bs1.topLeft());
     connect(Bs1, &SpriteButton::mouseUp, this, &ClientWindow::Bs1MouseUp);
@@ -194,6 +195,7 @@ void ClientWindow::bindCore()
         showPages(GamePageIndex);
         chatView->ChatLayout();
     });
+    connect(&core_.reader(), &EbookReader::readerOpened, this, [this] { showPages(EbookPage); });
 }
 
 void ClientWindow::showEvent(QShowEvent* event)

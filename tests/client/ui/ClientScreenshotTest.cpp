@@ -5,11 +5,19 @@
 
 #include "ChatStrip.h"
 #include "ChatView.h"
+#include "EbookReader.h"
+#include "GamesLists.h"
+#include "IndexOutline.h"
+#include "IndexPage.h"
 #include "LineFile.h"
+#include "ReaderButtons.h"
+#include "ReaderPage.h"
 #include "SkinLayout.h"
+#include "WebView.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QFile>
 
 namespace {
 
@@ -81,4 +89,43 @@ TEST_F(Screenshots, OfTheChatWithEachKindOfLineInBothLayouts)
     shoot("chat-scene-layout");
     window->chatView->ChatLayout();
     shoot("chat-chat-layout");
+}
+
+TEST_F(Screenshots, OfTheReaderWithAManualPageAndOfBothGamesLists)
+{
+    // The player's manual as the run folder holds it: the index in Windows-1252 with CR LF.
+    const QDir manual(QStringLiteral(TALEWYN_CLIENT_MANUAL_DIR));
+    for (const QString& name : manual.entryList(QDir::Files)) {
+        QFile source(manual.filePath(name));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QByteArray bytes = source.readAll();
+        if (name.endsWith(".txt"))
+            LineFile::write(programDir + name, LineFile::splitLines(QString::fromUtf8(bytes)));
+        else
+            LineFile::writeBytes(programDir + name, bytes);
+    }
+    LineFile::write(programDir + "jogos.txt", {"farol           visitante,segredo", "zorv            ana,x"});
+    open();
+
+    QTest::mousePress(window->readerButtons->Menu, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(window->readerButtons->Menu, Qt::LeftButton, {}, QPoint(5, 5));
+    WebView* web = window->readerPage->Web1;
+    const auto found = window->indexPage->Indice->findItems("Entrar num jogo:conectar.htm",
+                                                            Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    window->indexPage->Indice->setCurrentItem(found.first());
+    core->reader().IndiceClick(IndexOutline::lineOf(found.first()));
+    for (int i = 0; i < 300 && web->loading(); ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(web->toPlainText().contains("Entrar num jogo"));
+    shoot("reader-manual");
+
+    window->showPages(ClientWindow::ConfigPage);
+    connectable();
+    core->transport().SendToServer("png:");
+    receive("u/#ldj:farol|zorv|----------|ilha do sal|");
+    core->games().QueJogsClick(0);
+    receive("u/#ifj:O Farol\r\nUma ilha, um farol apagado e um sino que ninguém toca há anos.\r\n"
+            "Cinco lugares, três objetos.");
+    shoot("settings-games-lists");
 }
