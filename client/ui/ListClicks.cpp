@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 
 ListClicks::ListClicks(QListWidget* list, Handler handler)
-    : QObject(list), list_(list), handler_(std::move(handler))
+    : QObject(list), list_(list), viewport_(list->viewport()), handler_(std::move(handler))
 {
-    list_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 void ListClicks::follow(QListWidget* list, Handler handler)
@@ -16,7 +16,9 @@ void ListClicks::follow(QListWidget* list, Handler handler)
 
 bool ListClicks::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    // The viewport is compared by its address only: while the list is being destroyed it still
+    // sends events to its children's filters, and by then it is no longer a list to call.
+    if (event->type() == QEvent::MouseButtonRelease && watched == viewport_) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
             const QListWidgetItem* item = list_->itemAt(mouse->position().toPoint());

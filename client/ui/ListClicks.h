@@ -23,5 +23,6 @@ private:
     ListClicks(QListWidget* list, Handler handler);
 
     QListWidget* list_;
+    const QObject* viewport_;
     Handler handler_;
 };
