@@ -2,6 +2,7 @@
 
 #include "ButtonFamilies.h"
 #include "ChatStrip.h"
+#include "ChatView.h"
 #include "ClientArtwork.h"
 #include "ClientCore.h"
 #include "CodePage.h"
@@ -183,6 +184,16 @@ void ClientWindow::bindCore()
     connect(settingsSidePage, &SettingsSidePage::scrollLockChanged, this, [this](bool locked) {
         gamePage->setScrollLock(locked);
         chatStrip->Memo1->setFocus();
+    });
+
+    // The chat: the view, the input line and its buttons, the rules' layout.
+    ChatLog& chat = core_.chatLog();
+    chatView = new ChatView(*gamePage, chat);
+    chatStrip->bindChat(core_.chatInput(), chat, core_.guard(), playerPage->Edit3, whoStrip->Label10);
+    connect(&chat, &ChatLog::chatInputFocused, chatStrip->Memo1, [this] { chatStrip->Memo1->setFocus(); });
+    connect(&chat, &ChatLog::chatLayoutShown, this, [this] {
+        showPages(GamePageIndex);
+        chatView->ChatLayout();
     });
     connect(&core_.reader(), &EbookReader::readerOpened, this, [this] { showPages(EbookPage); });
 }

@@ -1,8 +1,10 @@
 // Pictures of the window into the build folder, to be looked at: the settings page, the game page
-// after the first "ddj", a pressed sprite button and the status line during a download.
+// after the first "ddj", a pressed sprite button, the status line during a download, the chat with
+// each kind of line in both layouts, the reader with a manual page and both games lists.
 #include "ClientWindowFixture.h"
 
 #include "ChatStrip.h"
+#include "ChatView.h"
 #include "EbookReader.h"
 #include "GamesLists.h"
 #include "IndexOutline.h"
@@ -15,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -67,6 +70,25 @@ TEST_F(Screenshots, OfThePagesAButtonAndADownload)
     });
     EXPECT_TRUE(core->cache().EnsureGameFile(core->cache().gameFileCache(), "mar.jpg"));
     EXPECT_TRUE(shot);
+}
+
+TEST_F(Screenshots, OfTheChatWithEachKindOfLineInBothLayouts)
+{
+    open();
+    connectable();
+    enterGame();
+    receive("u/#rgs:0\r\nSeja gentil com os outros jogadores.\r\nNada de palavrões no chat.");
+    receive("u/#msg:Ana: Olá a todos! Alguém viu a chave do farol? Procurei por toda a praia e não "
+            "encontrei nada.");
+    receive("u/#msg::> Ana pegou espada.");
+    receive("u/#pvt:Mensagem pvt de Bia: te encontro no cais");
+    receive("u/#eml:E-mail de Caio (01/02/2024): a reunião é amanhã");
+    receive("u/#msg:sem dois pontos, uma linha só");
+    receive("u/#msg:Bia: <b>isto</b> &amp; aquilo");
+    window->chatStrip->Memo1->setPlainText(QStringLiteral("Vou até o farol"));
+    shoot("chat-scene-layout");
+    window->chatView->ChatLayout();
+    shoot("chat-chat-layout");
 }
 
 TEST_F(Screenshots, OfTheReaderWithAManualPageAndOfBothGamesLists)
