@@ -1,6 +1,6 @@
 // Pictures of the window into the build folder, to be looked at: the settings page, the game page
-// after the first "ddj", a pressed sprite button, the status line during a download, and the chat
-// with each kind of line in both layouts.
+// after the first "ddj", a pressed sprite button, the status line during a download, the chat with
+// each kind of line in both layouts, the reader with a manual page and both games lists.
 #include "ClientWindowFixture.h"
 
 #include "ChatStrip.h"
@@ -16,8 +16,8 @@
 #include "WebView.h"
 
 #include <QDir>
-#include <QPlainTextEdit>
 #include <QFile>
+#include <QPlainTextEdit>
 
 namespace {
 
