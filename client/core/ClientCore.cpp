@@ -21,7 +21,12 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
                  status_),
       connection_(settings_, player_, transport_, status_),
       dispatcher_(transport_, guard_),
-      files_(programDir_, settings_, lists_, platform.secrets)
+      files_(programDir_, settings_, lists_, platform.secrets),
+      whoList_(cache_),
+      playerDetails_(player_, transport_, status_, sons_, cache_, lists_.Jogadores, regras_,
+                     [this] { connection_.reportAway(); }),
+      administration_(playerDetails_, player_, transport_, status_),
+      editSession_(settings_, player_, transport_, status_)
 {
     registerHandlings();
 }
@@ -44,8 +49,17 @@ void ClientCore::registerHandlings()
 
     // The action runner registers here: aco, ins, rgt, atr.
 
-    // The who-is-here strip, the online list, the player page and in-game editing register here:
-    // who, lst, inf, lsj, ttj, txa.
+    // The who-is-here strip, the online list, the player page and in-game editing.
+    dispatcher_.registerHandling(Who, [this](const QString& payload) { whoList_.ShowWhoIsHere(payload); });
+    dispatcher_.registerHandling(Lst, [this](const QString& payload) { onlineList_.handleLst(payload); });
+    dispatcher_.registerHandling(Inf, [this](const QString& payload) { playerDetails_.handleInf(payload); });
+    dispatcher_.registerHandling(Lsj, [this](const QString& payload) { playerDetails_.handleLsj(payload); });
+    dispatcher_.registerHandling(Ttj, [this](const QString& payload) { playerDetails_.handleTtj(payload); });
+    dispatcher_.registerHandling(Txa, [this](const QString& payload) { editSession_.handleTxa(payload); });
+    // A disconnection empties both lists; a received "off" the online list.
+    connect(&connection_, &Connection::onlineListCleared, &onlineList_, &OnlineList::clear);
+    connect(&connection_, &Connection::whoIsHereCleared, &whoList_, &WhoList::clear);
+    connect(&connection_, &Connection::whoIsHereCleared, &playerDetails_, &PlayerDetails::disconnected);
 
     // The games lists register here: ldj, ifj.
 }

@@ -9,11 +9,16 @@
 #include "Connection.h"
 #include "Deployment.h"
 #include "DownloadProgress.h"
+#include "EditSession.h"
 #include "EventGuard.h"
 #include "GameFileCache.h"
+#include "OnlineList.h"
 #include "OwnPlayerState.h"
+#include "PlayerAdministration.h"
+#include "PlayerDetails.h"
 #include "PlayerLists.h"
 #include "Sons.h"
+#include "WhoList.h"
 
 #include <QObject>
 
@@ -69,6 +74,13 @@ public:
     ClientDataFiles& files() { return files_; }
     UdpEndpoint& udp() { return udp_; }
     WavPlayer& wavPlayer() { return wavPlayer_; }
+    // Regras, the hidden holder of the last rules, screen, object or player-list text.
+    QString& Regras() { return regras_; }
+    WhoList& whoList() { return whoList_; }
+    OnlineList& onlineList() { return onlineList_; }
+    PlayerDetails& playerDetails() { return playerDetails_; }
+    PlayerAdministration& administration() { return administration_; }
+    EditSession& editSession() { return editSession_; }
 
 signals:
     // A message or a pick changed settings that the settings page shows.
@@ -94,5 +106,11 @@ private:
     Connection connection_;
     ClientDispatcher dispatcher_;
     ClientDataFiles files_;
+    QString regras_;
+    WhoList whoList_;
+    OnlineList onlineList_;
+    PlayerDetails playerDetails_;
+    PlayerAdministration administration_;
+    EditSession editSession_;
     bool shutDown_ = false;
 };
