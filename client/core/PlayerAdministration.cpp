@@ -76,8 +76,8 @@ void PlayerAdministration::Bx4Click()
         return refuse(QStringLiteral("Selecione um jogador..."));
     if (QString(player_.level) < f.Edit6)
         return refuse(QStringLiteral("Seu nível é insuficiente"));
-    if (holdsAny({&f.Edit3, &f.Edit6, &f.Edit7, &f.Edit8, &f.Edit5, &f.Edit9, &f.Edit10, &f.Edit11,
-                  &f.Edit12, &f.Edit13, &f.Edit14, &f.Edit15},
+    if (holdsAny({&f.Edit3, &f.Edit6, &f.Edit7, &f.Edit8, &f.Edit5, &f.Edit9, &f.Edit10, &f.Edit11, &f.Edit12,
+                  &f.Edit13, &f.Edit14, &f.Edit15},
                  u'|') ||
         holdsAny({&f.Edit9, &f.Edit10, &f.Edit11, &f.Edit12, &f.Edit13, &f.Edit14, &f.Edit15}, u':'))
         return refuse(Player::invalidTextStatus());

@@ -129,8 +129,9 @@ void ClientWindow::buildPages()
     settingsPage = new SettingsPage(settings, *buttons);
     gamePage = new GamePage;
     readerPage = new ReaderPage;
-    playerPage = new PlayerPage(*buttons, {core_.lists().Jogadores, core_.playerDetails(), core_.administration(),
-                                           core_.player(), *extraPage, core_.guard()});
+    playerPage =
+        new PlayerPage(*buttons, {core_.lists().Jogadores, core_.playerDetails(), core_.administration(),
+                                  core_.player(), *extraPage, core_.guard()});
     for (QWidget* page :
          std::initializer_list<QWidget*>{settingsPage, gamePage, readerPage, playerPage, extraPage})
         Abook->addWidget(page);
@@ -188,7 +189,8 @@ void ClientWindow::bindCore()
     connect(&details, &PlayerDetails::pageOpened, this, [this] { showPages(PlayerPageIndex); });
     connect(&details, &PlayerDetails::photoShown, photoPage, &PhotoPage::showPhoto);
     connect(&details, &PlayerDetails::photoHidden, photoPage->Img4, &QWidget::hide);
-    connect(&details, &PlayerDetails::chatInputFocused, chatStrip->Memo1, [this] { chatStrip->Memo1->setFocus(); });
+    connect(&details, &PlayerDetails::chatInputFocused, chatStrip->Memo1,
+            [this] { chatStrip->Memo1->setFocus(); });
     details.setPageShown([this] { return Abook->currentIndex() == PlayerPageIndex; });
     EditSession& editing = core_.editSession();
     connect(&editing, &EditSession::editorOpened, this, [this] { Abook1->setCurrentIndex(ExtraPageIndex); });

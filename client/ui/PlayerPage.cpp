@@ -166,9 +166,9 @@ void PlayerPage::bindButtons()
 {
     PlayerAdministration& admin = parts_.administration;
     const std::pair<PictureButton*, void (PlayerAdministration::*)()> work[] = {
-        {Bx1, &PlayerAdministration::Bx1Click},  {Bx2, &PlayerAdministration::Bx2Click},
-        {Bx3, &PlayerAdministration::Bx3Click},  {Bx4, &PlayerAdministration::Bx4Click},
-        {Bx6, &PlayerAdministration::Bx6Click},  {Bx10, &PlayerAdministration::Bx10Click},
+        {Bx1, &PlayerAdministration::Bx1Click},   {Bx2, &PlayerAdministration::Bx2Click},
+        {Bx3, &PlayerAdministration::Bx3Click},   {Bx4, &PlayerAdministration::Bx4Click},
+        {Bx6, &PlayerAdministration::Bx6Click},   {Bx10, &PlayerAdministration::Bx10Click},
         {Bx11, &PlayerAdministration::Bx11Click},
     };
     for (const auto& [button, click] : work)

@@ -35,8 +35,9 @@ public:
         settings().Nick = "ana";
         EditSession& session = core->editSession();
         session.setScene(&scene);
-        QObject::connect(&session, &EditSession::editorOpened,
-                         [this](const QString& text, const QString& caption) { opened << caption + ":" + text; });
+        QObject::connect(
+            &session, &EditSession::editorOpened,
+            [this](const QString& text, const QString& caption) { opened << caption + ":" + text; });
         QObject::connect(&session, &EditSession::editorEmptied, [this] { ++emptied; });
         QObject::connect(&session, &EditSession::editorLeft, [this] { ++left; });
     }
@@ -125,7 +126,7 @@ TEST_F(Editing, SavingAnActionSendsItsTextAndShowsTheOnlineList)
 
 TEST_F(Editing, APositionIsSavedUnderTheNameOfThePositionShownAndShownAtOnce)
 {
-    const QString posic = "torre.jpg\r\n\r\n\r\n5\r\n010020030040" "01porta\r\n";
+    const QString posic = "torre.jpg\r\n\r\n\r\n5\r\n000 000 100 100 3 2 hall * Ao hall\r\n";
     EXPECT_FALSE(session().openPosition("", posic));  // the position shown is not known
     EXPECT_FALSE(session().openPosition("torre", "torre.jpg\r\n\r\n\r\n6\r\n"));
     EXPECT_TRUE(opened.isEmpty());

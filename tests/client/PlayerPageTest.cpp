@@ -164,7 +164,11 @@ TEST_F(Page, TheAdministrationButtonsCheckInOrderThenSend)
         {"suspend", u'0', "ana", &A::Bx3Click, "", {"spr:ana"}},
         {"alter, no master", u'6', "ana", &A::Bx4Click, "Você não pode fazer isso", {}},
         {"alter without a nick", u'7', "", &A::Bx4Click, "Selecione um jogador...", {}},
-        {"alter", u'7', "ana", &A::Bx4Click, "Alterações enviadas",
+        {"alter",
+         u'7',
+         "ana",
+         &A::Bx4Click,
+         "Alterações enviadas",
          {"alt:ana|5!sala|chave:|f:-----*----:1:2:3:4:5:6|"}},
         {"current data without a nick", u'0', "", &A::Bx6Click, "", {}},
         {"current data", u'0', "ana", &A::Bx6Click, "", {"inf:ana"}},
@@ -226,10 +230,12 @@ TEST_F(Page, TextsThatWouldMoveTheServersFieldsAreRefused)
     using F = PlayerPageFields;
     using A = PlayerAdministration;
     const Case cases[] = {
-        {&F::Edit3, "a|b", &A::Bx1Click},  {&F::Edit4, "s|t", &A::Bx1Click},  {&F::Edit3, "a|b", &A::Bx4Click},
-        {&F::Edit6, "0|", &A::Bx4Click},    {&F::Edit7, "sa|la", &A::Bx4Click}, {&F::Edit8, "|", &A::Bx4Click},
-        {&F::Edit9, "f|", &A::Bx4Click},   {&F::Edit9, "f:g", &A::Bx4Click},   {&F::Edit10, "1:2", &A::Bx4Click},
-        {&F::Edit15, "6|", &A::Bx4Click},  {&F::Edit12, "3:", &A::Bx4Click},
+        {&F::Edit3, "a|b", &A::Bx1Click},   {&F::Edit4, "s|t", &A::Bx1Click},
+        {&F::Edit3, "a|b", &A::Bx4Click},   {&F::Edit6, "0|", &A::Bx4Click},
+        {&F::Edit7, "sa|la", &A::Bx4Click}, {&F::Edit8, "|", &A::Bx4Click},
+        {&F::Edit9, "f|", &A::Bx4Click},    {&F::Edit9, "f:g", &A::Bx4Click},
+        {&F::Edit10, "1:2", &A::Bx4Click},  {&F::Edit15, "6|", &A::Bx4Click},
+        {&F::Edit12, "3:", &A::Bx4Click},
     };
     for (const Case& c : cases) {
         viewing("ana");

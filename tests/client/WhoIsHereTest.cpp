@@ -122,7 +122,10 @@ TEST(OnlineList, ConditionsStyleTheLinesAndOthersKeepTheStyleBefore)
     const Case cases[] = {
         {"...", {}},
         {"9!mestre|3-ana|8?bia|0!caio|...",
-         {{"mestre", 0x000000, false}, {"ana", 0x00FFFF, true}, {"bia", 0x000080, true}, {"caio", 0xC0C0C0, false}}},
+         {{"mestre", 0x000000, false},
+          {"ana", 0x00FFFF, true},
+          {"bia", 0x000080, true},
+          {"caio", 0xC0C0C0, false}}},
         // The first line keeps the list's own bold.
         {"4?dan|", {{"dan", 0x0000FF, false}}},
         // A level that is no digit is silver; an item of fewer than two characters shows an empty line.

@@ -108,14 +108,14 @@ TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
 
 TEST(ClientSession, AMastersAlterationAndAnEditedActionReachTheServersFiles)
 {
-    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.250"})) << "the fixed ports stay taken";
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.250"}))
+        << "the fixed ports stay taken";
     ServerProcess server;
     server.writeFile("config.ini", {"Dono", "clara", "Jogo", "", "localhost", "", "80", "", "30",
                                     "localhost/", "", "", "hall"});
-    server.writeFile("cadastro.txt",
-                     {",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,",
-                      RegistryRow{.nick = "Chefe", .level = "9", .atrib = QString(Atrib::MainMasterAtrib)}.line(),
-                      RegistryRow{.nick = "Ana", .password = "segredo"}.line()});
+    const RegistryRow master{.nick = "Chefe", .level = "9", .atrib = QString(Atrib::MainMasterAtrib)};
+    server.writeFile("cadastro.txt", {",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,", master.line(),
+                                      RegistryRow{.nick = "Ana", .password = "segredo"}.line()});
     server.writeFile("regras.inf", {"0", "Seja gentil."});
     server.writeFile(QString::fromUtf8("posições.txt"), {"hall", "torre"});
     server.writeFile(QString::fromUtf8("ações.txt"), {"porta"});
@@ -139,8 +139,11 @@ TEST(ClientSession, AMastersAlterationAndAnEditedActionReachTheServersFiles)
     QTest::keyClick(page->Edit7, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(page->Edit7, "torre");
     chefe.press(page->Bx4);
-    const auto anaRow = [&] { return server.readFile(server.programDir + "cadastro.txt").filter(",Ana,").value(0); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return anaRow().contains(",torre,"); }, 5000)) << anaRow().toStdString();
+    const auto anaRow = [&] {
+        return server.readFile(server.programDir + "cadastro.txt").filter(",Ana,").value(0);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return anaRow().contains(",torre,"); }, 5000))
+        << anaRow().toStdString();
     const RegistryRow moved{.nick = "Ana", .password = "segredo", .place = "torre"};
     EXPECT_EQ(anaRow(), moved.line());
 
@@ -152,7 +155,8 @@ TEST(ClientSession, AMastersAlterationAndAnEditedActionReachTheServersFiles)
     QTest::keyClicks(editor->Memo3, " msg Fechou.");
     chefe.press(editor->Bx7);
     const QStringList edited{"5", " msg A porta range.", " msg Fechou."};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.readFile(server.programDir + "porta.txt") == edited; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return server.readFile(server.programDir + "porta.txt") == edited; }, 5000));
     EXPECT_EQ(server.readFile(server.programDir + "hall.txt"), QStringList({"hall.jpg", "", "", "5"}));
     EXPECT_EQ(server.readFile(server.programDir + "torre.txt"), QStringList({"torre.jpg", "", "", "5"}));
 }

@@ -47,7 +47,10 @@ public:
         ASSERT_TRUE(image.save(cache + name, name.endsWith(".bmp") ? "BMP" : "JPEG", 100));
     }
 
-    QImage strip() const { return window->whoStrip->Imgf->pixmap().toImage().convertToFormat(QImage::Format_ARGB32); }
+    QImage strip() const
+    {
+        return window->whoStrip->Imgf->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    }
     QLabel* label10() const { return window->whoStrip->Label10; }
     PlayerPage* page() const { return window->playerPage; }
 };
