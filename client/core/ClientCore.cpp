@@ -22,6 +22,12 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
       connection_(settings_, player_, transport_, status_),
       dispatcher_(transport_, guard_),
       files_(programDir_, settings_, lists_, platform.secrets),
+      chatLog_(regras_, transport_, status_),
+      chatInput_(settings_, player_, transport_, status_, sons_),
+      dispatcherHandlings_(transport_, status_, cache_, wavPlayer_, sons_),
+      // The news lie under the web host's fixed base, that of the default game files.
+      reader_(programDir_, deployment_.defaultUrl(), settings_, connection_, downloader_, progress_, status_),
+      games_(settings_, lists_.Jogos, player_, transport_, status_),
       whoList_(cache_),
       playerDetails_(player_, transport_, status_, sons_, cache_, lists_.Jogadores, regras_,
                      [this] { connection_.reportAway(); }),
@@ -43,7 +49,9 @@ void ClientCore::registerHandlings()
         emit settingsChanged();
     });
 
-    // The chat and the dispatcher's own handlings register here: msg, pvt, eml, rgs, png, sys, bip, wav.
+    // The chat and the dispatcher's own handlings: msg, pvt, eml, rgs, png, sys, bip, wav.
+    chatLog_.registerWith(dispatcher_);
+    dispatcherHandlings_.registerWith(dispatcher_);
 
     // The scene and the object strips register here: pos, mov, tla, obj, obp.
 
@@ -62,6 +70,8 @@ void ClientCore::registerHandlings()
     connect(&connection_, &Connection::whoIsHereCleared, &playerDetails_, &PlayerDetails::disconnected);
 
     // The games lists register here: ldj, ifj.
+    games_.registerHandlings(dispatcher_);
+    connect(&games_, &GamesLists::settingsPicked, this, &ClientCore::settingsChanged);
 }
 
 void ClientCore::firstActivation()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChatInput.h"
+#include "ChatLog.h"
 #include "ClientDataFiles.h"
 #include "ClientDispatcher.h"
 #include "ClientDownloader.h"
@@ -8,16 +10,20 @@
 #include "ClientTransport.h"
 #include "Connection.h"
 #include "Deployment.h"
+#include "DispatcherHandlings.h"
 #include "DownloadProgress.h"
+#include "EbookReader.h"
 #include "EditSession.h"
 #include "EventGuard.h"
 #include "GameFileCache.h"
+#include "GamesLists.h"
 #include "OnlineList.h"
 #include "OwnPlayerState.h"
 #include "PlayerAdministration.h"
 #include "PlayerDetails.h"
 #include "PlayerLists.h"
 #include "Sons.h"
+#include "TextHolder.h"
 #include "WhoList.h"
 
 #include <QObject>
@@ -41,7 +47,7 @@ struct ClientPlatform {
 
 // The client's parts, made and wired once: the settings and lists with their files, the sounds and
 // the status line, the event guard, the downloads and the game file cache, the transport, the
-// connection and the receive dispatcher with the handlings of those parts. It holds no rule of its
+// connection and the receive dispatcher with the handlings of those parts, and the chat. It holds no rule of its
 // own beyond the order of start-up and shutdown; the window takes the parts it shows.
 class ClientCore : public QObject {
     Q_OBJECT
@@ -74,8 +80,11 @@ public:
     ClientDataFiles& files() { return files_; }
     UdpEndpoint& udp() { return udp_; }
     WavPlayer& wavPlayer() { return wavPlayer_; }
-    // Regras, the hidden holder of the last rules, screen, object or player-list text.
-    QString& Regras() { return regras_; }
+    TextHolder& regras() { return regras_; }
+    ChatLog& chatLog() { return chatLog_; }
+    ChatInput& chatInput() { return chatInput_; }
+    EbookReader& reader() { return reader_; }
+    GamesLists& games() { return games_; }
     WhoList& whoList() { return whoList_; }
     OnlineList& onlineList() { return onlineList_; }
     PlayerDetails& playerDetails() { return playerDetails_; }
@@ -106,11 +115,16 @@ private:
     Connection connection_;
     ClientDispatcher dispatcher_;
     ClientDataFiles files_;
-    QString regras_;
+    bool shutDown_ = false;
+    TextHolder regras_;
+    ChatLog chatLog_;
+    ChatInput chatInput_;
+    DispatcherHandlings dispatcherHandlings_;
+    EbookReader reader_;
+    GamesLists games_;
     WhoList whoList_;
     OnlineList onlineList_;
     PlayerDetails playerDetails_;
     PlayerAdministration administration_;
     EditSession editSession_;
-    bool shutDown_ = false;
 };

@@ -11,9 +11,10 @@
 #include "ServerLink.h"
 #include "Sons.h"
 #include "StatusSink.h"
+#include "TextHolder.h"
 
 PlayerDetails::PlayerDetails(const OwnPlayerState& player, ServerLink& link, StatusSink& status, Sons& sons,
-                             GameFiles& files, LineList& jogadores, QString& regras,
+                             GameFiles& files, LineList& jogadores, TextHolder& regras,
                              std::function<void()> reportAway, QObject* parent)
     : QObject(parent),
       player_(player),
@@ -149,7 +150,7 @@ bool PlayerDetails::ShowPermissionsAndPhoto(quint64 viewing)
 
 void PlayerDetails::handleLsj(const QString& payload)
 {
-    regras_ = payload;
+    regras_.setText(payload);
     const QStringList nicks = LsjPayload::decode(payload).nicks;
     if (!nicks.isEmpty())
         jogadores_.setLines(nicks);

@@ -14,6 +14,7 @@ class LineList;
 class ServerLink;
 class Sons;
 class StatusSink;
+class TextHolder;
 struct OwnPlayerState;
 
 // The player page's record of one player as the server keeps it: the fields, ViewedMask and the
@@ -31,7 +32,7 @@ public:
 
     // reportAway: "fc-" while connected.
     PlayerDetails(const OwnPlayerState& player, ServerLink& link, StatusSink& status, Sons& sons,
-                  GameFiles& files, LineList& jogadores, QString& regras, std::function<void()> reportAway,
+                  GameFiles& files, LineList& jogadores, TextHolder& regras, std::function<void()> reportAway,
                   QObject* parent = nullptr);
 
     // What the window tells: whether Abook shows this page, and Bx9Click, which shows the viewed
@@ -91,7 +92,7 @@ private:
     Sons& sons_;
     GameFiles& files_;
     LineList& jogadores_;
-    QString& regras_;
+    TextHolder& regras_;
     std::function<void()> reportAway_;
     std::function<bool()> pageShown_;
     std::function<void()> showPlayerObjects_;

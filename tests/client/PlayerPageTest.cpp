@@ -260,7 +260,7 @@ TEST_F(Page, TheServersListsReplaceThePersonalListAndTheTotalIsShown)
     EXPECT_EQ(jogadores.lines().size(), 5);
     receive("u/#lsj:ana\r\nbia\r\ncaio\r\n");
     EXPECT_EQ(jogadores.lines(), QStringList({"ana", "bia", "caio"}));
-    EXPECT_EQ(core->Regras(), "ana\r\nbia\r\ncaio\r\n");
+    EXPECT_EQ(core->regras().text(), "ana\r\nbia\r\ncaio\r\n");
 
     receive("u/#ttj:42");
     EXPECT_EQ(details().TotalJog(), "42");

@@ -54,6 +54,8 @@ struct ClientOnLoopback {
                               fetcher, secrets, sounds, wav})
     {
         window.show();
+        // The window system's activation (a focus report while connected) comes before any send.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         window.FormActivate();
     }
 
@@ -90,13 +92,18 @@ TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
     ana.core.settings().Nick = "João";  // Windows-1252 on the wire: the server lists the same nick
     ana.core.settings().Senha = "pw";
     ana.core.settings().Jogo = "farol";
+    // Every send empties the status line, and the window's activation may send "fc+:" at any
+    // moment: the texts shown are kept as they come.
+    QStringList shown;
+    QObject::connect(&ana.core.status(), &ClientStatus::textChanged,
+                     [&](const QString& text) { shown << text; });
     ana.press(ana.window.connectionStrip->Bs2);
     EXPECT_TRUE(ana.lampShows(ana.window.extraPage->L1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ana.core.player().connected; }, 5000));
     EXPECT_TRUE(ana.lampShows(ana.window.extraPage->L2));
     EXPECT_EQ(ana.window.Abook->currentIndex(), 1);
     EXPECT_EQ(ana.core.player().place, "hall");
-    EXPECT_EQ(ana.core.status().text(), "Conectado ao jogo farol");
+    EXPECT_TRUE(shown.contains("Conectado ao jogo farol")) << shown.join(" / ").toStdString();
     EXPECT_EQ(bia.drain().filter("lst").last(), "u/#lst:0!Bia|0!João|...");
 
     ana.press(ana.window.connectionStrip->Bs2);
