@@ -27,7 +27,12 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
       dispatcherHandlings_(transport_, status_, cache_, wavPlayer_, sons_),
       // The news lie under the web host's fixed base, that of the default game files.
       reader_(programDir_, deployment_.defaultUrl(), settings_, connection_, downloader_, progress_, status_),
-      games_(settings_, lists_.Jogos, player_, transport_, status_)
+      games_(settings_, lists_.Jogos, player_, transport_, status_),
+      whoList_(cache_),
+      playerDetails_(player_, transport_, status_, sons_, cache_, lists_.Jogadores, regras_,
+                     [this] { connection_.reportAway(); }),
+      administration_(playerDetails_, player_, transport_, status_),
+      editSession_(settings_, player_, transport_, status_)
 {
     registerHandlings();
 }
@@ -52,8 +57,17 @@ void ClientCore::registerHandlings()
 
     // The action runner registers here: aco, ins, rgt, atr.
 
-    // The who-is-here strip, the online list, the player page and in-game editing register here:
-    // who, lst, inf, lsj, ttj, txa.
+    // The who-is-here strip, the online list, the player page and in-game editing.
+    dispatcher_.registerHandling(Who, [this](const QString& payload) { whoList_.ShowWhoIsHere(payload); });
+    dispatcher_.registerHandling(Lst, [this](const QString& payload) { onlineList_.handleLst(payload); });
+    dispatcher_.registerHandling(Inf, [this](const QString& payload) { playerDetails_.handleInf(payload); });
+    dispatcher_.registerHandling(Lsj, [this](const QString& payload) { playerDetails_.handleLsj(payload); });
+    dispatcher_.registerHandling(Ttj, [this](const QString& payload) { playerDetails_.handleTtj(payload); });
+    dispatcher_.registerHandling(Txa, [this](const QString& payload) { editSession_.handleTxa(payload); });
+    // A disconnection empties both lists; a received "off" the online list.
+    connect(&connection_, &Connection::onlineListCleared, &onlineList_, &OnlineList::clear);
+    connect(&connection_, &Connection::whoIsHereCleared, &whoList_, &WhoList::clear);
+    connect(&connection_, &Connection::whoIsHereCleared, &playerDetails_, &PlayerDetails::disconnected);
 
     // The games lists register here: ldj, ifj.
     games_.registerHandlings(dispatcher_);

@@ -13,13 +13,18 @@
 #include "DispatcherHandlings.h"
 #include "DownloadProgress.h"
 #include "EbookReader.h"
+#include "EditSession.h"
 #include "EventGuard.h"
 #include "GameFileCache.h"
 #include "GamesLists.h"
+#include "OnlineList.h"
 #include "OwnPlayerState.h"
+#include "PlayerAdministration.h"
+#include "PlayerDetails.h"
 #include "PlayerLists.h"
 #include "Sons.h"
 #include "TextHolder.h"
+#include "WhoList.h"
 
 #include <QObject>
 
@@ -80,6 +85,11 @@ public:
     ChatInput& chatInput() { return chatInput_; }
     EbookReader& reader() { return reader_; }
     GamesLists& games() { return games_; }
+    WhoList& whoList() { return whoList_; }
+    OnlineList& onlineList() { return onlineList_; }
+    PlayerDetails& playerDetails() { return playerDetails_; }
+    PlayerAdministration& administration() { return administration_; }
+    EditSession& editSession() { return editSession_; }
 
 signals:
     // A message or a pick changed settings that the settings page shows.
@@ -112,4 +122,9 @@ private:
     DispatcherHandlings dispatcherHandlings_;
     EbookReader reader_;
     GamesLists games_;
+    WhoList whoList_;
+    OnlineList onlineList_;
+    PlayerDetails playerDetails_;
+    PlayerAdministration administration_;
+    EditSession editSession_;
 };

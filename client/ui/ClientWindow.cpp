@@ -130,17 +130,19 @@ void ClientWindow::buildPages()
     settingsPage = new SettingsPage(settings, *buttons, core_.games(), core_.guard());
     gamePage = new GamePage;
     readerPage = new ReaderPage(core_.reader());
-    playerPage = new PlayerPage(*buttons, core_.lists().Jogadores);
+    playerPage =
+        new PlayerPage(*buttons, {core_.lists().Jogadores, core_.playerDetails(), core_.administration(),
+                                  core_.player(), *extraPage, core_.guard()});
     for (QWidget* page :
          std::initializer_list<QWidget*>{settingsPage, gamePage, readerPage, playerPage, extraPage})
         Abook->addWidget(page);
 
     settingsSidePage =
         new SettingsSidePage(settings, core_.lists().Jogos, core_.sons(), core_.games(), core_.guard());
-    onlineListPage = new OnlineListPage;
+    onlineListPage = new OnlineListPage(core_.onlineList(), core_.playerDetails(), core_.guard());
     indexPage = new IndexPage(core_.reader(), core_.guard());
     photoPage = new PhotoPage;
-    codePage = new CodePage(*buttons);
+    codePage = new CodePage(*buttons, core_.editSession(), core_.guard());
     for (QWidget* page :
          std::initializer_list<QWidget*>{settingsSidePage, onlineListPage, indexPage, photoPage, codePage})
         Abook1->addWidget(page);
@@ -160,7 +162,7 @@ void ClientWindow::buildStrips()
     connectionStrip = new ConnectionStrip(this, *buttons, *extraPage, core_.connection(), core_.guard());
     chatStrip = new ChatStrip(this, *buttons);
     objectStrip = new ObjectStrip(this);
-    whoStrip = new WhoStrip(this, *buttons);
+    whoStrip = new WhoStrip(this, *buttons, core_.whoList(), core_.playerDetails(), core_.guard());
     readerButtons = new ReaderButtons(this, *buttons, core_.reader(), core_.guard());
     viewButtons = new ViewButtons(this, *buttons);
     Bs1 = buttons->sprite(this, "Bs1", SkinLayout::Bs1.topLeft());
@@ -175,8 +177,6 @@ void ClientWindow::bindCore()
     connect(&connection, &Connection::gameEntered, this, [this] { showPages(GamePageIndex); });
     connect(&connection, &Connection::chatInputFocused, chatStrip->Memo1,
             [this] { chatStrip->Memo1->setFocus(); });
-    connect(&connection, &Connection::onlineListCleared, onlineListPage->Lista, &QTextEdit::clear);
-    connect(&connection, &Connection::whoIsHereCleared, whoStrip, &WhoStrip::clear);
     connect(&core_, &ClientCore::settingsChanged, this, [this] {
         settingsPage->showSettings();
         settingsSidePage->showSettings();
@@ -196,6 +196,18 @@ void ClientWindow::bindCore()
         chatView->ChatLayout();
     });
     connect(&core_.reader(), &EbookReader::readerOpened, this, [this] { showPages(EbookPage); });
+
+    // The player page and in-game editing.
+    PlayerDetails& details = core_.playerDetails();
+    connect(&details, &PlayerDetails::pageOpened, this, [this] { showPages(PlayerPageIndex); });
+    connect(&details, &PlayerDetails::photoShown, photoPage, &PhotoPage::showPhoto);
+    connect(&details, &PlayerDetails::photoHidden, photoPage->Img4, &QWidget::hide);
+    connect(&details, &PlayerDetails::chatInputFocused, chatStrip->Memo1,
+            [this] { chatStrip->Memo1->setFocus(); });
+    details.setPageShown([this] { return Abook->currentIndex() == PlayerPageIndex; });
+    EditSession& editing = core_.editSession();
+    connect(&editing, &EditSession::editorOpened, this, [this] { Abook1->setCurrentIndex(ExtraPageIndex); });
+    connect(&editing, &EditSession::editorLeft, this, [this] { Abook1->setCurrentIndex(GamePageIndex); });
 }
 
 void ClientWindow::showEvent(QShowEvent* event)

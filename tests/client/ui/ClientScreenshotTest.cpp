@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPlainTextEdit>
 
 namespace {
@@ -70,6 +71,50 @@ TEST_F(Screenshots, OfThePagesAButtonAndADownload)
     });
     EXPECT_TRUE(core->cache().EnsureGameFile(core->cache().gameFileCache(), "mar.jpg"));
     EXPECT_TRUE(shot);
+}
+
+TEST_F(Screenshots, OfWhoIsHereTheOnlineListThePlayerPageAndTheEditor)
+{
+    open();
+    connectable();
+    settings().Jogo = "farol";
+    settings().Nick = "ana";
+    enterGame();
+    const QString cache = core->cache().gameFileCache();
+    QDir().mkpath(cache);
+
+    // Seven players in the place, six of them on the strip.
+    QString who;
+    for (int k = 0; k < 7; ++k) {
+        QImage photo(40, 50, QImage::Format_RGB32);
+        photo.fill(QColor::fromHsv(k * 50, 160, 220));
+        QPainter p(&photo);
+        p.setBrush(QColor(240, 210, 180));
+        p.drawEllipse(10, 8, 20, 24);
+        p.drawRect(6, 34, 28, 16);
+        p.end();
+        photo.save(cache + QStringLiteral("p%1.bmp").arg(k), "BMP");
+        who += QStringLiteral("p%1,jogador%1|").arg(k);
+    }
+    receive("u/#who:" + who + "...");
+    QString lst;
+    for (int level = 0; level <= 9; ++level)
+        lst += QStringLiteral("%1%2nivel%1|").arg(level).arg(level % 3 == 1 ? "-" : "!");
+    receive("u/#lst:" + lst + "...");
+    shoot("who-and-online-list");
+
+    // The page filled for a level "9" viewer, with a photo.
+    QImage picture(201, 272, QImage::Format_RGB32);
+    picture.fill(QColor(90, 110, 150));
+    picture.save(cache + "ana.jpg", "JPEG", 90);
+    core->playerDetails().pickPlayer("ana");
+    receive("u/#inf:3-torre|chave:livro:|ana:*-*--**---:12:7:100:3:4:2|segredo");
+    receive("u/#ttj:42");
+    shoot("page3-filled");
+
+    core->editSession().requestAction("porta");
+    receive("u/#txa:5\r\n; a porta da torre\r\n msg A porta range.\r\n:fim\r\n");
+    shoot("editor");
 }
 
 TEST_F(Screenshots, OfTheChatWithEachKindOfLineInBothLayouts)
