@@ -23,6 +23,6 @@ private:
     ListClicks(QListWidget* list, Handler handler);
 
     QListWidget* list_;
-    const QObject* viewport_;
+    QObject* viewport_;
     Handler handler_;
 };
