@@ -21,7 +21,18 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
                  status_),
       connection_(settings_, player_, transport_, status_),
       dispatcher_(transport_, guard_),
-      files_(programDir_, settings_, lists_, platform.secrets)
+      files_(programDir_, settings_, lists_, platform.secrets),
+      chatLog_(regras_, transport_, status_),
+      chatInput_(settings_, player_, transport_, status_, sons_),
+      dispatcherHandlings_(transport_, status_, cache_, wavPlayer_, sons_),
+      // The news lie under the web host's fixed base, that of the default game files.
+      reader_(programDir_, deployment_.defaultUrl(), settings_, connection_, downloader_, progress_, status_),
+      games_(settings_, lists_.Jogos, player_, transport_, status_),
+      whoList_(cache_),
+      playerDetails_(player_, transport_, status_, sons_, cache_, lists_.Jogadores, regras_,
+                     [this] { connection_.reportAway(); }),
+      administration_(playerDetails_, player_, transport_, status_),
+      editSession_(settings_, player_, transport_, status_)
 {
     registerHandlings();
 }
@@ -38,16 +49,29 @@ void ClientCore::registerHandlings()
         emit settingsChanged();
     });
 
-    // The chat and the dispatcher's own handlings register here: msg, pvt, eml, rgs, png, sys, bip, wav.
+    // The chat and the dispatcher's own handlings: msg, pvt, eml, rgs, png, sys, bip, wav.
+    chatLog_.registerWith(dispatcher_);
+    dispatcherHandlings_.registerWith(dispatcher_);
 
     // The scene and the object strips register here: pos, mov, tla, obj, obp.
 
     // The action runner registers here: aco, ins, rgt, atr.
 
-    // The who-is-here strip, the online list, the player page and in-game editing register here:
-    // who, lst, inf, lsj, ttj, txa.
+    // The who-is-here strip, the online list, the player page and in-game editing.
+    dispatcher_.registerHandling(Who, [this](const QString& payload) { whoList_.ShowWhoIsHere(payload); });
+    dispatcher_.registerHandling(Lst, [this](const QString& payload) { onlineList_.handleLst(payload); });
+    dispatcher_.registerHandling(Inf, [this](const QString& payload) { playerDetails_.handleInf(payload); });
+    dispatcher_.registerHandling(Lsj, [this](const QString& payload) { playerDetails_.handleLsj(payload); });
+    dispatcher_.registerHandling(Ttj, [this](const QString& payload) { playerDetails_.handleTtj(payload); });
+    dispatcher_.registerHandling(Txa, [this](const QString& payload) { editSession_.handleTxa(payload); });
+    // A disconnection empties both lists; a received "off" the online list.
+    connect(&connection_, &Connection::onlineListCleared, &onlineList_, &OnlineList::clear);
+    connect(&connection_, &Connection::whoIsHereCleared, &whoList_, &WhoList::clear);
+    connect(&connection_, &Connection::whoIsHereCleared, &playerDetails_, &PlayerDetails::disconnected);
 
     // The games lists register here: ldj, ifj.
+    games_.registerHandlings(dispatcher_);
+    connect(&games_, &GamesLists::settingsPicked, this, &ClientCore::settingsChanged);
 }
 
 void ClientCore::firstActivation()

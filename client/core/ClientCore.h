@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChatInput.h"
+#include "ChatLog.h"
 #include "ClientDataFiles.h"
 #include "ClientDispatcher.h"
 #include "ClientDownloader.h"
@@ -8,12 +10,21 @@
 #include "ClientTransport.h"
 #include "Connection.h"
 #include "Deployment.h"
+#include "DispatcherHandlings.h"
 #include "DownloadProgress.h"
+#include "EbookReader.h"
+#include "EditSession.h"
 #include "EventGuard.h"
 #include "GameFileCache.h"
+#include "GamesLists.h"
+#include "OnlineList.h"
 #include "OwnPlayerState.h"
+#include "PlayerAdministration.h"
+#include "PlayerDetails.h"
 #include "PlayerLists.h"
 #include "Sons.h"
+#include "TextHolder.h"
+#include "WhoList.h"
 
 #include <QObject>
 
@@ -36,7 +47,7 @@ struct ClientPlatform {
 
 // The client's parts, made and wired once: the settings and lists with their files, the sounds and
 // the status line, the event guard, the downloads and the game file cache, the transport, the
-// connection and the receive dispatcher with the handlings of those parts. It holds no rule of its
+// connection and the receive dispatcher with the handlings of those parts, and the chat. It holds no rule of its
 // own beyond the order of start-up and shutdown; the window takes the parts it shows.
 class ClientCore : public QObject {
     Q_OBJECT
@@ -69,6 +80,16 @@ public:
     ClientDataFiles& files() { return files_; }
     UdpEndpoint& udp() { return udp_; }
     WavPlayer& wavPlayer() { return wavPlayer_; }
+    TextHolder& regras() { return regras_; }
+    ChatLog& chatLog() { return chatLog_; }
+    ChatInput& chatInput() { return chatInput_; }
+    EbookReader& reader() { return reader_; }
+    GamesLists& games() { return games_; }
+    WhoList& whoList() { return whoList_; }
+    OnlineList& onlineList() { return onlineList_; }
+    PlayerDetails& playerDetails() { return playerDetails_; }
+    PlayerAdministration& administration() { return administration_; }
+    EditSession& editSession() { return editSession_; }
 
 signals:
     // A message or a pick changed settings that the settings page shows.
@@ -95,4 +116,15 @@ private:
     ClientDispatcher dispatcher_;
     ClientDataFiles files_;
     bool shutDown_ = false;
+    TextHolder regras_;
+    ChatLog chatLog_;
+    ChatInput chatInput_;
+    DispatcherHandlings dispatcherHandlings_;
+    EbookReader reader_;
+    GamesLists games_;
+    WhoList whoList_;
+    OnlineList onlineList_;
+    PlayerDetails playerDetails_;
+    PlayerAdministration administration_;
+    EditSession editSession_;
 };

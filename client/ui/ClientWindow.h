@@ -7,6 +7,7 @@
 
 class ButtonFamilies;
 class ChatStrip;
+class ChatView;
 class ClientCore;
 class CodePage;
 class ConnectionStrip;
@@ -110,6 +111,8 @@ public:
     WhoStrip* whoStrip = nullptr;
     ReaderButtons* readerButtons = nullptr;
     ViewButtons* viewButtons = nullptr;
+    // The chat view Memo2 on the game page.
+    ChatView* chatView = nullptr;
 
 signals:
     // The application is told to terminate: the message loop ends.

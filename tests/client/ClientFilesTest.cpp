@@ -183,3 +183,17 @@ TEST_F(ClientFiles, TheTemporaryFilesOfASaveCutShortGoAtTheNextStartAndNothingEl
     EXPECT_TRUE(QFile::exists(path("notas.tmp.txt")));
     EXPECT_EQ(settings().Nick, "ana");
 }
+
+TEST_F(ClientFiles, AFailedOffAtShutdownStopsNothing)
+{
+    core->firstActivation();
+    connectable();
+    core->player().connected = true;
+    settings().Server = "farol.talewyn.test";  // the web host lists no such name: no address
+    core->shutdown();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(read("jogo.ini").value(2), "farol.talewyn.test");
+    EXPECT_TRUE(QFile::exists(path("jogadores.txt")));
+    EXPECT_TRUE(QFile::exists(path("jogos.txt")));
+    EXPECT_TRUE(wav.calls.contains("stop"));
+}

@@ -1,5 +1,5 @@
-// The e-books hold together: the technical manual (manual/), the demo's workshop
-// (demo/web/Talewyn/work/) and the news with the game's manual under the client's web base
+// The e-books hold together: the server's technical manual (manual/), the demo's workshop
+// (demo/web/Talewyn/work/), the player's manual (client/manual/) and the demo's news
 // (demo/web/Talewyn/vrs3/). Every index line takes its place in the outline and names a page that
 // exists, every link and picture of a page leads to a file of the book (or of the demo's web
 // folder), and the text survives the Windows-1252 the index files are laid out in.
@@ -19,15 +19,17 @@ namespace {
 struct Book {
     const char* name;
     QString folder;
-    QString index;      // the index file
-    QString firstPage;  // the page of the index's first line
-    int pages;          // at least this many pages
+    QString index = QStringLiteral("indice.txt");
+    QString firstPage = QStringLiteral("0000.htm");
+    int pages = 5;  // at least
 };
 
 const Book books[] = {
-    {"manual", QStringLiteral(TALEWYN_MANUAL_DIR "/"), "indice.txt", "0000.htm", 5},
-    {"workshop", QStringLiteral(TALEWYN_DEMO_DIR "/web/Talewyn/work/"), "indice.txt", "0000.htm", 5},
-    {"news", QStringLiteral(TALEWYN_DEMO_DIR "/web/Talewyn/vrs3/"), "news.txt", "news.htm", 2},
+    {"manual", QStringLiteral(TALEWYN_MANUAL_DIR "/")},
+    {"workshop", QStringLiteral(TALEWYN_DEMO_DIR "/web/Talewyn/work/")},
+    {"player's manual", QStringLiteral(TALEWYN_CLIENT_MANUAL_DIR "/")},
+    {"news", QStringLiteral(TALEWYN_DEMO_DIR "/web/Talewyn/vrs3/"), QStringLiteral("news.txt"),
+     QStringLiteral("news.htm"), 3},
 };
 
 // The demo's web folder as the build and the run script lay it out: pictures drawn by the build,

@@ -3,6 +3,7 @@
 // parses and runs without an error, and every element fits in one datagram. Read from the
 // repository's demo/ folder (UTF-8) and the pictures the build drew into the run folder.
 #include "ActionFile.h"
+#include "Atrib.h"
 #include "DateText.h"
 #include "ElementList.h"
 #include "ElementName.h"
@@ -368,10 +369,11 @@ TEST_F(DemoGame, RulesDescriptionAndRegistryAreReadyToPlay)
         EXPECT_TRUE(positions.contains(fields[5])) << row.toStdString();
         EXPECT_TRUE(DateText::parseShortDate(fields[9])) << row.toStdString();
         // Each player's photo: a 40 x 50 bitmap for the who-is-here strip, a JPEG for the player page.
-        const QString photo = fields[8].section(u':', 0, 0);
+        const QString photo = Atrib::photoName(fields[8]);
         ASSERT_FALSE(photo.isEmpty()) << row.toStdString();
-        EXPECT_EQ(QImage(Art + photo + ".bmp").size(), QSize(40, 50)) << photo.toStdString();
-        EXPECT_FALSE(QImage(Art + photo + ".jpg").isNull()) << photo.toStdString();
+        EXPECT_EQ(QImage(Art + photo + ".bmp", "BMP").size(), QSize(40, 50)) << photo.toStdString();
+        EXPECT_EQ(QImage(Art + photo + ".jpg", "JPEG").size(), QSize(201, 272)) << photo.toStdString();
     }
+    EXPECT_EQ(Atrib::photoName(master[8]), "mestre");
     EXPECT_EQ(demoLines("config.ini").size(), 13);
 }

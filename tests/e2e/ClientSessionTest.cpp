@@ -3,20 +3,26 @@
 #include "ClientFakes.h"
 
 #include "ChatStrip.h"
+#include "CodePage.h"
 #include "ClientCore.h"
 #include "ClientWindow.h"
 #include "ConnectionStrip.h"
 #include "ExtraPage.h"
 #include "FakeSecretStore.h"
 #include "LineFile.h"
+#include "PictureButton.h"
+#include "PlayerPage.h"
 #include "PlayerSocket.h"
 #include "Ports.h"
 #include "QtHttpFetcher.h"
 #include "QtUdpEndpoint.h"
+#include "RegistryRow.h"
 #include "ServerProcess.h"
 #include "SpriteButton.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -48,6 +54,8 @@ struct ClientOnLoopback {
                               fetcher, secrets, sounds, wav})
     {
         window.show();
+        // The window system's activation (a focus report while connected) comes before any send.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         window.FormActivate();
     }
 
@@ -84,13 +92,18 @@ TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
     ana.core.settings().Nick = "João";  // Windows-1252 on the wire: the server lists the same nick
     ana.core.settings().Senha = "pw";
     ana.core.settings().Jogo = "farol";
+    // Every send empties the status line, and the window's activation may send "fc+:" at any
+    // moment: the texts shown are kept as they come.
+    QStringList shown;
+    QObject::connect(&ana.core.status(), &ClientStatus::textChanged,
+                     [&](const QString& text) { shown << text; });
     ana.press(ana.window.connectionStrip->Bs2);
     EXPECT_TRUE(ana.lampShows(ana.window.extraPage->L1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ana.core.player().connected; }, 5000));
     EXPECT_TRUE(ana.lampShows(ana.window.extraPage->L2));
     EXPECT_EQ(ana.window.Abook->currentIndex(), 1);
     EXPECT_EQ(ana.core.player().place, "hall");
-    EXPECT_EQ(ana.core.status().text(), "Conectado ao jogo farol");
+    EXPECT_TRUE(shown.contains("Conectado ao jogo farol")) << shown.join(" / ").toStdString();
     EXPECT_EQ(bia.drain().filter("lst").last(), "u/#lst:0!Bia|0!João|...");
 
     ana.press(ana.window.connectionStrip->Bs2);
@@ -98,6 +111,61 @@ TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
     EXPECT_FALSE(ana.core.player().connected);
     // The server let João go: Bia sees him leave.
     EXPECT_EQ(bia.drain().filter("lst").value(0), "u/#lst:0!Bia|...");
+}
+
+TEST(ClientSession, AMastersAlterationAndAnEditedActionReachTheServersFiles)
+{
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.250"}))
+        << "the fixed ports stay taken";
+    ServerProcess server;
+    server.writeFile("config.ini", {"Dono", "clara", "Jogo", "", "localhost", "", "80", "", "30",
+                                    "localhost/", "", "", "hall"});
+    const RegistryRow master{.nick = "Chefe", .level = "9", .atrib = QString(Atrib::MainMasterAtrib)};
+    server.writeFile("cadastro.txt", {",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,", master.line(),
+                                      RegistryRow{.nick = "Ana", .password = "segredo"}.line()});
+    server.writeFile("regras.inf", {"0", "Seja gentil."});
+    server.writeFile(QString::fromUtf8("posições.txt"), {"hall", "torre"});
+    server.writeFile(QString::fromUtf8("ações.txt"), {"porta"});
+    server.writeFile("hall.txt", {"hall.jpg", "", "", "5"});
+    server.writeFile("torre.txt", {"torre.jpg", "", "", "5"});
+    server.writeFile("porta.txt", {"5", " msg A porta range."});
+    ASSERT_TRUE(server.start(QStringLiteral(TALEWYNHOST_PATH))) << server.output.toStdString();
+
+    ClientOnLoopback chefe(QStringLiteral("127.0.0.2"));
+    chefe.core.settings().Server = "127.0.0.1";
+    chefe.core.settings().Nick = "Chefe";
+    chefe.core.settings().Senha = "pw";
+    chefe.press(chefe.window.connectionStrip->Bs2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chefe.core.player().connected; }, 5000));
+
+    // The master opens Ana's page, moves her to the tower and sends the alteration.
+    chefe.core.playerDetails().pickPlayer("Ana");
+    PlayerPage* page = chefe.window.playerPage;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->Edit4->text() == "segredo"; }, 5000));
+    page->Edit7->setFocus();
+    QTest::keyClick(page->Edit7, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(page->Edit7, "torre");
+    chefe.press(page->Bx4);
+    const auto anaRow = [&] {
+        return server.readFile(server.programDir + "cadastro.txt").filter(",Ana,").value(0);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return anaRow().contains(",torre,"); }, 5000))
+        << anaRow().toStdString();
+    const RegistryRow moved{.nick = "Ana", .password = "segredo", .place = "torre"};
+    EXPECT_EQ(anaRow(), moved.line());
+
+    // The action asked for, edited and saved: only its file changes.
+    chefe.core.editSession().requestAction("porta");
+    CodePage* editor = chefe.window.codePage;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chefe.window.Abook1->currentIndex() == 4; }, 5000));
+    editor->Memo3->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor->Memo3, " msg Fechou.");
+    chefe.press(editor->Bx7);
+    const QStringList edited{"5", " msg A porta range.", " msg Fechou."};
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return server.readFile(server.programDir + "porta.txt") == edited; }, 5000));
+    EXPECT_EQ(server.readFile(server.programDir + "hall.txt"), QStringList({"hall.jpg", "", "", "5"}));
+    EXPECT_EQ(server.readFile(server.programDir + "torre.txt"), QStringList({"torre.jpg", "", "", "5"}));
 }
 
 TEST(ClientProgram, StoppedByASignalItWritesItsFiles)
