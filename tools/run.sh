@@ -13,8 +13,9 @@
 # A local web host serves the web folder at http://127.0.0.1:8880/, the address the demo's UrlBas
 # names and the client's WebHost. The client's first layout gives it a jogo.ini for the demo game:
 # the player "visitante" with a fresh password, the server named "farol" under the directory domain,
-# which the web host's address list web/ips/redir.txt maps to 127.0.0.1. Ctrl+C, or the end of
-# both programs, stops all three; the programs save their files.
+# which the web host's address list web/ips/redir.txt maps to 127.0.0.1; one press of the connect
+# button then enters the game as a new player. Ctrl+C, or the end of both programs, stops all
+# three; the programs save their files.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
@@ -92,6 +93,8 @@ if [ ! -e "$client/jogo.ini" ]; then
     )
     mv "$client/jogo.ini.tmp" "$client/jogo.ini"
     echo "Client laid out in $client: player visitante, password $visitor_password"
+    # The server registers a nick it does not know at its first datagram: the visitor needs no account.
+    echo "To play, press the connect button beside the lamp, at the foot of the client's window."
 fi
 # The address list: the directory host's address, then the demo server's name and address.
 printf '%s\r\n' 127.0.0.1 "farol$directory_domain" 127.0.0.1 > "$run/web/ips/redir.txt"
