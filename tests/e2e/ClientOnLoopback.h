@@ -1,0 +1,129 @@
+#pragma once
+
+// A player's whole client in the test process: the real core and window over real UDP, its game
+// socket bound to the client port of its own loopback address (one address holds one player, so
+// two players on one machine each take one), and the player's hands: presses, clicks and typing
+// on the window's own widgets.
+#include "ClientFakes.h"
+
+#include "ChatStrip.h"
+#include "GamePage.h"
+#include "ClientCore.h"
+#include "ClientWindow.h"
+#include "ConnectionStrip.h"
+#include "ExtraPage.h"
+#include "FakeSecretStore.h"
+#include "OnlineListPage.h"
+#include "Ports.h"
+#include "QtHttpFetcher.h"
+#include "QtUdpEndpoint.h"
+#include "SpriteButton.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+struct ClientOnLoopback {
+    QTemporaryDir dir;
+    QString programDir = dir.path() + QStringLiteral("/");
+    QtUdpEndpoint udp;
+    QtHttpFetcher fetcher;
+    FakeSecretStore secrets;
+    FakeSoundBank sounds;
+    FakeWavPlayer wav;
+    ClientCore core;
+    ClientWindow window{core};
+    QStringList shown;  // every status text, as it came
+
+    explicit ClientOnLoopback(const QString& address, const QString& webHost = QStringLiteral("127.0.0.1:1"))
+        : core(programDir, Deployment{webHost, ".talewyn.test", "diretorio.talewyn.test", "localhost"},
+               ClientPlatform{udp,
+                              [this, address](QString* error) {
+                                  return udp.bind(Ports::ClientPort, error, QHostAddress(address));
+                              },
+                              fetcher, secrets, sounds, wav})
+    {
+        window.show();
+        // The window system's activation (a focus report while connected) comes before any send.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.FormActivate();
+        // Every send empties the status line, and an activation may send at any moment.
+        QObject::connect(&core.status(), &ClientStatus::textChanged, [this](const QString& text) { shown << text; });
+    }
+
+    void press(QWidget* button)
+    {
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    bool lampShows(const QLabel* face) const
+    {
+        return window.connectionStrip->Luz1->pixmap().toImage() == face->pixmap().toImage();
+    }
+
+    // The settings a player types before the first connect.
+    void settle(const QString& nick, const QString& password)
+    {
+        core.settings().Server = QStringLiteral("127.0.0.1");
+        core.settings().Nick = nick;
+        core.settings().Senha = password;
+        core.settings().Jogo = QStringLiteral("farol");
+    }
+    // The connect button, then the wait for the first "ddj".
+    bool connect()
+    {
+        press(window.connectionStrip->Bs2);
+        return QTest::qWaitFor([this] { return core.player().connected; }, 5000);
+    }
+
+    // Types a text into the chat input line, key by key (accented letters as a keyboard layout
+    // gives them); Enter sends it as a chat line.
+    void type(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, window.chatStrip->Memo1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    void say(const QString& text)
+    {
+        type(text);
+        QTest::keyClick(window.chatStrip->Memo1, Qt::Key_Return);
+    }
+    QString chat() const { return window.gamePage->Memo2->toPlainText(); }
+    bool waitForChat(const QString& text) const
+    {
+        return QTest::qWaitFor([&] { return chat().contains(text); }, 5000);
+    }
+    bool waitForStatus(const QString& text) const
+    {
+        return QTest::qWaitFor([&] { return shown.contains(text); }, 5000);
+    }
+
+    // A click on the nick's line of the online list: the player picked.
+    bool pick(const QString& nick)
+    {
+        QTextEdit* lista = window.onlineListPage->Lista;
+        const bool listed = QTest::qWaitFor(
+            [&] {
+                for (QTextBlock block = lista->document()->begin(); block.isValid(); block = block.next())
+                    if (block.text() == nick)
+                        return true;
+                return false;
+            },
+            5000);
+        if (!listed)
+            return false;
+        for (QTextBlock block = lista->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.text() == nick) {
+                QTest::mousePress(lista->viewport(), Qt::LeftButton, {},
+                                  lista->cursorRect(QTextCursor(block)).center());
+                return true;
+            }
+        }
+        return false;
+    }
+};
