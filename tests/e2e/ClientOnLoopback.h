@@ -19,6 +19,8 @@
 #include "QtUdpEndpoint.h"
 #include "SpriteButton.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -101,6 +103,16 @@ struct ClientOnLoopback {
     bool waitForStatus(const QString& text) const
     {
         return QTest::qWaitFor([&] { return shown.contains(text); }, 5000);
+    }
+
+    // The window as the player sees it, into the build's screenshot folder.
+    void shoot(const QString& name)
+    {
+        QCoreApplication::processEvents();
+        const QString folder = QStringLiteral(TALEWYN_SCREENSHOT_DIR);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/") + name + QStringLiteral(".png");
+        ASSERT_TRUE(window.screenshot().save(path)) << path.toStdString();
     }
 
     // A click on the nick's line of the online list: the player picked.

@@ -50,6 +50,7 @@ TEST(TwoPlayers, ChatAPrivateMessageMailToAnOfflinePlayerAndASuspensionThatRefus
         << mestre.chat().toStdString();
     EXPECT_TRUE(marinheira.window.chatStrip->Memo1->toPlainText().isEmpty());
     EXPECT_FALSE(marinheira.chat().contains("Mensagem pvt"));
+    mestre.shoot("e2e-chat");
 
     // 4. He picks her; she leaves; his mail waits in her mailbox on the server.
     ASSERT_TRUE(mestre.pick("marinheira"));
