@@ -5,23 +5,16 @@
 // the slowest among them.
 //     bench_chat_crowd [seconds, 10] [players, 20]
 // Binds the fixed ports: run it inside a network namespace of its own (netiso).
-#include "ClientFakes.h"
+#include "CoreOnLoopback.h"
 
 #include "ChatInput.h"
 #include "ChatLog.h"
-#include "ClientCore.h"
-#include "ClientDispatcher.h"
 #include "Connection.h"
-#include "FakeSecretStore.h"
-#include "Ports.h"
-#include "QtHttpFetcher.h"
-#include "QtUdpEndpoint.h"
 #include "ServerProcess.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -30,32 +23,6 @@
 #include <vector>
 
 namespace {
-
-struct Player {
-    QTemporaryDir dir;
-    QtUdpEndpoint udp;
-    QtHttpFetcher fetcher;
-    FakeSecretStore secrets;
-    FakeSoundBank sounds;
-    FakeWavPlayer wav;
-    ClientCore core;
-
-    explicit Player(const QString& address)
-        : core(dir.path() + QStringLiteral("/"),
-               Deployment{"127.0.0.1:1", ".talewyn.test", "diretorio.talewyn.test", "localhost"},
-               ClientPlatform{udp,
-                              [this, address](QString* error) {
-                                  return udp.bind(Ports::ClientPort, error, QHostAddress(address));
-                              },
-                              fetcher, secrets, sounds, wav})
-    {
-        // As the window wires it.
-        QObject::connect(&udp, &UdpEndpoint::datagramReceived, &core,
-                         [this](const QByteArray& datagram, const QString& from, quint16 port) {
-                             core.dispatcher().UDP1DataReceived(datagram, from, port);
-                         });
-    }
-};
 
 QString address(int player)
 {
@@ -100,9 +67,10 @@ int main(int argc, char** argv)
     }
 
     // Every player enters the hall; the server registers each at its first datagram.
-    std::vector<std::unique_ptr<Player>> players;
+    std::vector<std::unique_ptr<CoreOnLoopback>> players;
     for (int i = 0; i < count; ++i) {
-        players.push_back(std::make_unique<Player>(address(i)));
+        players.push_back(std::make_unique<CoreOnLoopback>(address(i)));
+        players.back()->receiveWithoutWindow();
         ClientCore& core = players.back()->core;
         core.firstActivation();
         core.settings().Server = QStringLiteral("127.0.0.1");

@@ -1,54 +1,32 @@
 #pragma once
 
-// A player's whole client in the test process: the real core and window over real UDP, its game
-// socket bound to the client port of its own loopback address (one address holds one player, so
-// two players on one machine each take one), and the player's hands: presses, clicks and typing
-// on the window's own widgets.
-#include "ClientFakes.h"
+// A player's whole client in the test process: the core on its own loopback address with the real
+// window over it, and the player's hands: presses, clicks and typing on the window's own widgets.
+#include "CoreOnLoopback.h"
 
 #include "ChatStrip.h"
-#include "GamePage.h"
-#include "ClientCore.h"
 #include "ClientWindow.h"
 #include "ConnectionStrip.h"
 #include "ExtraPage.h"
-#include "FakeSecretStore.h"
+#include "GamePage.h"
 #include "OnlineListPage.h"
-#include "Ports.h"
-#include "QtHttpFetcher.h"
-#include "QtUdpEndpoint.h"
 #include "SpriteButton.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
-struct ClientOnLoopback {
-    QTemporaryDir dir;
-    QString programDir = dir.path() + QStringLiteral("/");
-    QtUdpEndpoint udp;
-    QtHttpFetcher fetcher;
-    FakeSecretStore secrets;
-    FakeSoundBank sounds;
-    FakeWavPlayer wav;
-    ClientCore core;
+struct ClientOnLoopback : CoreOnLoopback {
     ClientWindow window{core};
     QStringList shown;  // every status text, as it came
 
-    explicit ClientOnLoopback(const QString& address, const QString& webHost = QStringLiteral("127.0.0.1:1"))
-        : core(programDir, Deployment{webHost, ".talewyn.test", "diretorio.talewyn.test", "localhost"},
-               ClientPlatform{udp,
-                              [this, address](QString* error) {
-                                  return udp.bind(Ports::ClientPort, error, QHostAddress(address));
-                              },
-                              fetcher, secrets, sounds, wav})
+    explicit ClientOnLoopback(const QString& address) : CoreOnLoopback(address)
     {
         window.show();
         // The window system's activation (a focus report while connected) comes before any send.
