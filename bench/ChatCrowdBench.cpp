@@ -73,10 +73,7 @@ int main(int argc, char** argv)
         players.back()->receiveWithoutWindow();
         ClientCore& core = players.back()->core;
         core.firstActivation();
-        core.settings().Server = QStringLiteral("127.0.0.1");
-        core.settings().Nick = QStringLiteral("p%1").arg(i);
-        core.settings().Senha = QStringLiteral("pw");
-        core.settings().Jogo = QStringLiteral("farol");
+        players.back()->settle(QStringLiteral("p%1").arg(i), QStringLiteral("pw"));
         core.connection().Bs2MouseDown();
         waitUntil([&] { return core.player().connected; }, 3000);
         if (!core.player().connected) {

@@ -46,14 +46,6 @@ struct ClientOnLoopback : CoreOnLoopback {
         return window.connectionStrip->Luz1->pixmap().toImage() == face->pixmap().toImage();
     }
 
-    // The settings a player types before the first connect.
-    void settle(const QString& nick, const QString& password)
-    {
-        core.settings().Server = QStringLiteral("127.0.0.1");
-        core.settings().Nick = nick;
-        core.settings().Senha = password;
-        core.settings().Jogo = QStringLiteral("farol");
-    }
     // The connect button, then the wait for the first "ddj".
     bool connect()
     {

@@ -34,6 +34,15 @@ struct CoreOnLoopback {
     {
     }
 
+    // The settings a player types before the first connect.
+    void settle(const QString& nick, const QString& password)
+    {
+        core.settings().Server = QStringLiteral("127.0.0.1");
+        core.settings().Nick = nick;
+        core.settings().Senha = password;
+        core.settings().Jogo = QStringLiteral("farol");
+    }
+
     // Without a window, the datagrams go to the dispatcher as the window would pass them.
     void receiveWithoutWindow()
     {
