@@ -21,7 +21,10 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
                  status_),
       connection_(settings_, player_, transport_, status_),
       dispatcher_(transport_, guard_),
-      files_(programDir_, settings_, lists_, platform.secrets)
+      files_(programDir_, settings_, lists_, platform.secrets),
+      sceneJobs_(guard_, [this] { return downloader_.busy(); }),
+      strips_({transport_, status_, sons_, cache_, settings_, player_, editHandOver_, regras_}),
+      scene_({transport_, status_, cache_, settings_, player_, strips_, editHandOver_, regras_, sceneJobs_})
 {
     registerHandlings();
 }
@@ -31,7 +34,10 @@ void ClientCore::registerHandlings()
     using namespace MessageCode;
     // The connection (own player state) and the game file cache.
     dispatcher_.registerHandling(Off, [this](const QString& payload) { connection_.handleOff(payload); });
-    dispatcher_.registerHandling(Ddj, [this](const QString& payload) { connection_.handleDdj(payload); });
+    dispatcher_.registerHandling(Ddj, [this](const QString& payload) {
+        scene_.ddjReceived();
+        connection_.handleDdj(payload);
+    });
     dispatcher_.registerHandling(Exc, [this](const QString& payload) { cache_.handleExc(payload); });
     dispatcher_.registerHandling(Url, [this](const QString& payload) {
         cache_.handleUrl(payload);
@@ -41,6 +47,11 @@ void ClientCore::registerHandlings()
     // The chat and the dispatcher's own handlings register here: msg, pvt, eml, rgs, png, sys, bip, wav.
 
     // The scene and the object strips register here: pos, mov, tla, obj, obp.
+    dispatcher_.registerHandling(Pos, [this](const QString& payload) { scene_.handlePos(payload); });
+    dispatcher_.registerHandling(Mov, [this](const QString& payload) { scene_.handleMov(payload); });
+    dispatcher_.registerHandling(Tla, [this](const QString& payload) { scene_.handleTla(payload); });
+    dispatcher_.registerHandling(Obj, [this](const QString& payload) { strips_.handleObj(payload); });
+    dispatcher_.registerHandling(Obp, [this](const QString& payload) { strips_.handleObp(payload); });
 
     // The action runner registers here: aco, ins, rgt, atr.
 

@@ -11,8 +11,11 @@
 #include "DownloadProgress.h"
 #include "EventGuard.h"
 #include "GameFileCache.h"
+#include "ObjectStrips.h"
 #include "OwnPlayerState.h"
+#include "PlaceScene.h"
 #include "PlayerLists.h"
+#include "SceneJobs.h"
 #include "Sons.h"
 
 #include <QObject>
@@ -69,6 +72,12 @@ public:
     ClientDataFiles& files() { return files_; }
     UdpEndpoint& udp() { return udp_; }
     WavPlayer& wavPlayer() { return wavPlayer_; }
+    // The hidden text Regras: the last rules, screen, object or player-list text received.
+    QString& Regras() { return regras_; }
+    EditHandOver& editHandOver() { return editHandOver_; }
+    SceneJobs& sceneJobs() { return sceneJobs_; }
+    ObjectStrips& strips() { return strips_; }
+    PlaceScene& scene() { return scene_; }
 
 signals:
     // A message or a pick changed settings that the settings page shows.
@@ -95,4 +104,9 @@ private:
     ClientDispatcher dispatcher_;
     ClientDataFiles files_;
     bool shutDown_ = false;
+    QString regras_;
+    EditHandOver editHandOver_;
+    SceneJobs sceneJobs_;
+    ObjectStrips strips_;
+    PlaceScene scene_;
 };

@@ -11,6 +11,7 @@
 #include "ExtraPage.h"
 #include "Fonts.h"
 #include "GamePage.h"
+#include "GameScene.h"
 #include "IndexPage.h"
 #include "ObjectStrip.h"
 #include "OnlineListPage.h"
@@ -84,6 +85,7 @@ ClientWindow::ClientWindow(ClientCore& core, QWidget* parent) : QWidget(parent),
     buildPages();
     buildStrips();
     bindCore();
+    bindScene();
 
     // 2. The focus reports follow the application's activation.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &ClientWindow::followApplicationState);
@@ -183,6 +185,12 @@ void ClientWindow::bindCore()
         gamePage->setScrollLock(locked);
         chatStrip->Memo1->setFocus();
     });
+}
+
+void ClientWindow::bindScene()
+{
+    gameScene = new GameScene(*this);
+    objectStrip->bind(*this);
 }
 
 void ClientWindow::showEvent(QShowEvent* event)

@@ -13,6 +13,7 @@ class ConnectionStrip;
 class EditKeySounds;
 class ExtraPage;
 class GamePage;
+class GameScene;
 class IndexPage;
 class OnlineListPage;
 class PhotoPage;
@@ -111,6 +112,9 @@ public:
     ReaderButtons* readerButtons = nullptr;
     ViewButtons* viewButtons = nullptr;
 
+    // The scene's handlers on the game page.
+    GameScene* gameScene = nullptr;
+
 signals:
     // The application is told to terminate: the message loop ends.
     void terminateRequested();
@@ -125,6 +129,7 @@ private:
     void buildPages();
     void buildStrips();
     void bindCore();
+    void bindScene();
     void applySkinColour();
     void followApplicationState(Qt::ApplicationState state);
 

@@ -1,20 +1,16 @@
 #include "GamePage.h"
 
 #include "Fonts.h"
+#include "SceneCanvas.h"
 
-#include <QLabel>
 #include <QTextEdit>
 
 GamePage::GamePage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Jogo"));
 
-    Tela = new QLabel(this);
-    Tela->setObjectName(QStringLiteral("Tela"));
-    Tela->setGeometry(0, 0, 502, 237);
-    QImage blank(Tela->size(), QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    Tela->setPixmap(QPixmap::fromImage(blank));
+    Tela = new SceneCanvas(this);
+    Tela->move(0, 0);
 
     // Only catches the mouse over the place's objects: 40 pixels wide per object lying here.
     ObjPos = new QWidget(this);

@@ -8,14 +8,18 @@
 #include "ConnectionStrip.h"
 #include "ExtraPage.h"
 #include "FakeSecretStore.h"
+#include "GamePage.h"
 #include "LineFile.h"
 #include "PlayerSocket.h"
 #include "Ports.h"
 #include "QtHttpFetcher.h"
 #include "QtUdpEndpoint.h"
+#include "SceneCanvas.h"
 #include "ServerProcess.h"
 #include "SpriteButton.h"
+#include "TestHttpServer.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QProcess>
 #include <QStackedWidget>
@@ -79,18 +83,35 @@ TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
     ASSERT_TRUE(bia.bound());
     bia.exchange("u/#Bia|pw|slc:");
 
+    // The web host of the game's pictures: the entry shows the hall's background.
+    TestHttpServer web;
+    QImage hall(502, 237, QImage::Format_RGB32);
+    hall.fill(QColor(0, 0, 200));
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(hall.save(&jpeg, "JPG"));
+    web.route("/farol/hall.jpg", {200, jpeg.data()});
+
     ClientOnLoopback ana(QStringLiteral("127.0.0.2"));
+    ana.core.settings().Url = web.base();
     ana.core.settings().Server = "127.0.0.1";
     ana.core.settings().Nick = "João";  // Windows-1252 on the wire: the server lists the same nick
     ana.core.settings().Senha = "pw";
     ana.core.settings().Jogo = "farol";
+    QStringList statusTexts;
+    QObject::connect(&ana.core.status(), &ClientStatus::textChanged,
+                     [&](const QString& text) { statusTexts << text; });
     ana.press(ana.window.connectionStrip->Bs2);
     EXPECT_TRUE(ana.lampShows(ana.window.extraPage->L1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ana.core.player().connected; }, 5000));
     EXPECT_TRUE(ana.lampShows(ana.window.extraPage->L2));
     EXPECT_EQ(ana.window.Abook->currentIndex(), 1);
     EXPECT_EQ(ana.core.player().place, "hall");
-    EXPECT_EQ(ana.core.status().text(), "Conectado ao jogo farol");
+    const SceneCanvas& tela = *ana.window.gamePage->Tela;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tela.canvas().pixelColor(250, 100).red() < 50; }, 5000));
+    EXPECT_EQ(ana.core.scene().ShownPosition(), "hall");
+    // The download of the background follows the entry's text on the status line.
+    EXPECT_TRUE(statusTexts.contains("Conectado ao jogo farol")) << statusTexts.join('|').toStdString();
     EXPECT_EQ(bia.drain().filter("lst").last(), "u/#lst:0!Bia|0!João|...");
 
     ana.press(ana.window.connectionStrip->Bs2);
