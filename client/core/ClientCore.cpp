@@ -2,6 +2,7 @@
 
 #include "EventError.h"
 #include "MessageCode.h"
+#include "RegisterMessages.h"
 #include "WavPlayer.h"
 
 ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform platform, QObject* parent)
@@ -24,7 +25,8 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
       files_(programDir_, settings_, lists_, platform.secrets),
       sceneJobs_(guard_, [this] { return downloader_.busy(); }),
       strips_({transport_, status_, sons_, cache_, settings_, player_, editHandOver_, regras_}),
-      scene_({transport_, status_, cache_, settings_, player_, strips_, editHandOver_, regras_, sceneJobs_})
+      scene_({transport_, status_, cache_, settings_, player_, strips_, editHandOver_, regras_, sceneJobs_}),
+      runner_({transport_, status_, cache_, scene_, player_, registers_, scriptEffects_, scriptRandom_})
 {
     registerHandlings();
 }
@@ -54,6 +56,10 @@ void ClientCore::registerHandlings()
     dispatcher_.registerHandling(Obp, [this](const QString& payload) { strips_.handleObp(payload); });
 
     // The action runner registers here: aco, ins, rgt, atr.
+    dispatcher_.registerHandling(Aco, [this](const QString& payload) { runner_.handleAco(payload); });
+    dispatcher_.registerHandling(Ins, [this](const QString& payload) { runner_.handleIns(payload); });
+    dispatcher_.registerHandling(Rgt, [this](const QString& payload) { RegisterMessages::handleRgt(registers_, payload); });
+    dispatcher_.registerHandling(Atr, [this](const QString& payload) { RegisterMessages::handleAtr(registers_, payload); });
 
     // The who-is-here strip, the online list, the player page and in-game editing register here:
     // who, lst, inf, lsj, ttj, txa.

@@ -10,15 +10,20 @@
 #include "Deployment.h"
 #include "DownloadProgress.h"
 #include "EventGuard.h"
+#include "GameRegisters.h"
 #include "GameFileCache.h"
 #include "ObjectStrips.h"
 #include "OwnPlayerState.h"
 #include "PlaceScene.h"
 #include "PlayerLists.h"
 #include "SceneJobs.h"
+#include "ScriptRunner.h"
+#include "WindowEffects.h"
 #include "Sons.h"
 
 #include <QObject>
+
+#include <random>
 
 class HttpFetcher;
 class SecretStore;
@@ -78,6 +83,10 @@ public:
     SceneJobs& sceneJobs() { return sceneJobs_; }
     ObjectStrips& strips() { return strips_; }
     PlaceScene& scene() { return scene_; }
+    // The client's copy of the game's registers, and the action runner with its way to the window.
+    GameRegisters& registers() { return registers_; }
+    WindowEffects& scriptEffects() { return scriptEffects_; }
+    ScriptRunner& runner() { return runner_; }
 
 signals:
     // A message or a pick changed settings that the settings page shows.
@@ -109,4 +118,8 @@ private:
     SceneJobs sceneJobs_;
     ObjectStrips strips_;
     PlaceScene scene_;
+    GameRegisters registers_;
+    std::mt19937 scriptRandom_;  // default seed: every run of the client draws the same sequence
+    WindowEffects scriptEffects_;
+    ScriptRunner runner_;
 };

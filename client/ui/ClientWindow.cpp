@@ -20,6 +20,7 @@
 #include "PlayerPage.h"
 #include "ReaderButtons.h"
 #include "ReaderPage.h"
+#include "ScriptScene.h"
 #include "SettingEdit.h"
 #include "SettingsPage.h"
 #include "SettingsSidePage.h"
@@ -191,6 +192,7 @@ void ClientWindow::bindScene()
 {
     gameScene = new GameScene(*this);
     objectStrip->bind(*this);
+    scriptScene = new ScriptScene(*this);
 }
 
 void ClientWindow::showEvent(QShowEvent* event)

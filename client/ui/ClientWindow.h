@@ -23,6 +23,7 @@ class QStackedWidget;
 class ReaderButtons;
 class ReaderPage;
 class SettingsPage;
+class ScriptScene;
 class SettingsSidePage;
 class SpriteButton;
 class StatusStrip;
@@ -114,6 +115,8 @@ public:
 
     // The scene's handlers on the game page.
     GameScene* gameScene = nullptr;
+    // What the scripts draw and write.
+    ScriptScene* scriptScene = nullptr;
 
 signals:
     // The application is told to terminate: the message loop ends.

@@ -1,0 +1,81 @@
+#include "ScriptScene.h"
+
+#include "ChatLines.h"
+#include "ClientCore.h"
+#include "ClientWindow.h"
+#include "Fonts.h"
+#include "GamePage.h"
+#include "SceneCanvas.h"
+#include "SceneFont.h"
+
+#include <QTextEdit>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+
+ScriptScene::ScriptScene(ClientWindow& window) : QObject(&window), window_(window)
+{
+    window_.core().scriptEffects().attach(this);
+}
+
+ScriptScene::~ScriptScene()
+{
+    window_.core().scriptEffects().attach(nullptr);
+}
+
+void ScriptScene::AddChatLine(const QString& text)
+{
+    GamePage& game = *window_.gamePage;
+    ChatLines::AddChatLine(*game.Memo2, Qt::black, text, game.scrollLock());
+}
+
+void ScriptScene::drawText(qint32 x, qint32 y, const QString& text, const SceneFont& font)
+{
+    window_.gamePage->Tela->drawText(x, y, text, qtFont(font), qtColour(font.colour));
+}
+
+bool ScriptScene::drawJpeg(const QString& path, qint32 x, qint32 y)
+{
+    return window_.gamePage->Tela->drawJpeg(path, x, y);
+}
+
+bool ScriptScene::DrawTransparent(const QString& path, qint16 x, qint16 y)
+{
+    return window_.gamePage->Tela->DrawTransparent(path, x, y);
+}
+
+void ScriptScene::SceneLayout()
+{
+    layout(GamePage::SceneLayout);
+}
+
+void ScriptScene::ChatLayout()
+{
+    layout(GamePage::ChatLayout);
+}
+
+void ScriptScene::layout(const QRect& memo2)
+{
+    window_.showPages(ClientWindow::GamePageIndex);
+    window_.gamePage->Memo2->setGeometry(memo2);
+}
+
+void ScriptScene::pause(int milliseconds)
+{
+    // Nothing is drawn during the pause either: what the action drew so far shows first.
+    window_.gamePage->Tela->repaint();
+    QThread::msleep(static_cast<unsigned long>(std::max(0, milliseconds)));
+}
+
+QFont ScriptScene::qtFont(const SceneFont& font)
+{
+    QFont qt = Fonts::font(font.name, int(std::lround(font.points * 96.0 / 72.0)), font.bold);
+    qt.setItalic(font.italic);
+    return qt;
+}
+
+QColor ScriptScene::qtColour(quint32 colour)
+{
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
