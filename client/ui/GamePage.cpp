@@ -1,6 +1,7 @@
 #include "GamePage.h"
 
 #include "Fonts.h"
+#include "ObjectStrips.h"
 #include "SceneCanvas.h"
 
 #include <QTextEdit>
@@ -15,7 +16,7 @@ GamePage::GamePage(QWidget* parent) : QWidget(parent)
     // Only catches the mouse over the place's objects: 40 pixels wide per object lying here.
     ObjPos = new QWidget(this);
     ObjPos->setObjectName(QStringLiteral("ObjPos"));
-    ObjPos->setGeometry(3, 196, 0, 40);
+    ObjPos->setGeometry(QRect(ObjectStrips::PlaceStripAt, QSize(0, ObjectTable::SlotWidth)));
 
     Memo2 = new QTextEdit(this);
     Memo2->setObjectName(QStringLiteral("Memo2"));

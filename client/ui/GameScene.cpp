@@ -32,7 +32,7 @@ void GameScene::TelaMouseMove(int x, int y)
 {
     const SceneHover hover = scene_.TelaMouseMove(x, y);
     Tela_.setToolTip(hover.hint);
-    if (hover.keepCursor || hover.cursorCode < 0 || hover.cursorCode > 9)
+    if (hover.keepCursor || hover.cursorCode < 0 || hover.cursorCode > 7)
         return;
     if (const auto shape = CursorCodeTable::shapeOf(QChar(u'0' + hover.cursorCode)))
         Tela_.setCursor(*shape);

@@ -191,7 +191,8 @@ bool ObjectStrip::showPlaceObject(int slot, const QString& path)
     const QImage picture = ScenePictures::loadBitmap(path);
     if (picture.isNull())
         return false;
-    window_->gamePage->Tela->DrawTransparent(picture, qint16(3 + slotLeft(slot)), 196);
+    const QPoint at = ObjectStrips::PlaceStripAt + QPoint(slotLeft(slot), 0);
+    window_->gamePage->Tela->DrawTransparent(picture, qint16(at.x()), qint16(at.y()));
     ScenePictures::drawOpaque(PosTmp, slotLeft(slot), 0, ScenePictures::slotPicture(picture));
     return true;
 }

@@ -35,6 +35,9 @@ public:
         QString& Regras;
     };
 
+    // Where the place strip's slot 1 lies on the scene; ObjPos lies there too.
+    static constexpr QPoint PlaceStripAt{3, 196};
+
     explicit ObjectStrips(Parts parts);
 
     // Pictures go to this window from now on, and objects open in its editor; nullptr: nobody.

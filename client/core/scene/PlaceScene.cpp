@@ -195,9 +195,9 @@ void PlaceScene::TelaMouseDown(bool ctrl)
         }
         return;
     }
-    if (link.kind == 1)
+    if (link.kind == EditHandOver::Action)
         send(MessageCode::Exa + u':' + link.target);
-    else if (link.kind == 2)
+    else if (link.kind == EditHandOver::Position)
         RequestMove(link.target);
 }
 
