@@ -9,6 +9,14 @@
 
 namespace {
 
+// A closed terminal (SIGHUP) is an ordinary stop too: what is in memory must be saved.
+constexpr int StoppingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr size_t StoppingSignalCount = sizeof(StoppingSignals) / sizeof(StoppingSignals[0]);
+
+// What each signal did before, given back at the end. A signal ignored from the start (a program
+// run under nohup) stays ignored.
+struct sigaction previousActions[StoppingSignalCount];
+
 // The handler may only write a byte; the GUI thread reads it through the notifier.
 int signalPipe[2] = {-1, -1};
 
@@ -32,19 +40,19 @@ StopSignals::StopSignals(QObject* parent) : QObject(parent)
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
+    for (size_t i = 0; i < StoppingSignalCount; ++i) {
+        ::sigaction(StoppingSignals[i], nullptr, &previousActions[i]);
+        if (previousActions[i].sa_handler != SIG_IGN)
+            ::sigaction(StoppingSignals[i], &action, nullptr);
+    }
 }
 
 StopSignals::~StopSignals()
 {
     if (!notifier_)
         return;
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
+    for (size_t i = 0; i < StoppingSignalCount; ++i)
+        ::sigaction(StoppingSignals[i], &previousActions[i], nullptr);
     delete notifier_;
     notifier_ = nullptr;
     ::close(signalPipe[0]);

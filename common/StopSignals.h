@@ -4,7 +4,7 @@
 
 class QSocketNotifier;
 
-// Turns SIGINT and SIGTERM into a signal on the GUI thread, so that an ordinary stop runs the
+// Turns SIGINT, SIGTERM and SIGHUP into a signal on the GUI thread, so that an ordinary stop runs the
 // program's own exit path (saving what is in memory) instead of ending the process where it is.
 // One instance per process.
 class StopSignals : public QObject {

@@ -10,11 +10,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace LineFile {
+
+namespace {
+
+// What a temporary file's name has after its target's name, before the random digits.
+constexpr char TemporaryMark[] = ".tmp";
+constexpr int TemporaryDigits = 8;  // a 32-bit number in hexadecimal
+
+}  // namespace
 
 QStringList splitLines(const QString& text)
 {
@@ -94,7 +103,8 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access acce
     if (exists && access == Access::Default)
         mode = old.st_mode & 07777;
 
-    const QByteArray temp = target + ".tmp" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+    const QByteArray temp =
+        target + TemporaryMark + QByteArray::number(QRandomGenerator::global()->generate(), 16);
     auto fail = [&](int err) {
         result.error = QStringLiteral("Não foi possível gravar ") + path + QStringLiteral(": ") +
                        QString::fromLocal8Bit(std::strerror(err));
@@ -137,6 +147,39 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access acce
     }
     result.ok = true;
     return result;
+}
+
+bool isTemporaryName(const QString& fileName)
+{
+    const qsizetype mark = fileName.lastIndexOf(QLatin1String(TemporaryMark));
+    const qsizetype digits = fileName.size() - mark - qsizetype(sizeof(TemporaryMark) - 1);
+    if (mark < 1 || digits < 1 || digits > TemporaryDigits)
+        return false;
+    for (qsizetype i = fileName.size() - digits; i < fileName.size(); ++i) {
+        const QChar c = fileName[i];
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')))
+            return false;
+    }
+    return true;
+}
+
+int removeTemporaryFiles(const QString& folder)
+{
+    int removed = 0;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        // Only regular files, never what a link points to.
+        struct stat info {};
+        if (!isTemporaryName(QFile::decodeName(entry->d_name)) ||
+            ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 WriteResult write(const QString& path, const QStringList& lines, Access access)

@@ -48,4 +48,12 @@ void writeOrThrow(const QString& path, const QStringList& lines, Access access =
 // Writes bytes as the whole content of path, atomically, as write() does for lines.
 WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access access = Access::Default);
 
+// Whether a file name is one of the temporary files that write() makes: the target's name, ".tmp"
+// and up to eight hexadecimal digits. A crash between the write and the rename leaves one behind.
+bool isTemporaryName(const QString& fileName);
+
+// Removes the temporary files that writes into folder left behind (that folder only, never below
+// it); returns how many went.
+int removeTemporaryFiles(const QString& folder);
+
 }  // namespace LineFile

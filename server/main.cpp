@@ -1,7 +1,7 @@
 // talewynhost: the game server and content editor in its skin-shaped window. The window's first
 // activation loads config.ini and the registry from the program's folder and opens the game
-// socket; the exit button, closing the window, SIGINT and SIGTERM all end it the same way, saving
-// the registry and config.ini.
+// socket; the exit button, closing the window, SIGINT, SIGTERM and SIGHUP all end it the same
+// way, saving the registry and config.ini.
 #include "Ports.h"
 #include "ProgramDir.h"
 #include "ServerHost.h"

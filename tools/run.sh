@@ -19,7 +19,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
 run="$build/run"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+source "$root/tools/build-options.sh"
+cmake -S "$root" -B "$build" "${optimized_options[@]}" "${linker_options[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target talewynhost talewyn demo_art
 
 mkdir -p "$run"

@@ -3,12 +3,13 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config python3
+    build-essential cmake pkg-config python3 mold
     qt6-base-dev qt6-multimedia-dev libgl-dev
     libjpeg62-turbo-dev libsodium-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth
+    clang libclang-rt-dev
 )
 
 missing=()

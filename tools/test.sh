@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test (among them a check that the core tests link QtCore only),
 # then the widget-free targets alone in a configuration that does not even look for Qt Widgets
-# (one quick pass), then the tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-# TALEWYN_QUICK=1 skips the last two passes; TALEWYN_JOBS sets the parallel jobs (default: all cores).
+# (one quick pass), then the tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then each fuzz target for 10 s. TALEWYN_QUICK=1 skips the last three passes; TALEWYN_JOBS sets the
+# parallel jobs (default: all cores).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${TALEWYN_JOBS:-$(nproc)}"  # shared machines set fewer
 export QT_QPA_PLATFORM=offscreen
+source "$root/tools/build-options.sh"
 
 build() {  # build folder, extra cmake arguments...
     local dir="$1"; shift
-    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALEWYN_WERROR=ON "$@" >/dev/null
+    cmake -S "$root" -B "$dir" -DTALEWYN_WERROR=ON "${linker_options[@]}" "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
 }
 
-build "$root/build"
+build "$root/build" "${optimized_options[@]}"
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
 
 if [ "${TALEWYN_QUICK:-0}" != "1" ]; then
@@ -22,9 +24,16 @@ if [ "${TALEWYN_QUICK:-0}" != "1" ]; then
     build "$root/build-gui-off" -DTALEWYN_GUI=OFF -DTALEWYN_BENCH=OFF -DCMAKE_BUILD_TYPE=
     ctest --test-dir "$root/build-gui-off" -j "$jobs" --output-on-failure
 
-    build "$root/build-asan" -DTALEWYN_SANITIZE=ON -DTALEWYN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+    build "$root/build-asan" -DTALEWYN_SANITIZE=ON -DTALEWYN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
     export LSAN_OPTIONS="suppressions=$root/tools/lsan-qt.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
+
+    # Every fuzz target for 10 s, in parallel; a crash fails the command.
+    if command -v clang++ >/dev/null; then
+        "$root/tools/fuzz.sh" 10
+    else
+        echo "fuzz targets skipped: no clang++ (tools/setup.sh installs it)"
+    fi
 fi

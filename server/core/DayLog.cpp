@@ -37,10 +37,15 @@ void DayLog::open(const QString& path, QIODevice::OpenMode mode)
     close();
     path_ = path;
     file_.setFileName(path);
-    // The lines are gathered here, so the file needs no buffer of its own.
-    if (!file_.open(mode | QIODevice::Unbuffered))
+    // The lines are gathered here, so the file needs no buffer of its own. The log holds addresses
+    // and chat: readable by its owner only, as the registry is; a log kept from an earlier run of
+    // the day is narrowed too.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!file_.open(mode | QIODevice::Unbuffered, ownerOnly))
         reportOnce(QStringLiteral("Não foi possível abrir o log ") + path + QStringLiteral(": ") +
                    file_.errorString());
+    else
+        file_.setPermissions(ownerOnly);
     // A restart on the same day appends to what the day already holds.
     dayBytes_ = file_.isOpen() ? file_.size() : 0;
     leftOut_ = 0;

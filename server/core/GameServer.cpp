@@ -7,6 +7,7 @@
 #include "EventError.h"
 #include "Frames.h"
 #include "GameMessage.h"
+#include "LineFile.h"
 #include "LstPayload.h"
 #include "MessageCode.h"
 #include "OperatorSink.h"
@@ -41,7 +42,10 @@ GameServer::GameServer(QString programDir, QString logDir, ServerSettings& setti
       elements_(programDir_),
       mail_(programDir_),
       dayLog_(sink),
-      backup_(programDir_, sink)
+      backup_(programDir_, sink),
+      saves_(registry_, clock_, sink_),
+      registrationLimit_(sink_),
+      loginLock_(sink_)
 {
 }
 
@@ -59,6 +63,8 @@ void GameServer::openDayLog()
 
 void GameServer::firstActivation()
 {
+    // A save cut short by a crash leaves its temporary file, passwords and all.
+    LineFile::removeTemporaryFiles(programDir_);
     runGuarded([&] { configSaveRefusal_ = ConfigFile::read(configPath(programDir_), settings_, secrets_); });
     runGuarded([&] { registry_.LoadRegistry(); });
     registers_.reset();
@@ -115,6 +121,7 @@ bool GameServer::lifeOver(const QDateTime& now, const QDate& vida)
 void GameServer::runPipeline(const QString& datagram, const QString& sourceAddress, const QDateTime& now)
 {
     rollOverDay(now);
+    saves_.saveIfDue();
 
     // The cut changes nothing, so it may come before the log line: among many players the
     // sender's place in the registry index then loads while the line is written.
@@ -133,16 +140,24 @@ void GameServer::runPipeline(const QString& datagram, const QString& sourceAddre
         return;
     }
 
+    // Guessed passwords and floods of registrations get no answer: one would feed them.
+    if (loginLock_.locked(sourceAddress, frame->nick, now))
+        return;
     int row = registry_.FindPlayer(frame->nick, frame->password);
     if (row < 0) {
+        loginLock_.failed(sourceAddress, frame->nick, now);
         SendToPlayer(sourceAddress, GameMessage::status(QStringLiteral(" Este personagem já existe!")));
         return;
     }
     if (row == 0) {
+        if (!registrationLimit_.allows(sourceAddress, now))
+            return;
         row = registerNewPlayer(frame->nick, frame->password, sourceAddress, now);
         if (row == 0)
             return;
+        registrationLimit_.registered(sourceAddress, now);
     } else {
+        loginLock_.succeeded(sourceAddress, frame->nick);
         registry_.setField(row, Column::Ip, sourceAddress);
     }
 
@@ -196,7 +211,7 @@ int GameServer::registerNewPlayer(const QString& nick, const QString& password, 
     record.OnlineMark = Player::OnlineMarkOn;
     record.Ip = sourceAddress;
 
-    if (!Player::textAllowed(Column::Nick, nick) || !Player::textAllowed(Column::Senha, password)) {
+    if (!Player::newNickAllowed(nick) || !Player::textAllowed(Column::Senha, password)) {
         SendToPlayer(sourceAddress, Player::invalidTextAnswer());
         return 0;
     }
@@ -204,7 +219,7 @@ int GameServer::registerNewPlayer(const QString& nick, const QString& password, 
     if (row == 0)
         throw EventError(QStringLiteral("Posição default com caractere inválido: \"") + settings_.PosIni +
                          QStringLiteral("\". Jogador não registrado."));
-    registry_.SaveRegistry();
+    saves_.changed();
     return row;
 }
 

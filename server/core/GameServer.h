@@ -4,10 +4,13 @@
 #include "CommandTable.h"
 #include "DayLog.h"
 #include "ElementFiles.h"
+#include "LoginLock.h"
 #include "GameRegisters.h"
 #include "MailBox.h"
 #include "PlayerRegistry.h"
+#include "RegistrationLimit.h"
 #include "RegistryBackup.h"
+#include "RegistrySaveSchedule.h"
 #include "ServerSettings.h"
 
 #include <QDateTime>
@@ -97,6 +100,8 @@ public:
     OperatorSink& sink() override { return sink_; }
     const ElementFiles& elements() const override { return elements_; }
     const MailBox& mail() const override { return mail_; }
+    void saveRegistrySoon() override { saves_.changed(); }
+    RegistrySaveSchedule& registrySaves() { return saves_; }
     const QString& programDir() const { return programDir_; }
     const QString& dayStamp() const { return dayStamp_; }
     QString dayLogPath(const QString& stamp) const { return logDir_ + stamp + QStringLiteral(".txt"); }
@@ -129,4 +134,7 @@ private:
     QDate dayStampDate_;         // the date dayStamp_ was last compared for
     QString configSaveRefusal_;  // why config.ini must be left as it is at exit; empty: write it
     CommandTable commands_;
+    RegistrySaveSchedule saves_;
+    RegistrationLimit registrationLimit_;
+    LoginLock loginLock_;
 };

@@ -50,7 +50,7 @@ void MailBox::append(const QString& nick, const QString& line) const
         throw EventError(QStringLiteral("Nick sem caixa de e-mail (não é um nome de arquivo): ") + nick);
     QStringList lines = read(nick);
     lines.append(line);
-    const LineFile::WriteResult result = LineFile::write(path(nick), lines);
+    const LineFile::WriteResult result = LineFile::write(path(nick), lines, LineFile::Access::OwnerOnly);
     if (!result.ok)
         throw EventError(QStringLiteral("Não consegui gravar ") + path(nick) + QStringLiteral(": ") + result.error);
 }

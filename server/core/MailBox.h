@@ -24,7 +24,7 @@ public:
     // Whether the box exists and holds a line.
     bool hasMail(const QString& nick) const;
 
-    // Appends one line and writes the box; throws EventError when it cannot be written, and for a
+    // Appends one line and writes the box, readable by its owner only; throws EventError when it cannot be written, and for a
     // nick that has no box.
     void append(const QString& nick, const QString& line) const;
 

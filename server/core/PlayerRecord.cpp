@@ -50,6 +50,20 @@ bool textAllowed(Column column, const QString& text)
     return true;
 }
 
+bool newNickAllowed(const QString& nick)
+{
+    if (!textAllowed(Column::Nick, nick))
+        return false;
+    const auto blank = [](QChar c) { return c == u' ' || c == QChar::Nbsp; };
+    if (!nick.isEmpty() && (blank(nick.front()) || blank(nick.back())))
+        return false;
+    for (const QChar c : nick) {
+        if (c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
 bool recordAllowed(const PlayerRecord& record)
 {
     for (int c = 0; c < ColumnCount; ++c) {

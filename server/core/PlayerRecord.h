@@ -47,6 +47,11 @@ QString invalidTextAnswer();
 // no "|", since they travel inside "|"-separated payloads.
 bool textAllowed(Column column, const QString& text);
 
+// What a nick that the network registers (automatic registration, crj) must also be: no blank or
+// no-break space at its start or end, no control character. Otherwise "ana " could speak to
+// others as "ana". Rows already stored are not judged by it.
+bool newNickAllowed(const QString& nick);
+
 // Every field of the record passes textAllowed.
 bool recordAllowed(const PlayerRecord& record);
 

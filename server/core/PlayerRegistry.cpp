@@ -232,6 +232,7 @@ void PlayerRegistry::SaveRegistry()
         lines.append(buildLine(record));
     LineFile::writeOrThrow(filePath_, lines, LineFile::Access::OwnerOnly);
     savedLines_ = std::move(lines);
+    emit saved();
 }
 
 size_t PlayerRegistry::findSlot(const QString& nick, size_t hash) const

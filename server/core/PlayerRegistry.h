@@ -100,6 +100,7 @@ signals:
     void rowAppended(int row);
     void rowRemoved(int row);
     void fieldChanged(int row, int column);
+    void saved();  // after every SaveRegistry that wrote the file
 
 private:
     // What the pipeline reads of a row on every datagram, one cache line per row beside the rows,

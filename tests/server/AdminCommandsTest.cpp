@@ -18,7 +18,12 @@ protected:
         online({"Chefe", "Mestre", "Sem", "Ana"});
     }
 
-    QStringList cadastro() const { return fileLines(programDir + "cadastro.txt"); }
+    // What the file holds once the registry's save delay has passed.
+    QStringList cadastro()
+    {
+        passSaveDelay();
+        return fileLines(programDir + "cadastro.txt");
+    }
 };
 
 }  // namespace
@@ -47,7 +52,7 @@ TEST_F(Admin, CreatingAPlayer)
     say("Chefe", "crj:semBarra");
     EXPECT_TRUE(udp.sent.empty());
 
-    // Created offline, where the creator stands, and saved at once.
+    // Created offline, where the creator stands, and saved.
     EXPECT_EQ(registry().playerCount(), 8);
     EXPECT_EQ(cadastro().value(6), ",ana,outra,,0,torre,!,,:----------:0:0:0:0:0:0,09/04/2024,");
     EXPECT_EQ(record("Longo").Senha, QString(50, u's'));
@@ -63,16 +68,22 @@ TEST_F(Admin, DeletingAPlayer)
     say("Chefe", "del:ana");
     EXPECT_EQ(to("Chefe"), QStringList{"sys:Não existe este jogador!"});
 
+    say("Mestre", "eml:Ana|só para a Ana");
+    ASSERT_TRUE(QFile::exists(programDir + "Ana.eml"));
     udp.clear();
     say("Chefe", "del:Ana");
     EXPECT_EQ(to("Chefe"), (QStringList{"sys:Jogador deletado!", "lst:9!Chefe|7!Mestre|8!Sem|..."}));
     EXPECT_TRUE(to("Ana").isEmpty());  // not told
     EXPECT_EQ(registry().FindNick("Ana"), 0);
     EXPECT_EQ(cadastro().size(), 5);
+    EXPECT_FALSE(QFile::exists(programDir + "Ana.eml"));  // her mail went with her
 
-    // The deleted player's next datagram registers him anew.
+    // The deleted player's next datagram registers him anew, without the old mail.
     say("Ana", "png:");
     EXPECT_EQ(record("Ana").Nv, "0");
+    udp.clear();
+    say("Ana", "tml:");
+    EXPECT_EQ(to("Ana"), QStringList{"sys:Não há e-mail para você!"});
 
     udp.clear();
     say("Chefe", "del:Chefe");

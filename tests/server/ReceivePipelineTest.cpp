@@ -42,6 +42,7 @@ TEST_F(Pipeline, NewNickWithAnUnhandledCodeIsRegisteredSavedAndNotAnswered)
     const PlayerRecord expected{">",    "Novo", "pw", Bob, "0", "praça", "!", "", ":----------:0:0:0:0:0:0",
                                 "09/04/2024"};  // 10/03/2024 + 30 days
     EXPECT_EQ(registry().row(3), expected);
+    passSaveDelay();
     EXPECT_TRUE(cadastro().contains(QStringLiteral(",Novo,pw,127.0.0.3,0,praça,!,,:----------:0:0:0:0:0:0,09/04/2024,")));
     EXPECT_TRUE(udp.sent.empty());
     EXPECT_TRUE(sink.errors.isEmpty());
@@ -148,6 +149,7 @@ TEST_F(Pipeline, NewPlayerWithZeroOrOneDayOfLifeIsRegisteredAndRefusedAtOnce)
         const int row = registry().FindNick(nick);
         ASSERT_GT(row, 0);
         EXPECT_FALSE(registry().row(row).online());
+        passSaveDelay();
         EXPECT_TRUE(cadastro().contains(nick));
     }
     EXPECT_TRUE(handled.empty());

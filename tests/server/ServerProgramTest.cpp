@@ -122,6 +122,20 @@ TEST_F(ServerProgram, SigtermDuringAFloodEndsItWithTheDayLogWhole)
     EXPECT_TRUE(server.readFile(server.programDir + QStringLiteral("cadastro.txt")).join(u'\n').contains(",Bob,pw,"));
 }
 
+TEST_F(ServerProgram, AClosedTerminalEndsItTheWayTheExitButtonDoes)
+{
+    PlayerSocket bob(QStringLiteral("127.0.0.3"));
+    ASSERT_TRUE(bob.bound()) << "the client port on 127.0.0.3 is taken";
+    ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
+    // The refused player's address lives in memory until a stop saves it.
+    EXPECT_EQ(bob.exchange(QStringLiteral("u/#preso|X|msg:oi")), QStringList({"u/#sys:Você está suspenso!", "u/#off:"}));
+
+    ASSERT_TRUE(server.stop(SIGHUP));
+    EXPECT_EQ(server.process.exitCode(), 0) << server.process.readAllStandardError().toStdString();
+    EXPECT_EQ(server.readFile(server.programDir + QStringLiteral("cadastro.txt")).value(1).section(u',', 3, 3),
+              QStringLiteral("127.0.0.3"));
+}
+
 TEST_F(ServerProgram, LeavesItsFilesAloneWhenThePortIsTaken)
 {
     QUdpSocket holder;

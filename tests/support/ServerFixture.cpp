@@ -28,6 +28,12 @@ void ServerFixture::receive(const QString& from, const QString& datagram)
     server->UDP1DataReceived(TextCodec::encode(datagram), from);
 }
 
+void ServerFixture::passSaveDelay()
+{
+    clock.time = clock.time.addMSecs(RegistrySaveSchedule::DelayMs);
+    server->registrySaves().saveIfDue();
+}
+
 QStringList ServerFixture::fileLines(const QString& path) const
 {
     // The day log gathers its lines in memory: what a test reads must be on the disk first.

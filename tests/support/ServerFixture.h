@@ -36,6 +36,10 @@ public:
 
     void receive(const QString& from, const QString& datagram);
 
+    // The clock passes the registry's save delay and the armed save runs, as the next datagram
+    // (or the timer) would run it.
+    void passSaveDelay();
+
     QStringList sentTo(const QString& host) const { return udp.messagesTo(host); }
 
     PlayerRegistry& registry() { return server->registry(); }

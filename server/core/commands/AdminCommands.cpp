@@ -8,6 +8,7 @@
 #include "ElementReplies.h"
 #include "EventError.h"
 #include "GameMessage.h"
+#include "MailBox.h"
 #include "MessageCode.h"
 #include "PermissionMask.h"
 #include "PlayerRegistry.h"
@@ -37,6 +38,10 @@ void crj(CommandContext& context, const CommandRequest& request)
         return;
     const QString nick = parts->first;
     const QString password = parts->second.left(PasswordLength);
+    if (!Player::newNickAllowed(nick)) {
+        answer(context, request, Player::invalidTextAnswer());
+        return;
+    }
     if (registry.FindNick(nick) != 0) {
         answer(context, request, GameMessage::status(QStringLiteral("Já existe este jogador!")));
         return;
@@ -54,7 +59,7 @@ void crj(CommandContext& context, const CommandRequest& request)
         answer(context, request, Player::invalidTextAnswer());
         return;
     }
-    registry.SaveRegistry();
+    context.saveRegistrySoon();
     answer(context, request, GameMessage::status(QStringLiteral("Jogador foi criado!")));
 }
 
@@ -70,10 +75,15 @@ void del(CommandContext& context, const CommandRequest& request)
         answer(context, request, GameMessage::status(QStringLiteral("Não existe este jogador!")));
         return;
     }
+    const QString nick = registry.row(target).Nick;
     registry.removeRow(target);
-    registry.SaveRegistry();
+    context.saveRegistrySoon();
     answer(context, request, GameMessage::status(QStringLiteral("Jogador deletado!")));
     context.BroadcastPlayerList();
+    // Whoever registers the nick again must not read the removed player's mail. A box that still
+    // belongs to another row of that very nick stays.
+    if (registry.FindNick(nick) == 0)
+        context.mail().remove(nick);
 }
 
 bool isCondition(QChar c)
@@ -160,7 +170,7 @@ void alt(CommandContext& context, const CommandRequest& request)
     if (mayProperties)
         registry.setField(target, Column::Atrib, atrib);
 
-    registry.SaveRegistry();
+    context.saveRegistrySoon();
 
     const PlayerRecord altered = registry.row(target);
     context.SendToPlayer(altered.Ip, PlayerReplies::ddjMessage(altered));

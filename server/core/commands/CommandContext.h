@@ -25,6 +25,10 @@ public:
     virtual const ElementFiles& elements() const = 0;
     virtual const MailBox& mail() const = 0;
 
+    // What crj, alt and del ask for in place of SaveRegistry: a save that the server coalesces
+    // with the other changes of the next moments.
+    virtual void saveRegistrySoon() = 0;
+
     // --- The send routines ---------------------------------------------------------------------
     // message is a GameMessage: code + ":" + payload. false when nothing was sent: an empty
     // address, or a frame over the datagram limit (the operator is told).
