@@ -28,3 +28,8 @@ IndexLine::Index IndexLine::readIndex(const QStringList& lines)
     }
     return index;
 }
+
+QString IndexLine::brokenRuleText(int line)
+{
+    return QStringLiteral("Erro no índice, linha ") + QString::number(line);
+}

@@ -26,4 +26,7 @@ struct IndexLine {
         int brokenLine = 0;  // the number (from 1) of the line that broke the rule; 0: none did
     };
     static Index readIndex(const QStringList& lines);
+
+    // The outline's report of the line that broke the rule, shown where an index is refused aloud.
+    static QString brokenRuleText(int line);
 };

@@ -22,6 +22,13 @@ inline QChar level(const QString& nv)
     return nv.isEmpty() ? QChar() : nv[0];
 }
 
+// The status text with which the registry refuses a text that breaks its field rules; the client
+// refuses with it what would move the fields of its message.
+inline QString invalidTextStatus()
+{
+    return QStringLiteral("Texto com caractere inválido!");
+}
+
 // "7", "8" and "9" are the masters.
 inline bool isMaster(QChar level)
 {

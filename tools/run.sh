@@ -7,7 +7,8 @@
 # its web/ folder, where players' clients fetch them); this script adds the program and, where they
 # are still missing, the demo's text files, so the game's own changes survive the next run. The
 # first layout gives the principal master a fresh password and prints it once. The technical
-# manual (manual/) and the demo's web folder (demo/web/: the workshop) are laid out at every run.
+# manual (manual/) and the demo's web folder (demo/web/: the workshop and the news) are laid out at
+# every run, and the player's manual (client/manual/) into the client's folder.
 #
 # A local web host serves the web folder at http://127.0.0.1:8880/, the address the demo's UrlBas
 # names and the client's WebHost. The client's first layout gives it a jogo.ini for the demo game:
@@ -78,6 +79,8 @@ directory_domain="$(cache_value TALEWYN_DIRECTORY_DOMAIN)"
 client="$run/cliente"
 mkdir -p "$client" "$run/web/ips"
 cp -f "$build/client/talewyn" "$client/talewyn"
+# The player's manual lies in the client's own folder: its start pages and its index.
+lay_out_book "$root/client/manual" "$client"
 if [ ! -e "$client/jogo.ini" ]; then
     visitor_password="$(LC_ALL=C tr -dc 'a-z0-9' < /dev/urandom | head -c 10 || true)"
     (

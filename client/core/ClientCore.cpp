@@ -23,12 +23,27 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
       connection_(settings_, player_, transport_, status_),
       dispatcher_(transport_, guard_),
       files_(programDir_, settings_, lists_, platform.secrets),
+      chatLog_(regras_, transport_, status_),
+      chatInput_(settings_, player_, transport_, status_, sons_),
+      dispatcherHandlings_(transport_, status_, cache_, wavPlayer_, sons_),
+      // The news lie under the web host's fixed base, that of the default game files.
+      reader_(programDir_, deployment_.defaultUrl(), settings_, connection_, downloader_, progress_, status_),
+      games_(settings_, lists_.Jogos, player_, transport_, status_),
+      whoList_(cache_),
+      playerDetails_(player_, transport_, status_, sons_, cache_, lists_.Jogadores, regras_,
+                     [this] { connection_.reportAway(); }),
+      administration_(playerDetails_, player_, transport_, status_),
+      editSession_(settings_, player_, transport_, status_),
       sceneJobs_(guard_, [this] { return downloader_.busy(); }),
-      strips_({transport_, status_, sons_, cache_, settings_, player_, editHandOver_, regras_}),
-      scene_({transport_, status_, cache_, settings_, player_, strips_, editHandOver_, regras_, sceneJobs_}),
+      strips_({transport_, status_, sons_, cache_, player_, editSession_, regras_}),
+      scene_({transport_, status_, cache_, player_, strips_, editSession_, regras_, sceneJobs_}),
       runner_({transport_, status_, cache_, scene_, player_, registers_, scriptEffects_, scriptRandom_})
 {
     registerHandlings();
+    // A save in the code editor shows itself on the scene and the strips.
+    editSession_.setScene(&scene_);
+    // Data of a player that arrive while the player page is shown bring that player's objects.
+    playerDetails_.setShowPlayerObjects([this] { strips_.Bx9Click(playerDetails_.fields().Edit5); });
 }
 
 void ClientCore::registerHandlings()
@@ -46,7 +61,9 @@ void ClientCore::registerHandlings()
         emit settingsChanged();
     });
 
-    // The chat and the dispatcher's own handlings register here: msg, pvt, eml, rgs, png, sys, bip, wav.
+    // The chat and the dispatcher's own handlings: msg, pvt, eml, rgs, png, sys, bip, wav.
+    chatLog_.registerWith(dispatcher_);
+    dispatcherHandlings_.registerWith(dispatcher_);
 
     // The scene and the object strips register here: pos, mov, tla, obj, obp.
     dispatcher_.registerHandling(Pos, [this](const QString& payload) { scene_.handlePos(payload); });
@@ -61,10 +78,21 @@ void ClientCore::registerHandlings()
     dispatcher_.registerHandling(Rgt, [this](const QString& payload) { RegisterMessages::handleRgt(registers_, payload); });
     dispatcher_.registerHandling(Atr, [this](const QString& payload) { RegisterMessages::handleAtr(registers_, payload); });
 
-    // The who-is-here strip, the online list, the player page and in-game editing register here:
-    // who, lst, inf, lsj, ttj, txa.
+    // The who-is-here strip, the online list, the player page and in-game editing.
+    dispatcher_.registerHandling(Who, [this](const QString& payload) { whoList_.ShowWhoIsHere(payload); });
+    dispatcher_.registerHandling(Lst, [this](const QString& payload) { onlineList_.handleLst(payload); });
+    dispatcher_.registerHandling(Inf, [this](const QString& payload) { playerDetails_.handleInf(payload); });
+    dispatcher_.registerHandling(Lsj, [this](const QString& payload) { playerDetails_.handleLsj(payload); });
+    dispatcher_.registerHandling(Ttj, [this](const QString& payload) { playerDetails_.handleTtj(payload); });
+    dispatcher_.registerHandling(Txa, [this](const QString& payload) { editSession_.handleTxa(payload); });
+    // A disconnection empties both lists; a received "off" the online list.
+    connect(&connection_, &Connection::onlineListCleared, &onlineList_, &OnlineList::clear);
+    connect(&connection_, &Connection::whoIsHereCleared, &whoList_, &WhoList::clear);
+    connect(&connection_, &Connection::whoIsHereCleared, &playerDetails_, &PlayerDetails::disconnected);
 
     // The games lists register here: ldj, ifj.
+    games_.registerHandlings(dispatcher_);
+    connect(&games_, &GamesLists::settingsPicked, this, &ClientCore::settingsChanged);
 }
 
 void ClientCore::firstActivation()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChatInput.h"
+#include "ChatLog.h"
 #include "ClientDataFiles.h"
 #include "ClientDispatcher.h"
 #include "ClientDownloader.h"
@@ -8,18 +10,27 @@
 #include "ClientTransport.h"
 #include "Connection.h"
 #include "Deployment.h"
+#include "DispatcherHandlings.h"
 #include "DownloadProgress.h"
+#include "EbookReader.h"
+#include "EditSession.h"
 #include "EventGuard.h"
 #include "GameRegisters.h"
 #include "GameFileCache.h"
+#include "GamesLists.h"
 #include "ObjectStrips.h"
+#include "OnlineList.h"
 #include "OwnPlayerState.h"
 #include "PlaceScene.h"
+#include "PlayerAdministration.h"
+#include "PlayerDetails.h"
 #include "PlayerLists.h"
 #include "SceneJobs.h"
 #include "ScriptRunner.h"
 #include "WindowEffects.h"
 #include "Sons.h"
+#include "TextHolder.h"
+#include "WhoList.h"
 
 #include <QObject>
 
@@ -44,7 +55,7 @@ struct ClientPlatform {
 
 // The client's parts, made and wired once: the settings and lists with their files, the sounds and
 // the status line, the event guard, the downloads and the game file cache, the transport, the
-// connection and the receive dispatcher with the handlings of those parts. It holds no rule of its
+// connection and the receive dispatcher with the handlings of those parts, and the chat. It holds no rule of its
 // own beyond the order of start-up and shutdown; the window takes the parts it shows.
 class ClientCore : public QObject {
     Q_OBJECT
@@ -77,9 +88,16 @@ public:
     ClientDataFiles& files() { return files_; }
     UdpEndpoint& udp() { return udp_; }
     WavPlayer& wavPlayer() { return wavPlayer_; }
-    // The hidden text Regras: the last rules, screen, object or player-list text received.
-    QString& Regras() { return regras_; }
-    EditHandOver& editHandOver() { return editHandOver_; }
+    TextHolder& regras() { return regras_; }
+    ChatLog& chatLog() { return chatLog_; }
+    ChatInput& chatInput() { return chatInput_; }
+    EbookReader& reader() { return reader_; }
+    GamesLists& games() { return games_; }
+    WhoList& whoList() { return whoList_; }
+    OnlineList& onlineList() { return onlineList_; }
+    PlayerDetails& playerDetails() { return playerDetails_; }
+    PlayerAdministration& administration() { return administration_; }
+    EditSession& editSession() { return editSession_; }
     SceneJobs& sceneJobs() { return sceneJobs_; }
     ObjectStrips& strips() { return strips_; }
     PlaceScene& scene() { return scene_; }
@@ -113,8 +131,17 @@ private:
     ClientDispatcher dispatcher_;
     ClientDataFiles files_;
     bool shutDown_ = false;
-    QString regras_;
-    EditHandOver editHandOver_;
+    TextHolder regras_;
+    ChatLog chatLog_;
+    ChatInput chatInput_;
+    DispatcherHandlings dispatcherHandlings_;
+    EbookReader reader_;
+    GamesLists games_;
+    WhoList whoList_;
+    OnlineList onlineList_;
+    PlayerDetails playerDetails_;
+    PlayerAdministration administration_;
+    EditSession editSession_;
     SceneJobs sceneJobs_;
     ObjectStrips strips_;
     PlaceScene scene_;

@@ -1,8 +1,17 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+
+#include <functional>
 
 class ButtonFamilies;
+class ChatInput;
+class ChatLog;
+class EventGuard;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 class SpriteButton;
@@ -14,8 +23,38 @@ class ChatStrip : public QObject {
 public:
     ChatStrip(QWidget* form, ButtonFamilies& buttons);
 
+    // The core's chat, and the controls of other strips and pages that it reads: the nick field
+    // Edit3 of the player page and Label10, the player picked last.
+    void bindChat(ChatInput& input, ChatLog& log, EventGuard& guard, const QLineEdit* edit3,
+                  const QLabel* label10);
+
+    // The keys of the input line. Enter's line break is not typed.
+    bool Memo1KeyDown(QKeyEvent* event);
+    void Memo1KeyUp(QKeyEvent* event);
+    void Bs3MouseDown(SpriteButton* sender);
+    void EmailMouseDown(SpriteButton* sender);
+    void K7MouseUp(SpriteButton* sender);
+
+    // The file the chat is saved to, empty when the player cancels: the save dialog, unless a test
+    // gives the name.
+    std::function<QString()> chooseSaveFile;
+
     QPlainTextEdit* Memo1 = nullptr;
     SpriteButton* Bs3 = nullptr;
     SpriteButton* Email = nullptr;
     SpriteButton* K7 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString askSaveFile();
+    void emptyInput();
+
+    QWidget* form_;
+    ChatInput* input_ = nullptr;
+    ChatLog* log_ = nullptr;
+    EventGuard* guard_ = nullptr;
+    const QLineEdit* edit3_ = nullptr;
+    const QLabel* label10_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "ButtonFamilies.h"
 #include "ChatStrip.h"
+#include "ChatView.h"
 #include "ClientArtwork.h"
 #include "ClientCore.h"
 #include "CodePage.h"
@@ -129,19 +130,22 @@ void ClientWindow::buildPages()
     Abook1 = notebook(this, "Abook1", SkinLayout::Abook1);
     ClientSettings& settings = core_.settings();
 
-    settingsPage = new SettingsPage(settings, *buttons);
+    settingsPage = new SettingsPage(settings, *buttons, core_.games(), core_.guard());
     gamePage = new GamePage;
-    readerPage = new ReaderPage;
-    playerPage = new PlayerPage(*buttons, core_.lists().Jogadores);
+    readerPage = new ReaderPage(core_.reader());
+    playerPage =
+        new PlayerPage(*buttons, {core_.lists().Jogadores, core_.playerDetails(), core_.administration(),
+                                  core_.player(), *extraPage, core_.guard()});
     for (QWidget* page :
          std::initializer_list<QWidget*>{settingsPage, gamePage, readerPage, playerPage, extraPage})
         Abook->addWidget(page);
 
-    settingsSidePage = new SettingsSidePage(settings, core_.lists().Jogos, core_.sons());
-    onlineListPage = new OnlineListPage;
-    indexPage = new IndexPage;
+    settingsSidePage =
+        new SettingsSidePage(settings, core_.lists().Jogos, core_.sons(), core_.games(), core_.guard());
+    onlineListPage = new OnlineListPage(core_.onlineList(), core_.playerDetails(), core_.guard());
+    indexPage = new IndexPage(core_.reader(), core_.guard());
     photoPage = new PhotoPage;
-    codePage = new CodePage(*buttons);
+    codePage = new CodePage(*buttons, core_.editSession(), core_.guard());
     for (QWidget* page :
          std::initializer_list<QWidget*>{settingsSidePage, onlineListPage, indexPage, photoPage, codePage})
         Abook1->addWidget(page);
@@ -161,8 +165,8 @@ void ClientWindow::buildStrips()
     connectionStrip = new ConnectionStrip(this, *buttons, *extraPage, core_.connection(), core_.guard());
     chatStrip = new ChatStrip(this, *buttons);
     objectStrip = new ObjectStrip(this);
-    whoStrip = new WhoStrip(this, *buttons);
-    readerButtons = new ReaderButtons(this, *buttons);
+    whoStrip = new WhoStrip(this, *buttons, core_.whoList(), core_.playerDetails(), core_.guard());
+    readerButtons = new ReaderButtons(this, *buttons, core_.reader(), core_.guard());
     viewButtons = new ViewButtons(this, *buttons);
     Bs1 = buttons->sprite(this, "Bs1", SkinLayout::Bs1.topLeft());
     connect(Bs1, &SpriteButton::mouseUp, this, &ClientWindow::Bs1MouseUp);
@@ -176,8 +180,6 @@ void ClientWindow::bindCore()
     connect(&connection, &Connection::gameEntered, this, [this] { showPages(GamePageIndex); });
     connect(&connection, &Connection::chatInputFocused, chatStrip->Memo1,
             [this] { chatStrip->Memo1->setFocus(); });
-    connect(&connection, &Connection::onlineListCleared, onlineListPage->Lista, &QTextEdit::clear);
-    connect(&connection, &Connection::whoIsHereCleared, whoStrip, &WhoStrip::clear);
     connect(&core_, &ClientCore::settingsChanged, this, [this] {
         settingsPage->showSettings();
         settingsSidePage->showSettings();
@@ -186,6 +188,29 @@ void ClientWindow::bindCore()
         gamePage->setScrollLock(locked);
         chatStrip->Memo1->setFocus();
     });
+
+    // The chat: the view, the input line and its buttons, the rules' layout.
+    ChatLog& chat = core_.chatLog();
+    chatView = new ChatView(*gamePage, chat);
+    chatStrip->bindChat(core_.chatInput(), chat, core_.guard(), playerPage->Edit3, whoStrip->Label10);
+    connect(&chat, &ChatLog::chatInputFocused, chatStrip->Memo1, [this] { chatStrip->Memo1->setFocus(); });
+    connect(&chat, &ChatLog::chatLayoutShown, this, [this] {
+        showPages(GamePageIndex);
+        chatView->ChatLayout();
+    });
+    connect(&core_.reader(), &EbookReader::readerOpened, this, [this] { showPages(EbookPage); });
+
+    // The player page and in-game editing.
+    PlayerDetails& details = core_.playerDetails();
+    connect(&details, &PlayerDetails::pageOpened, this, [this] { showPages(PlayerPageIndex); });
+    connect(&details, &PlayerDetails::photoShown, photoPage, &PhotoPage::showPhoto);
+    connect(&details, &PlayerDetails::photoHidden, photoPage->Img4, &QWidget::hide);
+    connect(&details, &PlayerDetails::chatInputFocused, chatStrip->Memo1,
+            [this] { chatStrip->Memo1->setFocus(); });
+    details.setPageShown([this] { return Abook->currentIndex() == PlayerPageIndex; });
+    EditSession& editing = core_.editSession();
+    connect(&editing, &EditSession::editorOpened, this, [this] { Abook1->setCurrentIndex(ExtraPageIndex); });
+    connect(&editing, &EditSession::editorLeft, this, [this] { Abook1->setCurrentIndex(GamePageIndex); });
 }
 
 void ClientWindow::bindScene()

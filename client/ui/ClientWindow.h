@@ -7,6 +7,7 @@
 
 class ButtonFamilies;
 class ChatStrip;
+class ChatView;
 class ClientCore;
 class CodePage;
 class ConnectionStrip;
@@ -112,6 +113,8 @@ public:
     WhoStrip* whoStrip = nullptr;
     ReaderButtons* readerButtons = nullptr;
     ViewButtons* viewButtons = nullptr;
+    // The chat view Memo2 on the game page.
+    ChatView* chatView = nullptr;
 
     // The scene's handlers on the game page.
     GameScene* gameScene = nullptr;

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 class ButtonFamilies;
+class EditSession;
+class EventGuard;
 class PictureButton;
 class QLabel;
 class QPlainTextEdit;
@@ -11,9 +13,17 @@ class QPlainTextEdit;
 class CodePage : public QWidget {
     Q_OBJECT
 public:
-    CodePage(ButtonFamilies& buttons, QWidget* parent = nullptr);
+    CodePage(ButtonFamilies& buttons, EditSession& session, EventGuard& guard, QWidget* parent = nullptr);
+
+    // The element the session opened: its text and the caption beside the save button.
+    void showElement(const QString& text, const QString& caption);
+    void Bx7Click();
 
     QPlainTextEdit* Memo3 = nullptr;
     PictureButton* Bx7 = nullptr;
     QLabel* Label40 = nullptr;
+
+private:
+    EditSession& session_;
+    EventGuard& guard_;
 };

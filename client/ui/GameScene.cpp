@@ -1,16 +1,14 @@
 #include "GameScene.h"
 
+#include "ChatView.h"
 #include "ClientCore.h"
 #include "ClientWindow.h"
-#include "CodePage.h"
 #include "CursorCodeTable.h"
 #include "GamePage.h"
 #include "PictureButton.h"
 #include "SceneCanvas.h"
 #include "ViewButtons.h"
 
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTextEdit>
 
@@ -46,9 +44,11 @@ void GameScene::TelaMouseDown(Qt::MouseButton, Qt::KeyboardModifiers modifiers)
 void GameScene::Bt2MouseDown(PictureButton*)
 {
     if (window_.Abook->currentIndex() == ClientWindow::GamePageIndex) {
-        QTextEdit* memo = window_.gamePage->Memo2;
-        memo->setGeometry(memo->height() == GamePage::SceneLayout.height() ? GamePage::ChatLayout
-                                                                         : GamePage::SceneLayout);
+        ChatView& chat = *window_.chatView;
+        if (window_.gamePage->Memo2->height() == GamePage::SceneLayout.height())
+            chat.ChatLayout();
+        else
+            chat.SceneLayout();
         return;
     }
     window_.showPages(ClientWindow::GamePageIndex);
@@ -68,12 +68,4 @@ bool GameScene::DrawTransparent(const QString& path, qint16 x, qint16 y)
 void GameScene::showOnlineList()
 {
     window_.Abook1->setCurrentIndex(ClientWindow::GamePageIndex);
-}
-
-void GameScene::openEditor(const QStringList& lines, const QString& caption)
-{
-    CodePage& editor = *window_.codePage;
-    editor.Memo3->setPlainText(lines.join(u'\n'));
-    window_.Abook1->setCurrentIndex(ClientWindow::ExtraPageIndex);
-    editor.Label40->setText(caption);
 }

@@ -10,7 +10,7 @@ class PlaceScene;
 class SceneCanvas;
 
 // The scene on the game page: Tela's mouse handlers, the view button Bt2, and what the scene's
-// rules ask of the window (drawing on Tela, the online list, the code editor).
+// rules ask of the window (drawing on Tela, the online list).
 class GameScene : public QObject, public SceneView {
     Q_OBJECT
 public:
@@ -25,7 +25,6 @@ public:
     bool drawJpeg(const QString& path, qint32 x, qint32 y) override;
     bool DrawTransparent(const QString& path, qint16 x, qint16 y) override;
     void showOnlineList() override;
-    void openEditor(const QStringList& lines, const QString& caption) override;
 
 private:
     ClientWindow& window_;

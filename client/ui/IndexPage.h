@@ -2,13 +2,20 @@
 
 #include <QWidget>
 
-class QTreeWidget;
+class EbookReader;
+class EventGuard;
+class IndexOutline;
 
-// Abook1's page 2, beside the reader: the index outline Indice.
+// Abook1's page 2, beside the reader: the index outline Indice, which shows the reader's outline
+// and hands it the clicks.
 class IndexPage : public QWidget {
     Q_OBJECT
 public:
-    explicit IndexPage(QWidget* parent = nullptr);
+    // The reader and the guard must outlive the page.
+    IndexPage(EbookReader& reader, EventGuard& guard, QWidget* parent = nullptr);
 
-    QTreeWidget* Indice = nullptr;
+    IndexOutline* Indice = nullptr;
+
+private:
+    EbookReader& reader_;
 };

@@ -2,10 +2,8 @@
 
 #include "ClientCore.h"
 #include "ClientWindow.h"
-#include "ChatLines.h"
 #include "CursorCodeTable.h"
 #include "GamePage.h"
-#include "GameScene.h"
 #include "PictureButton.h"
 #include "PlayerPage.h"
 #include "SceneCanvas.h"
@@ -14,10 +12,8 @@
 #include "WhoStrip.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStackedWidget>
-#include <QTextEdit>
 #include <QWidget>
 
 namespace {
@@ -27,7 +23,6 @@ constexpr int ParkedTop = 1000;
 // The icon's top-left lies this far left of and above the pointer.
 constexpr int IconOffset = 10;
 constexpr int IconSide = 20;
-const QColor Maroon(0x80, 0, 0);
 
 QImage keyFilled(int width)
 {
@@ -70,7 +65,7 @@ ObjectStrip::ObjectStrip(QWidget* form) : QObject(form), form_(form)
 ObjectStrip::~ObjectStrip()
 {
     if (strips_)
-        strips_->attach(nullptr, nullptr);
+        strips_->attach(nullptr);
 }
 
 void ObjectStrip::bind(ClientWindow& window)
@@ -82,11 +77,11 @@ void ObjectStrip::bind(ClientWindow& window)
         strip->installEventFilter(this);
     }
     Panel1->raise();
-    PlayerPage& player = *window.playerPage;
-    connect(player.Bx9, &PictureButton::clicked, this, [this, &player] {
-        window_->core().guard().run([&] { strips_->Bx9Click(player.Edit5->text()); });
+    connect(window.playerPage->Bx9, &PictureButton::clicked, this, [this] {
+        ClientCore& core = window_->core();
+        core.guard().run([&] { strips_->Bx9Click(core.playerDetails().fields().Edit5); });
     });
-    strips_->attach(this, window.gameScene);
+    strips_->attach(this);
 }
 
 bool ObjectStrip::eventFilter(QObject* watched, QEvent* event)
@@ -216,10 +211,8 @@ void ObjectStrip::setObjPosWidth(int width)
 void ObjectStrip::showObjectDescription(const QString& description)
 {
     const int page = window_->Abook->currentIndex();
-    if (page == ClientWindow::GamePageIndex) {
-        GamePage& game = *window_->gamePage;
-        ChatLines::addEmphasisedLine(*game.Memo2, Maroon, description, game.scrollLock());
-    } else if (page == ClientWindow::PlayerPageIndex) {
+    if (page == ClientWindow::GamePageIndex)
+        window_->core().chatLog().AddEmphasisedLine(ChatColours::Maroon, description);
+    else if (page == ClientWindow::PlayerPageIndex)
         window_->playerPage->Lb49->setText(description);
-    }
 }

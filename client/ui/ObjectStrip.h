@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditHandOver.h"
+#include "Strip.h"
 #include "StripView.h"
 
 #include <QImage>

@@ -1,5 +1,7 @@
 #include "PhotoPage.h"
 
+#include "JpegDecoder.h"
+
 #include <QLabel>
 
 PhotoPage::PhotoPage(QWidget* parent) : QWidget(parent)
@@ -10,4 +12,12 @@ PhotoPage::PhotoPage(QWidget* parent) : QWidget(parent)
     Img4->setGeometry(0, 0, 201, 272);
     Img4->setScaledContents(true);
     Img4->hide();
+}
+
+void PhotoPage::showPhoto(const QString& path)
+{
+    Img4->show();
+    const JpegDecoder::Result photo = JpegDecoder::decodeFile(path);
+    if (photo.ok())
+        Img4->setPixmap(QPixmap::fromImage(photo.image));
 }

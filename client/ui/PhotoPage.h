@@ -10,5 +10,9 @@ class PhotoPage : public QWidget {
 public:
     explicit PhotoPage(QWidget* parent = nullptr);
 
+    // Img4 is made visible and loads the JPEG picture at path, stretched; a picture that does not
+    // decode leaves the previous one.
+    void showPhoto(const QString& path);
+
     QLabel* Img4 = nullptr;
 };

@@ -2,19 +2,28 @@
 
 #include "ButtonFamilies.h"
 #include "ClientArtwork.h"
+#include "EventGuard.h"
+#include "ExtraPage.h"
 #include "LineList.h"
+#include "OwnPlayerState.h"
 #include "PageStyle.h"
+#include "PermissionMask.h"
 #include "PictureButton.h"
+#include "PlayerAdministration.h"
+#include "PlayerDetails.h"
+#include "SettingEdit.h"
 #include "SkinLayout.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
 struct Field {
     QLineEdit* PlayerPage::*edit;
+    QString PlayerPageFields::*value;
     const char* name;
     const char* label;
     int width;
@@ -24,19 +33,20 @@ struct Field {
 
 // The rows of the left column, top to bottom.
 const std::array<Field, 13> Fields{{
-    {&PlayerPage::Edit3, "Edit3", "Nick:", 100, 16, ""},
-    {&PlayerPage::Edit4, "Edit4", "Senha:", 100, 16, ""},
-    {&PlayerPage::Edit6, "Edit6", "Nível:", 20, 1, "( 0 a 9 )"},
-    {&PlayerPage::Edit7, "Edit7", "Local", 100, 16, "( nome do local )"},
-    {&PlayerPage::Edit8, "Edit8", "Condição:", 20, 1, "( ! = online  ? = suspenso  - = ausente )"},
-    {&PlayerPage::Edit5, "Edit5", "Objetos:", 180, 0, ""},
-    {&PlayerPage::Edit9, "Edit9", "Foto:", 100, 0, "( arquivo )"},
-    {&PlayerPage::Edit10, "Edit10", "Energia:", 60, 0, "( valor )"},
-    {&PlayerPage::Edit11, "Edit11", "Força:", 60, 0, "( valor )"},
-    {&PlayerPage::Edit12, "Edit12", "Dinheiro:", 60, 0, "( valor )"},
-    {&PlayerPage::Edit13, "Edit13", "Sorte:", 60, 0, "( valor )"},
-    {&PlayerPage::Edit14, "Edit14", "Defesa:", 60, 0, "( valor )"},
-    {&PlayerPage::Edit15, "Edit15", "Poder:", 60, 0, "( valor )"},
+    {&PlayerPage::Edit3, &PlayerPageFields::Edit3, "Edit3", "Nick:", 100, 16, ""},
+    {&PlayerPage::Edit4, &PlayerPageFields::Edit4, "Edit4", "Senha:", 100, 16, ""},
+    {&PlayerPage::Edit6, &PlayerPageFields::Edit6, "Edit6", "Nível:", 20, 1, "( 0 a 9 )"},
+    {&PlayerPage::Edit7, &PlayerPageFields::Edit7, "Edit7", "Local", 100, 16, "( nome do local )"},
+    {&PlayerPage::Edit8, &PlayerPageFields::Edit8, "Edit8", "Condição:", 20, 1,
+     "( ! = online  ? = suspenso  - = ausente )"},
+    {&PlayerPage::Edit5, &PlayerPageFields::Edit5, "Edit5", "Objetos:", 180, 0, ""},
+    {&PlayerPage::Edit9, &PlayerPageFields::Edit9, "Edit9", "Foto:", 100, 0, "( arquivo )"},
+    {&PlayerPage::Edit10, &PlayerPageFields::Edit10, "Edit10", "Energia:", 60, 0, "( valor )"},
+    {&PlayerPage::Edit11, &PlayerPageFields::Edit11, "Edit11", "Força:", 60, 0, "( valor )"},
+    {&PlayerPage::Edit12, &PlayerPageFields::Edit12, "Edit12", "Dinheiro:", 60, 0, "( valor )"},
+    {&PlayerPage::Edit13, &PlayerPageFields::Edit13, "Edit13", "Sorte:", 60, 0, "( valor )"},
+    {&PlayerPage::Edit14, &PlayerPageFields::Edit14, "Edit14", "Defesa:", 60, 0, "( valor )"},
+    {&PlayerPage::Edit15, &PlayerPageFields::Edit15, "Edit15", "Poder:", 60, 0, "( valor )"},
 }};
 
 constexpr std::array<const char*, 10> PermissionCaptions{"... alterar propriedades dos jogadores",
@@ -68,6 +78,11 @@ const std::array<Admin, 9> AdminButtons{{
     {&PlayerPage::Bx11, "Bx11", "mestres"},
 }};
 
+// Img10's cells: position p at (9p - 8, 1), 7 x 7; the mark lies at (90, 1).
+constexpr int MarkSide = 7;
+constexpr QPoint MarkAt{90, 1};
+constexpr QPoint BackgroundPixel{1, 1};
+
 QLabel* named(QLabel* label, const char* name)
 {
     label->setObjectName(QString::fromUtf8(name));
@@ -76,48 +91,60 @@ QLabel* named(QLabel* label, const char* name)
 
 }  // namespace
 
-PlayerPage::PlayerPage(ButtonFamilies& buttons, LineList& jogadores, QWidget* parent)
-    : QWidget(parent), jogadores_(jogadores)
+PlayerPage::PlayerPage(ButtonFamilies& buttons, Parts parts, QWidget* parent) : QWidget(parent), parts_(parts)
 {
     setObjectName(QStringLiteral("Jogador"));
+    PlayerDetails& details = parts_.details;
 
     int y = 4;
     for (const Field& field : Fields) {
         PageStyle::caption(this, QString::fromUtf8(field.label), 4, y + 1);
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(field.name));
-        edit->setGeometry(62, y, field.width, 16);
-        if (field.typingLimit > 0)
-            edit->setMaxLength(field.typingLimit);
+        auto* edit = new SettingEdit(this, QString::fromLatin1(field.name), QRect(62, y, field.width, 16),
+                                     field.typingLimit);
+        connect(edit, &SettingEdit::settingEdited, this,
+                [&details, value = field.value](const QString& text) { details.fields().*value = text; });
         this->*field.edit = edit;
         if (*field.hint)
             PageStyle::caption(this, QString::fromUtf8(field.hint), 66 + field.width, y + 1);
         y += 18;
     }
     Edit5->setReadOnly(true);
+    showFields();
+    connect(&details, &PlayerDetails::fieldsChanged, this, &PlayerPage::showFields);
 
     Mago = named(new QLabel(this), "Mago");
     Mago->setGeometry(QRect(QPoint(4, 244), SkinLayout::Portrait));
     Jogadores = new QListWidget(this);
     Jogadores->setObjectName(QStringLiteral("Jogadores"));
     Jogadores->setGeometry(90, 244, 110, 84);
-    connect(&jogadores_, &LineList::changed, this, &PlayerPage::showJogadores);
+    connect(&parts_.jogadores, &LineList::changed, this, &PlayerPage::showJogadores);
     showJogadores();
+    connect(Jogadores, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const QString nick = item->text();
+        parts_.guard.run([this, &nick] { parts_.details.JogadoresClick(nick); });
+    });
     PageStyle::caption(this, QStringLiteral("Total de jogadores:"), 204, 250);
-    TotalJog = named(PageStyle::caption(this, QStringLiteral("0"), 204, 266, true), "TotalJog");
+    TotalJog = named(PageStyle::caption(this, details.TotalJog(), 204, 266, true), "TotalJog");
+    connect(&details, &PlayerDetails::totalChanged, TotalJog, [this](const QString& total) {
+        TotalJog->setText(total);
+        TotalJog->adjustSize();
+    });
 
     PageStyle::caption(this, QStringLiteral("Permissão:"), 292, 3);
     Img10 = named(new QLabel(this), "Img10");
     Img10->setGeometry(352, 5, 90, 9);
-    Img10->setPixmap(
-        QPixmap::fromImage(ClientArtwork::image(QStringLiteral("Img10.bmp"), SkinLayout::PermissionBitmap)));
+    permissionBitmap_ = ClientArtwork::image(QStringLiteral("Img10.bmp"), SkinLayout::PermissionBitmap)
+                            .convertToFormat(QImage::Format_RGB32);
     Img10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    showMarks();
+    connect(&details, &PlayerDetails::maskChanged, this, &PlayerPage::showMarks);
     for (int n = 0; n < 10; ++n) {
         QLabel* label = PageStyle::caption(
             this, QString::fromUtf8(PermissionCaptions[static_cast<size_t>(n)]), 292, 18 + 13 * n);
         label->setObjectName(QStringLiteral("Prm%1").arg(n));
         label->setGeometry(292, 18 + 13 * n, 210, 12);
         label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
         Prm[static_cast<size_t>(n)] = label;
     }
 
@@ -125,14 +152,82 @@ PlayerPage::PlayerPage(ButtonFamilies& buttons, LineList& jogadores, QWidget* pa
     for (const Admin& admin : AdminButtons)
         this->*admin.button =
             buttons.bar(this, admin.name, {292, 156 + 16 * k++}, QString::fromUtf8(admin.caption), 26);
+    bindButtons();
     Lb49 = named(PageStyle::caption(this, QString(), 292, 302), "Lb49");
     Lb49->setGeometry(292, 302, 210, 14);
+    connect(&details, &PlayerDetails::pageOpened, this, [this] {
+        Lb49->clear();
+        showPortrait();
+    });
+    showPortrait();
+}
+
+void PlayerPage::bindButtons()
+{
+    PlayerAdministration& admin = parts_.administration;
+    const std::pair<PictureButton*, void (PlayerAdministration::*)()> work[] = {
+        {Bx1, &PlayerAdministration::Bx1Click},   {Bx2, &PlayerAdministration::Bx2Click},
+        {Bx3, &PlayerAdministration::Bx3Click},   {Bx4, &PlayerAdministration::Bx4Click},
+        {Bx6, &PlayerAdministration::Bx6Click},   {Bx10, &PlayerAdministration::Bx10Click},
+        {Bx11, &PlayerAdministration::Bx11Click},
+    };
+    for (const auto& [button, click] : work)
+        connect(button, &PictureButton::clicked, this,
+                [this, &admin, click = click] { parts_.guard.run([&admin, click] { (admin.*click)(); }); });
+    connect(Bx5, &PictureButton::clicked, this, [this] { parts_.details.Bx5Click(); });
 }
 
 void PlayerPage::showJogadores()
 {
     Jogadores->clear();
-    Jogadores->addItems(jogadores_.lines());
+    Jogadores->addItems(parts_.jogadores.lines());
+}
+
+void PlayerPage::showFields()
+{
+    const PlayerPageFields& fields = parts_.details.fields();
+    for (const Field& field : Fields)
+        static_cast<SettingEdit*>(this->*field.edit)->showSetting(fields.*field.value);
+}
+
+void PlayerPage::showMarks()
+{
+    const QString& mask = parts_.details.ViewedMask();
+    const QColor background = permissionBitmap_.pixelColor(BackgroundPixel);
+    QPainter painter(&permissionBitmap_);
+    const QImage mark = permissionBitmap_.copy(QRect(MarkAt, QSize(MarkSide, MarkSide)));
+    for (int p = 1; p <= PermissionMask::Length; ++p) {
+        const QPoint cell(9 * p - 8, 1);
+        if (p <= mask.size() && mask[p - 1] == PermissionMask::Granted)
+            painter.drawImage(cell, mark);
+        else
+            painter.fillRect(QRect(cell, QSize(MarkSide, MarkSide)), background);
+    }
+    painter.end();
+    Img10->setPixmap(QPixmap::fromImage(permissionBitmap_));
+}
+
+void PlayerPage::showPortrait()
+{
+    const std::optional<int> portrait = PlayerDetails::portraitOf(parts_.player.level);
+    if (!portrait)
+        return;
+    const QLabel* const portraits[] = {parts_.extra.Mago0, parts_.extra.Mago1, parts_.extra.Mago2,
+                                       parts_.extra.Mago3};
+    Mago->setPixmap(portraits[*portrait]->pixmap());
+}
+
+bool PlayerPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int n = 0; n < PermissionMask::Length; ++n) {
+            if (watched == Prm[static_cast<size_t>(n)]) {
+                parts_.guard.run([this, n] { parts_.details.Prm9Click(n); });
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 std::array<QLineEdit*, 13> PlayerPage::edits() const

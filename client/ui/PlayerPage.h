@@ -1,28 +1,50 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include <array>
 
 class ButtonFamilies;
+class EventGuard;
+class ExtraPage;
 class LineList;
 class PictureButton;
+class PlayerAdministration;
+class PlayerDetails;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+struct OwnPlayerState;
 
 // Abook's page 3, "Jogador": one player's record as the server keeps it, and the administration
 // console: the fields Edit3 to Edit15 on the left with the own level's portrait Mago, the personal
 // list Jogadores and the number of registered players; the permission marks Img10 with their
-// labels Prm0 to Prm9 and the administration buttons on the right.
+// labels Prm0 to Prm9 and the administration buttons on the right. The edits write the core's
+// fields as the player types.
 class PlayerPage : public QWidget {
     Q_OBJECT
 public:
-    // jogadores: the personal list that Jogadores shows.
-    PlayerPage(ButtonFamilies& buttons, LineList& jogadores, QWidget* parent = nullptr);
+    // The core parts the page shows and works through; jogadores: the personal list Jogadores shows.
+    struct Parts {
+        LineList& jogadores;
+        PlayerDetails& details;
+        PlayerAdministration& administration;
+        const OwnPlayerState& player;
+        const ExtraPage& extra;
+        EventGuard& guard;
+    };
+
+    PlayerPage(ButtonFamilies& buttons, Parts parts, QWidget* parent = nullptr);
 
     // The thirteen edits, in the order they stand on the page.
     std::array<QLineEdit*, 13> edits() const;
+
+    // ShowPermissionsAndPhoto's marks: the mark copied into the cell of every "*" of ViewedMask,
+    // the cell filled with the background colour (pixel (1, 1)) otherwise.
+    void showMarks();
+    // Mago: the portrait of the own level.
+    void showPortrait();
 
     QLineEdit* Edit3 = nullptr;
     QLineEdit* Edit4 = nullptr;
@@ -53,8 +75,14 @@ public:
     PictureButton* Bx10 = nullptr;
     PictureButton* Bx11 = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showJogadores();
+    void showFields();
+    void bindButtons();
 
-    LineList& jogadores_;
+    Parts parts_;
+    QImage permissionBitmap_;  // Img10's own picture: the cells, and the mark at (90, 1)
 };

@@ -1,6 +1,6 @@
 #include "ScriptScene.h"
 
-#include "ChatLines.h"
+#include "ChatView.h"
 #include "ClientCore.h"
 #include "ClientWindow.h"
 #include "Fonts.h"
@@ -8,7 +8,6 @@
 #include "SceneCanvas.h"
 #include "SceneFont.h"
 
-#include <QTextEdit>
 #include <QThread>
 
 #include <algorithm>
@@ -26,8 +25,8 @@ ScriptScene::~ScriptScene()
 
 void ScriptScene::AddChatLine(const QString& text)
 {
-    GamePage& game = *window_.gamePage;
-    ChatLines::AddChatLine(*game.Memo2, Qt::black, text, game.scrollLock());
+    // The chat's own line, without the focus change of a received one.
+    window_.core().chatLog().AddChatLine(ChatColours::Black, text);
 }
 
 void ScriptScene::drawText(qint32 x, qint32 y, const QString& text, const SceneFont& font)
@@ -47,18 +46,14 @@ bool ScriptScene::DrawTransparent(const QString& path, qint16 x, qint16 y)
 
 void ScriptScene::SceneLayout()
 {
-    layout(GamePage::SceneLayout);
+    window_.showPages(ClientWindow::GamePageIndex);
+    window_.chatView->SceneLayout();
 }
 
 void ScriptScene::ChatLayout()
 {
-    layout(GamePage::ChatLayout);
-}
-
-void ScriptScene::layout(const QRect& memo2)
-{
     window_.showPages(ClientWindow::GamePageIndex);
-    window_.gamePage->Memo2->setGeometry(memo2);
+    window_.chatView->ChatLayout();
 }
 
 void ScriptScene::pause(int milliseconds)

@@ -32,7 +32,5 @@ public:
     static QColor qtColour(quint32 colour);
 
 private:
-    void layout(const QRect& memo2);
-
     ClientWindow& window_;
 };

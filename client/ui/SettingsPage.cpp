@@ -2,12 +2,16 @@
 
 #include "ButtonFamilies.h"
 #include "ClientSettings.h"
+#include "EventGuard.h"
+#include "GamesLists.h"
+#include "ListClicks.h"
 #include "PageStyle.h"
 #include "PictureButton.h"
 #include "SettingEdit.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace {
 
@@ -24,8 +28,9 @@ SettingEdit* settingEdit(QWidget* page, const char* name, const QString& label, 
 
 }  // namespace
 
-SettingsPage::SettingsPage(ClientSettings& settings, ButtonFamilies& buttons, QWidget* parent)
-    : QWidget(parent), settings_(settings)
+SettingsPage::SettingsPage(ClientSettings& settings, ButtonFamilies& buttons, GamesLists& games,
+                           EventGuard& guard, QWidget* parent)
+    : QWidget(parent), settings_(settings), games_(games), guard_(guard)
 {
     setObjectName(QStringLiteral("Config"));
     PageStyle::caption(this, QStringLiteral("Configurações pessoais"), 8, 4, true);
@@ -48,6 +53,12 @@ SettingsPage::SettingsPage(ClientSettings& settings, ButtonFamilies& buttons, QW
     Memo4->setGeometry(378, 22, 122, 300);
     Memo4->setReadOnly(true);
 
+    connect(Bx8, &PictureButton::clicked, this, &SettingsPage::Bx8Click);
+    connect(Bx12, &PictureButton::clicked, this, &SettingsPage::Bx12Click);
+    ListClicks::follow(QueJogs, [this](int row) { QueJogsClick(row); });
+    connect(&games_, &GamesLists::availableChanged, this, &SettingsPage::showAvailable);
+    connect(&games_, &GamesLists::informationChanged, this, &SettingsPage::showInformation);
+
     showSettings();
 }
 
@@ -63,4 +74,33 @@ void SettingsPage::setIdentityEditable(bool editable)
 {
     for (SettingEdit* edit : {Nick, Senha, Jogo})
         edit->setEnabled(editable);
+}
+
+void SettingsPage::Bx8Click()
+{
+    guard_.run([this] { games_.Bx8Click(); });
+}
+
+void SettingsPage::Bx12Click()
+{
+    guard_.run([this] { games_.Bx12Click(); });
+}
+
+void SettingsPage::QueJogsClick(int row)
+{
+    guard_.run([this, row] { games_.QueJogsClick(row); });
+}
+
+void SettingsPage::showAvailable()
+{
+    QueJogs->clear();
+    QueJogs->addItems(games_.available());
+}
+
+void SettingsPage::showInformation()
+{
+    // Plain text, shown from its first line whatever its length.
+    Memo4->setPlainText(games_.information().join(u'\n'));
+    Memo4->moveCursor(QTextCursor::Start);
+    Memo4->verticalScrollBar()->setValue(0);
 }

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 class ButtonFamilies;
+class EventGuard;
+class GamesLists;
 class PictureButton;
 class QListWidget;
 class QPlainTextEdit;
@@ -15,12 +17,19 @@ struct ClientSettings;
 class SettingsPage : public QWidget {
     Q_OBJECT
 public:
-    SettingsPage(ClientSettings& settings, ButtonFamilies& buttons, QWidget* parent = nullptr);
+    // The settings, the games lists and the guard must outlive the page.
+    SettingsPage(ClientSettings& settings, ButtonFamilies& buttons, GamesLists& games, EventGuard& guard,
+                 QWidget* parent = nullptr);
 
     // The edits show the settings as they stand (after jogo.ini was read, after a message).
     void showSettings();
     // Nick, Senha and Jogo are disabled while connected.
     void setIdentityEditable(bool editable);
+
+    // The games lists' handlers.
+    void Bx8Click();
+    void Bx12Click();
+    void QueJogsClick(int row);
 
     SettingEdit* Nick = nullptr;
     SettingEdit* Senha = nullptr;
@@ -32,5 +41,10 @@ public:
     QPlainTextEdit* Memo4 = nullptr;
 
 private:
+    void showAvailable();
+    void showInformation();
+
     ClientSettings& settings_;
+    GamesLists& games_;
+    EventGuard& guard_;
 };

@@ -1,8 +1,11 @@
 #include "SettingsSidePage.h"
 
 #include "ClientSettings.h"
+#include "EventGuard.h"
+#include "GamesLists.h"
 #include "JogosFile.h"
 #include "LineList.h"
+#include "ListClicks.h"
 #include "PageStyle.h"
 #include "SettingEdit.h"
 #include "Sons.h"
@@ -36,8 +39,9 @@ QCheckBox* checkBox(QWidget* page, const char* name, const QString& text, int y,
 
 }  // namespace
 
-SettingsSidePage::SettingsSidePage(ClientSettings& settings, LineList& jogos, Sons& sons, QWidget* parent)
-    : QWidget(parent), settings_(settings), jogos_(jogos), sons_(sons)
+SettingsSidePage::SettingsSidePage(ClientSettings& settings, LineList& jogos, Sons& sons, GamesLists& games,
+                                   EventGuard& guard, QWidget* parent)
+    : QWidget(parent), settings_(settings), jogos_(jogos), sons_(sons), games_(games), guard_(guard)
 {
     setObjectName(QStringLiteral("Config1"));
     PageStyle::caption(this, QStringLiteral("Jogos nos quais você está cadastrado:"), 4, 2);
@@ -45,6 +49,7 @@ SettingsSidePage::SettingsSidePage(ClientSettings& settings, LineList& jogos, So
     Jogos->setObjectName(QStringLiteral("Jogos"));
     Jogos->setGeometry(4, 18, 193, 110);
     connect(&jogos_, &LineList::changed, this, &SettingsSidePage::showJogos);
+    ListClicks::follow(Jogos, [this](int row) { JogosClick(row); });
 
     Proxy = settingEdit(this, "Proxy", QStringLiteral("Proxy:"), QRect(62, 137, 135, 20), settings_.Proxy);
     PrPort = settingEdit(this, "PrPort", QStringLiteral("Porta:"), QRect(62, 164, 60, 20), settings_.PrPort);
@@ -78,6 +83,11 @@ void SettingsSidePage::showJogos()
 void SettingsSidePage::CdsClick()
 {
     sons_.CdsClick(Cds->isChecked());
+}
+
+void SettingsSidePage::JogosClick(int row)
+{
+    guard_.run([this, row] { games_.JogosClick(row); });
 }
 
 void SettingsSidePage::RolClick()

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class EventGuard;
+class GamesLists;
 class LineList;
 class QCheckBox;
 class QListWidget;
@@ -14,13 +16,17 @@ struct ClientSettings;
 class SettingsSidePage : public QWidget {
     Q_OBJECT
 public:
-    SettingsSidePage(ClientSettings& settings, LineList& jogos, Sons& sons, QWidget* parent = nullptr);
+    // Everything given must outlive the page.
+    SettingsSidePage(ClientSettings& settings, LineList& jogos, Sons& sons, GamesLists& games, EventGuard& guard,
+                     QWidget* parent = nullptr);
 
     void showSettings();
 
     // The boxes' click handlers.
     void CdsClick();
     void RolClick();
+    // A pick in my games (row -1: beside the entries).
+    void JogosClick(int row);
 
     QListWidget* Jogos = nullptr;
     SettingEdit* Proxy = nullptr;
@@ -39,4 +45,6 @@ private:
     ClientSettings& settings_;
     LineList& jogos_;
     Sons& sons_;
+    GamesLists& games_;
+    EventGuard& guard_;
 };

@@ -23,6 +23,7 @@ WhoPayload WhoPayload::decode(const QString& payload)
             start = i + 1;
         } else if (payload[i] == u'|') {
             who.entries.push_back({photo, payload.mid(start, i - start)});
+            photo.clear();
             start = i + 1;
         }
     }

@@ -18,7 +18,7 @@ struct WhoPayload {
     // As many whole entries as fit in one who datagram, in order, then "...".
     QString encode() const;
     // As the client reads it, character by character: a "," ends a photo name, a "|" ends a nick,
-    // which makes an entry with the photo name ended last (an entry without a "," of its own keeps
-    // the one before it); what follows the last "|" is ignored.
+    // which makes an entry with the photo name ended since the entry before it (an entry without a
+    // "," of its own has no photo, never the one before it); what follows the last "|" is ignored.
     static WhoPayload decode(const QString& payload);
 };

@@ -27,11 +27,6 @@ const QString& PlayerRecord::field(Column column) const
 
 namespace Player {
 
-QString invalidTextStatus()
-{
-    return QStringLiteral("Texto com caractere inválido!");
-}
-
 QString invalidTextAnswer()
 {
     return GameMessage::status(invalidTextStatus());

@@ -38,9 +38,7 @@ namespace Player {
 
 inline constexpr QLatin1StringView OnlineMarkOn{">"};
 
-// The status text with which every creator and changer of rows refuses a text that breaks the
-// field rules; the network answer is "sys:" + it.
-QString invalidTextStatus();
+// The network answer to a text that breaks the field rules: "sys:" + invalidTextStatus().
 QString invalidTextAnswer();
 
 // No field holds "," or a line break (the file has no quoting); Nick, Sl, Obj and Atrib also hold

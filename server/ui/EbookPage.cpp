@@ -6,7 +6,7 @@
 #include "Fonts.h"
 #include "Gauge.h"
 #include "HttpFetcher.h"
-#include "IndexLine.h"
+#include "IndexOutline.h"
 #include "LineFile.h"
 #include "PictureButton.h"
 #include "ServerSettings.h"
@@ -16,8 +16,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QTreeWidget>
 
 namespace {
 
@@ -25,10 +23,6 @@ const QString IndexFile = QStringLiteral("indice.txt");
 const QString StartPage = QStringLiteral("0000.htm");
 const QString ManualFolder = QStringLiteral("manual/");
 const QString WorkshopFolder = QStringLiteral("work/");
-
-// What an outline item keeps of its index line besides the text it shows.
-constexpr int PageRole = Qt::UserRole;
-constexpr int HasPageRole = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -54,12 +48,10 @@ EbookPage::EbookPage(const ServerSettings& settings, QString programDir, HttpFet
     Image1 = title("Image1", QSize(93, 21));
     Image8 = title("Image8", QSize(129, 24));
 
-    Indice = new QTreeWidget(this);
+    Indice = new IndexOutline(this);
     Indice->setObjectName(QStringLiteral("Indice"));
     Indice->setGeometry(8, 32, 201, 336);
-    Indice->setHeaderHidden(true);
-    Indice->setColumnCount(1);
-    Indice->viewport()->installEventFilter(this);
+    connect(Indice, &IndexOutline::lineClicked, this, &EbookPage::IndiceClick);
 
     MInd = PictureButton::withCaption(this, QStringLiteral("MInd"), 8, 376, faces, QStringLiteral("Índice"), 22);
     MStp = PictureButton::withCaption(this, QStringLiteral("MStp"), 100, 376, faces, QStringLiteral("Parar"), 22);
@@ -119,7 +111,7 @@ void EbookPage::MIndClick()
 {
     if (openingWorkshop_ || busy())
         return;
-    Indice->clear();
+    clearIndex();
     if (EbookFolder == WorkshopFolder && !openWorkshop())
         return;
     if (EbookFolder == ManualFolder)
@@ -146,13 +138,13 @@ bool EbookPage::openWorkshop()
     }
     openingWorkshop_ = false;
     if (result != DownloadResult::Ok) {
-        Indice->clear();
+        clearIndex();
         return true;
     }
     const QString path = programDir_ + IndexFile;
     if (const int broken = showIndex(LineFile::read(path).lines)) {
         // The file stays, for the author to see what the index holds.
-        showError_(QStringLiteral("Erro no índice, linha ") + QString::number(broken));
+        showError_(IndexLine::brokenRuleText(broken));
         return false;
     }
     QFile::remove(path);
@@ -168,43 +160,30 @@ void EbookPage::openManual()
 
 int EbookPage::showIndex(const QStringList& lines)
 {
-    const IndexLine::Index index = IndexLine::readIndex(lines);
-    QList<QTreeWidgetItem*> parents;  // the last item of each level so far
-    for (const IndexLine& line : index.lines) {
-        auto* item =
-            line.level == 0 ? new QTreeWidgetItem(Indice) : new QTreeWidgetItem(parents[line.level - 1]);
-        item->setText(0, line.text);
-        item->setData(0, PageRole, line.page);
-        item->setData(0, HasPageRole, line.hasPage);
-        parents.resize(line.level);
-        parents.append(item);
-    }
-    Indice->expandAll();
+    IndexLine::Index index = IndexLine::readIndex(lines);
+    lines_ = std::move(index.lines);
+    Indice->showLines(lines_);
     return index.brokenLine;
 }
 
-void EbookPage::IndiceClick(QTreeWidgetItem* item)
+void EbookPage::clearIndex()
+{
+    lines_.clear();
+    Indice->clear();
+}
+
+void EbookPage::IndiceClick(int line)
 {
     // A workshop index still arriving ends now, with a failure.
     fetcher_.abort();
     Web2->stop();
-    if (!item || !item->data(0, HasPageRole).toBool())
+    if (line < 0 || line >= lines_.size() || !lines_[line].hasPage)
         return;
-    const QString page = item->data(0, PageRole).toString();
+    const QString page = lines_[line].page;
     if (EbookFolder == WorkshopFolder)
         Web2->navigate(workshopBase() + page);
     else if (EbookFolder == ManualFolder)
         Web2->navigateLocal(manualFolder(), page);
-}
-
-bool EbookPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Indice->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            IndiceClick(Indice->itemAt(mouse->position().toPoint()));
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void EbookPage::Web2DownloadBegin()

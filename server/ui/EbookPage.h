@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ButtonFaces.h"
+#include "IndexLine.h"
 
 #include <QColor>
 #include <QString>
@@ -10,10 +11,9 @@
 
 class Gauge;
 class HttpFetcher;
+class IndexOutline;
 class PictureButton;
 class QLabel;
-class QTreeWidget;
-class QTreeWidgetItem;
 class Shape;
 class WebView;
 struct ServerSettings;
@@ -45,8 +45,8 @@ public:
     // Loads the index and the start page of the book being read; nothing while a page is loading
     // or while an opening waits for the workshop's index.
     void MIndClick();
-    // Opens the page of the index entry clicked (none: a click beside the entries).
-    void IndiceClick(QTreeWidgetItem* item);
+    // Opens the page of the index line clicked (-1: a click beside the entries).
+    void IndiceClick(int line);
 
     void Web2DownloadBegin();
     void Web2DownloadComplete();
@@ -64,16 +64,13 @@ public:
     // The controls, by their names.
     QLabel* Image1 = nullptr;
     QLabel* Image8 = nullptr;
-    QTreeWidget* Indice = nullptr;
+    IndexOutline* Indice = nullptr;
     WebView* Web2 = nullptr;
     PictureButton* MInd = nullptr;
     PictureButton* MStp = nullptr;
     QLabel* Stk2 = nullptr;
     Shape* Shp3 = nullptr;
     Gauge* G2 = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // false when the opening ends with an error box, before the lamp and the gauge are set back.
@@ -82,6 +79,7 @@ private:
     // The outline's lines := the index's, up to a line that breaks the level rule; its number (from
     // 1), or 0 when every line was taken.
     int showIndex(const QStringList& lines);
+    void clearIndex();
     bool busy() const;
 
     const ServerSettings& settings_;
@@ -89,4 +87,5 @@ private:
     HttpFetcher& fetcher_;
     ErrorReporter showError_;
     bool openingWorkshop_ = false;
+    QList<IndexLine> lines_;  // the outline's
 };

@@ -3,10 +3,15 @@
 #include "EventError.h"
 #include "SoundBank.h"
 #include "WavPlayer.h"
+#include "WavStream.h"
 
+#include <QFile>
 #include <QStringList>
 
-// The sound layer, recorded: "play 3", "restart 5"; the WAV player's calls.
+#include <memory>
+
+// The sound layer, recorded: "play 3", "restart 5"; the WAV player's calls. The WAV player reads
+// the file's header as the real one does, and refuses what it could not play.
 struct FakeSoundBank final : SoundBank {
     QStringList calls;
     int count() const override { return 10; }
@@ -20,6 +25,11 @@ struct FakeWavPlayer final : WavPlayer {
     void open(const QString& path) override
     {
         calls << "open " + path;
+        auto file = std::make_unique<QFile>(path);
+        QString reason = QStringLiteral("não foi possível abrir o arquivo");
+        WavStream stream;
+        if (!file->open(QIODevice::ReadOnly) || !stream.open(std::move(file), &reason))
+            throw EventError(reason);
         held = path;
     }
     QString fileName() const override { return held; }

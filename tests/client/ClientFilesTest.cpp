@@ -170,3 +170,17 @@ TEST_F(ClientFiles, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten)
     EXPECT_TRUE(QFile::exists(path("jogo.ini")));
     EXPECT_EQ(read("jogos.txt"), QStringList{"farol           ana," + secrets.protect("pw")});
 }
+
+TEST_F(ClientFiles, AFailedOffAtShutdownStopsNothing)
+{
+    core->firstActivation();
+    connectable();
+    core->player().connected = true;
+    settings().Server = "farol.talewyn.test";  // the web host lists no such name: no address
+    core->shutdown();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(read("jogo.ini").value(2), "farol.talewyn.test");
+    EXPECT_TRUE(QFile::exists(path("jogadores.txt")));
+    EXPECT_TRUE(QFile::exists(path("jogos.txt")));
+    EXPECT_TRUE(wav.calls.contains("stop"));
+}

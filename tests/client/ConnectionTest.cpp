@@ -237,3 +237,23 @@ TEST_F(ConnectionTest, FocusReportsWhileConnectedAndTheirErrorsOnTheStatusLine)
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_FALSE(core->status().text().isEmpty());
 }
+
+TEST_F(ConnectionTest, ADdjHandledInsideTheFirstOnesFcPlusIsALaterOne)
+{
+    sendPng();
+    seen.clear();
+    udp.clear();
+    bool inner = false;
+    udp.beforeSend = [&](const QString&) {
+        seen << "send";
+        if (!inner) {
+            inner = true;
+            ddj(FirstDdj);
+        }
+    };
+    ddj(FirstDdj);
+    EXPECT_EQ(sentMessages(), QStringList{"fc+"});
+    EXPECT_EQ(seen, (QStringList{"lamp 2", "page 1", "edits off", "send", "lamp 2", "edits off",
+                                 "focus Memo1", "focus Memo1"}));
+    EXPECT_EQ(core->status().text(), "Conectado ao jogo farol");
+}

@@ -73,13 +73,13 @@ TEST_F(Dispatcher, TheFrameTestAndTheCut)
 
 TEST_F(Dispatcher, ACodeWithoutAHandlingIsIgnored)
 {
-    make();
-    connectable();
+    // A dispatcher of its own, with nothing registered.
+    ClientDispatcher bare(core->transport(), core->guard());
     sendSomething();
-    EXPECT_FALSE(core->dispatcher().registered(MessageCode::Msg));
-    EXPECT_TRUE(core->dispatcher().registered(MessageCode::Ddj));
-    receive("u/#msg:Ana: oi");
+    EXPECT_FALSE(bare.registered(MessageCode::Msg));
+    bare.UDP1DataReceived(TextCodec::encode("u/#msg:Ana: oi"), "127.0.0.1", 8876);
     EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(handled.isEmpty());
 }
 
 TEST_F(Dispatcher, AnErrorEndsOneDatagramAndAtMostOneBoxIsOpen)

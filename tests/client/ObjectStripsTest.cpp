@@ -23,7 +23,7 @@ TEST_F(Strips, RecordsFillTheFirstFreeSlotsAndASixthIsDropped)
 {
     for (const char* name : {"a", "b", "c", "d", "e", "f"})
         strips.handleObp(record(name));
-    EXPECT_EQ(Regras, record("f"));
+    EXPECT_EQ(Regras.text(), record("f"));
     EXPECT_EQ(strips.objPosWidth(), 200);
     EXPECT_EQ(window.objPosWidth, 200);
     EXPECT_EQ(window.calls.filter("place").size(), 5);
@@ -122,15 +122,48 @@ TEST_F(Strips, APressDragsOrOpensTheObjectInTheEditor)
         s.strips.handleObp(record("lanterna", c.author));
         s.strips.ObjsMouseMove(Strip::Place, c.x);
         EXPECT_EQ(s.strips.ObjsMouseDown(Strip::Place, c.right, c.ctrl), c.drags) << c.name;
-        EXPECT_EQ(s.window.calls.contains("editor Alterar objeto"), c.opens) << c.name;
-        EXPECT_EQ(s.handOver.EditKind, c.opens ? 3 : 0) << c.name;
-        EXPECT_EQ(s.handOver.EditName, c.opens ? "lanterna" : "") << c.name;
+        EXPECT_EQ(s.editorCaptions, c.opens ? QStringList{"Alterar objeto"} : QStringList()) << c.name;
+        EXPECT_EQ(s.editing.EditKind(), c.opens ? 3 : 0) << c.name;
+        EXPECT_EQ(s.editing.EditName(), c.opens ? "lanterna" : "") << c.name;
         if (c.opens) {
-            EXPECT_EQ(s.handOver.EditStrip, Strip::Place);
-            EXPECT_EQ(s.handOver.EditSlot, 1);
-            EXPECT_EQ(s.window.editorLines, s.strips.PlaceObjectTable().record(1).lines());
+            QStringList lines = EditSession::memoText(s.editorText).split(u'\n');
+            lines.removeLast();  // each of the ten lines ends in a line break
+            EXPECT_EQ(lines, s.strips.PlaceObjectTable().tenLines(1));
         }
     }
+}
+
+TEST_F(Strips, ASavedObjectFreesItsPlayerSlotOrRefreshesThePlaceStrip)
+{
+    player.permissions = QStringLiteral("-----*----");
+    player.level = u'5';
+    for (const char* name : {"a", "b", "c"})
+        strips.handleObj(record(name));
+    strips.ObjsMouseMove(Strip::Player, 85);  // slot 3
+    strips.ObjsMouseDown(Strip::Player, false, true);
+    ASSERT_EQ(editorCaptions, QStringList{"Alterar objeto"});
+    // The mouse passes over another slot before the save: the object's own slot is freed.
+    strips.ObjsMouseMove(Strip::Player, 5);
+    link.sent.clear();
+    editing.Bx7Click(EditSession::memoText(editorText));
+    EXPECT_EQ(link.sent.value(1), "obj:c");
+    EXPECT_TRUE(strips.PlayerObjectTable().filled(1));
+    EXPECT_FALSE(strips.PlayerObjectTable().filled(3));
+    strips.handleObj(record("c"));
+    EXPECT_EQ(window.calls.last(), "player 3 cache/c.bmp");
+
+    // One from the place strip: the place strip is asked for again.
+    scene.handlePos(SceneSession::text({"hall.jpg", "lanterna:", "", "5"}));
+    strips.handleObp(record("lanterna"));
+    strips.ObjsMouseMove(Strip::Place, 5);
+    strips.ObjsMouseDown(Strip::Place, false, true);
+    link.sent.clear();
+    window.calls.clear();
+    editing.Bx7Click(EditSession::memoText(editorText));
+    EXPECT_EQ(link.sent.mid(1), QStringList{"obp:lanterna:"});
+    EXPECT_EQ(window.calls, QStringList{"clear place"});
+    EXPECT_FALSE(strips.PlaceObjectTable().filled(1));
+    EXPECT_TRUE(strips.PlayerObjectTable().filled(1));
 }
 
 TEST_F(Strips, ADropTakesOrDropsByWhereItEndsAndWhereItStarted)

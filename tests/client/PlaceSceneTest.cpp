@@ -88,7 +88,7 @@ TEST_F(Scene, AScreenReplacesTheBackgroundAndRedrawsTheLinksWithoutAskingForObje
     window.calls.clear();
     link.sent.clear();
     scene.handleTla(SceneSession::text({"noite.jpg", "qualquer"}));
-    EXPECT_EQ(Regras, SceneSession::text({"noite.jpg", "qualquer"}));
+    EXPECT_EQ(Regras.text(), SceneSession::text({"noite.jpg", "qualquer"}));
     EXPECT_EQ(window.calls, (QStringList{"jpeg cache/noite.jpg 0,0", "bmp cache/porta.bmp 10,10",
                                          "jpeg cache/sino.jpg 50,50"}));
     EXPECT_TRUE(link.sent.isEmpty());
@@ -215,18 +215,15 @@ TEST_F(Scene, ClicksRunActionsMoveRefreshOrOpenTheEditor)
         s.scene.TelaMouseDown(c.ctrl);
         EXPECT_EQ(s.link.sent, c.sent) << c.name;
         EXPECT_EQ(s.window.calls.value(0), "online list") << c.name;
-        EXPECT_EQ(s.window.calls.contains("editor " + c.opened), !c.opened.isEmpty()) << c.name;
+        EXPECT_EQ(s.editorCaptions, c.opened.isEmpty() ? QStringList() : QStringList{c.opened}) << c.name;
         // The editor holds the position shown and saves under its own name, never the link's.
-        EXPECT_EQ(s.handOver.EditKind, c.opened.isEmpty() ? 0 : 2) << c.name;
-        EXPECT_EQ(s.handOver.EditName, c.opened.isEmpty() ? "" : "hall") << c.name;
+        EXPECT_EQ(s.editing.EditKind(), c.opened.isEmpty() ? 0 : 2) << c.name;
+        EXPECT_EQ(s.editing.EditName(), c.opened.isEmpty() ? "" : "hall") << c.name;
         if (!c.opened.isEmpty()) {
-            EXPECT_EQ(s.window.editorLines, s.scene.Posic().lines());
+            EXPECT_EQ(EditSession::memoText(s.editorText).split(u'\n'), s.scene.Posic().lines());
         }
         const bool asked = c.sent.value(0).startsWith("sla:");
-        EXPECT_EQ(s.handOver.PendingEdit.has_value(), asked) << c.name;
-        if (asked) {
-            EXPECT_EQ(s.handOver.PendingEdit->name, "sino");
-        }
+        EXPECT_EQ(s.editing.PendingEdit(), asked ? "sino" : "") << c.name;
     }
 }
 
@@ -309,11 +306,42 @@ TEST_F(Scene, AJobThatFailsStillEndsAndTheNextRuns)
     EXPECT_EQ(link.sent, QStringList{"exa:ver-jardim"});
 }
 
-TEST_F(Scene, AnEditedPositionIsShownWithoutAskingForItsAction)
+TEST_F(Scene, APositionOpenedByCtrlClickIsSavedUnderItsNameAndShownWithoutAskingForItsAction)
 {
-    scene.showEditedPosition(SceneSession::text({"hall.jpg", "", "boas-vindas", "5"}));
-    EXPECT_EQ(window.calls, (QStringList{"jpeg cache/hall.jpg 0,0", "clear place"}));
-    EXPECT_TRUE(link.sent.isEmpty());
+    player.permissions = QStringLiteral("------*---");
+    player.level = u'5';
+    scene.ddjReceived();
+    player.place = QStringLiteral("hall");
+    scene.handlePos(Hall);
+    scene.TelaMouseMove(20, 20);  // the link to the garden
+    scene.TelaMouseDown(true);
+    ASSERT_EQ(editorCaptions, QStringList{"Alterar posição"});
+    link.sent.clear();
+    window.calls.clear();
+
+    const QString edited = EditSession::memoText(editorText).replace("hall.jpg", "noite.jpg");
+    editing.Bx7Click(edited);
+    EXPECT_EQ(link.sent.value(0), "nva:hall|" + EditSession::wireText(edited));
+    // The scene shows the saved text at once: its background, links and objects, no "exa:".
+    EXPECT_EQ(window.calls, (QStringList{"jpeg cache/noite.jpg 0,0", "bmp cache/porta.bmp 10,10",
+                                         "jpeg cache/sino.jpg 50,50", "clear place"}));
+    EXPECT_EQ(link.sent.mid(1), QStringList{"obp:chave:"});
+    EXPECT_EQ(scene.Posic().picture(), "noite.jpg");
+}
+
+TEST_F(Scene, AnActionOpenedByCtrlClickWaitsForItsText)
+{
+    player.permissions = QStringLiteral("------*---");
+    player.level = u'5';
+    scene.handlePos(Hall);
+    link.sent.clear();
+    scene.TelaMouseMove(60, 60);  // the bell's action
+    scene.TelaMouseDown(true);
+    EXPECT_EQ(link.sent, QStringList{"sla:sino"});
+    EXPECT_TRUE(editorCaptions.isEmpty());
+    editing.handleTxa(SceneSession::text({"5", " msg Blém."}));
+    EXPECT_EQ(editorCaptions, QStringList{"Alterar ação"});
+    EXPECT_EQ(editing.EditName(), "sino");
 }
 
 TEST_F(Scene, ReturningToTheGameReportsPresenceAndAsksForTheObjects)

@@ -4,6 +4,7 @@
 #include "ScriptFakes.h"
 
 #include "ClientSettings.h"
+#include "EditSession.h"
 #include "EventGuard.h"
 #include "ObjectStrips.h"
 #include "PlaceScene.h"
@@ -11,16 +12,16 @@
 #include "SceneView.h"
 #include "Sons.h"
 #include "StripView.h"
+#include "TextHolder.h"
 
 #include <QSet>
 #include <QStringList>
 
 // The window as the scene's rules see it, recorded: "jpeg cache/hall.jpg 0,0", "bmp ...",
-// "editor Alterar posição", "place 2 cache/x.bmp"...
+// "place 2 cache/x.bmp"...
 struct FakeSceneWindow final : SceneView, StripView {
     QStringList calls;
     QSet<QString> unreadable;  // paths that do not decode
-    QStringList editorLines;
     int objPosWidth = -1;
 
     bool drawJpeg(const QString& path, qint32 x, qint32 y) override
@@ -34,11 +35,6 @@ struct FakeSceneWindow final : SceneView, StripView {
         return !unreadable.contains(path);
     }
     void showOnlineList() override { calls << "online list"; }
-    void openEditor(const QStringList& lines, const QString& caption) override
-    {
-        calls << "editor " + caption;
-        editorLines = lines;
-    }
     bool showPlayerObject(int slot, const QString& path) override
     {
         calls << QStringLiteral("player %1 %2").arg(slot).arg(path);
@@ -55,7 +51,8 @@ struct FakeSceneWindow final : SceneView, StripView {
     void showObjectDescription(const QString& description) override { calls << "description " + description; }
 };
 
-// The scene and the strips over recorded fakes, wired as the client core wires them.
+// The scene and the strips over recorded fakes, with the code editor's session, wired as the
+// client core wires them. What the editor shows is recorded: its caption and its text.
 struct SceneSession {
     FakeLink link;
     FakeStatus status;
@@ -64,22 +61,29 @@ struct SceneSession {
     Sons sons{bank};
     ClientSettings settings;
     OwnPlayerState player;
-    EditHandOver handOver;
-    QString Regras;
+    EditSession editing{settings, player, link, status};
+    TextHolder Regras;
     QStringList errors;  // what the event guard would show in a box
     EventGuard guard{status};
     bool downloading = false;
     SceneJobs jobs{guard, [this] { return downloading; }};
-    ObjectStrips strips{{link, status, sons, files, settings, player, handOver, Regras}};
-    PlaceScene scene{{link, status, files, settings, player, strips, handOver, Regras, jobs}};
+    ObjectStrips strips{{link, status, sons, files, player, editing, Regras}};
+    PlaceScene scene{{link, status, files, player, strips, editing, Regras, jobs}};
     FakeSceneWindow window;
+    QStringList editorCaptions;
+    QString editorText;
 
     SceneSession()
     {
         guard.setErrorBox([this](const QString& text) { errors << text; });
         settings.Nick = QStringLiteral("ana");
         scene.attach(&window);
-        strips.attach(&window, &window);
+        strips.attach(&window);
+        editing.setScene(&scene);
+        QObject::connect(&editing, &EditSession::editorOpened, [this](const QString& text, const QString& caption) {
+            editorText = text;
+            editorCaptions << caption;
+        });
     }
 
     // A position's text as the server sends it, lines closed by CR LF.

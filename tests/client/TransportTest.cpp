@@ -179,3 +179,37 @@ TEST_F(Transport, WithoutTheGamePortNothingIsSentAndEachSendTriesTheBindAgain)
     EXPECT_EQ(binds, 3);
     EXPECT_EQ(udp.sent.size(), 2u);
 }
+
+TEST_F(Transport, InsideAGameFilesDownloadOnlyASendThatNeedsTheListIsRefused)
+{
+    serveAddressList({"10.0.0.1", "farol.talewyn.test", "127.0.0.9", "outro.talewyn.test", "127.0.0.7"});
+    settings().Server = "farol.talewyn.test";
+    EXPECT_TRUE(send("slc:"));
+    settings().Jogo = "farol";
+    settings().Url = web.base();
+    web.route("/farol/a.jpg", {200, QByteArray(16, 'a'), 4, 20});
+
+    // Handlers that run while the picture arrives: the address already looked up, a dotted
+    // address (no list needed), then a name that needs the list.
+    QStringList nested;
+    QObject::connect(&fetcher, &HttpFetcher::documentData, &fetcher, [&] {
+        if (!nested.isEmpty())
+            return;
+        nested << (send("png:") ? "sent" : "refused");
+        settings().Server = "127.0.0.2";
+        nested << (send("png:") ? "sent" : "refused");
+        settings().Server = "outro.talewyn.test";
+        nested << (send("png:") ? "sent" : "refused");
+    });
+    EXPECT_TRUE(core->cache().EnsureGameFile(core->cache().gameFileCache(), "a.jpg"));
+    EXPECT_EQ(nested, (QStringList{"sent", "sent", "refused"}));
+    ASSERT_EQ(udp.sent.size(), 3u);
+    EXPECT_EQ(udp.sent[1].host, "127.0.0.9");
+    EXPECT_EQ(udp.sent[2].host, "127.0.0.2");
+    // The refused send left the last looked-up setting alone: the next send looks the name up.
+    EXPECT_EQ(core->transport().lastLookedUp(), "127.0.0.2");
+    EXPECT_EQ(listDownloads(), 1);
+    EXPECT_TRUE(send("png:"));
+    EXPECT_EQ(listDownloads(), 2);
+    EXPECT_EQ(udp.sent.back().host, "127.0.0.7");
+}

@@ -127,8 +127,8 @@ TEST(WhoPayload, PairsPhotoAndNickAsTheClientReadsThemCharacterByCharacter)
         EXPECT_EQ(c.who.encode(), text(c.payload));
         EXPECT_EQ(WhoPayload::decode(text(c.payload)), c.who) << c.payload;
     }
-    // Only read: the last "," before a nick names the photo, and a nick without one keeps it.
-    EXPECT_EQ(WhoPayload::decode(QStringLiteral("a,b,c|x|...")), (WhoPayload{{{"b", "c"}, {"b", "x"}}}));
+    // Only read: the last "," before a nick names the photo, and a nick without one has none.
+    EXPECT_EQ(WhoPayload::decode(QStringLiteral("a,b,c|x|...")), (WhoPayload{{{"b", "c"}, {"", "x"}}}));
 
     // The room is 2038 characters, as for lst.
     const WhoPayload exact{{{QString(1000, u'f'), "a"}, {"", QString(1033, u'b')}}};

@@ -1,5 +1,6 @@
-// The two e-books hold together: the technical manual (manual/) and the demo's workshop
-// (demo/web/Talewyn/work/). Every index line takes its place in the outline and names a page that
+// The e-books hold together: the server's technical manual (manual/), the demo's workshop
+// (demo/web/Talewyn/work/), the player's manual (client/manual/) and the demo's news
+// (demo/web/Talewyn/vrs3/). Every index line takes its place in the outline and names a page that
 // exists, every link and picture of a page leads to a file of the book (or of the demo's web
 // folder), and the text survives the Windows-1252 the index files are laid out in.
 #include "IndexLine.h"
@@ -18,11 +19,17 @@ namespace {
 struct Book {
     const char* name;
     QString folder;
+    QString index = QStringLiteral("indice.txt");
+    QString firstPage = QStringLiteral("0000.htm");
+    int pages = 5;  // at least
 };
 
 const Book books[] = {
     {"manual", QStringLiteral(TALEWYN_MANUAL_DIR "/")},
     {"workshop", QStringLiteral(TALEWYN_DEMO_DIR "/web/Talewyn/work/")},
+    {"player's manual", QStringLiteral(TALEWYN_CLIENT_MANUAL_DIR "/")},
+    {"news", QStringLiteral(TALEWYN_DEMO_DIR "/web/Talewyn/vrs3/"), QStringLiteral("news.txt"),
+     QStringLiteral("news.htm"), 3},
 };
 
 // The demo's web folder as the build and the run script lay it out: pictures drawn by the build.
@@ -53,17 +60,17 @@ TEST(Books, EveryIndexLineNamesAPageOfItsBook)
 {
     for (const Book& book : books) {
         SCOPED_TRACE(book.name);
-        const QString text = readUtf8(book.folder + "indice.txt");
+        const QString text = readUtf8(book.folder + book.index);
         ASSERT_FALSE(text.isEmpty());
         EXPECT_EQ(TextCodec::decode(TextCodec::encode(text)), text);  // fits Windows-1252
         const QStringList lines = text.trimmed().split(u'\n');
         const IndexLine::Index index = IndexLine::readIndex(lines);
         EXPECT_EQ(index.brokenLine, 0);
         EXPECT_EQ(index.lines.size(), lines.size());
-        EXPECT_EQ(index.lines.first().page, "0000.htm");
+        EXPECT_EQ(index.lines.first().page, book.firstPage);
         for (const IndexLine& line : index.lines) {
             if (line.hasPage)
-                expectPage(book.folder, line.page, book.folder + "indice.txt");
+                expectPage(book.folder, line.page, book.folder + book.index);
         }
     }
 }
@@ -74,7 +81,7 @@ TEST(Books, PagesLinkOnlyToFilesThatExistAndSayTheirCharacterSet)
     for (const Book& book : books) {
         SCOPED_TRACE(book.name);
         const QStringList pages = QDir(book.folder).entryList({"*.htm"}, QDir::Files);
-        EXPECT_GE(pages.size(), 5);
+        EXPECT_GE(pages.size(), book.pages);
         for (const QString& name : pages) {
             const QString path = book.folder + name;
             const QString text = readUtf8(path);

@@ -2,6 +2,7 @@
 // and every element fits in one datagram. Read from the repository's demo/ folder (UTF-8) and the
 // pictures the build drew into the run folder.
 #include "ActionFile.h"
+#include "Atrib.h"
 #include "DateText.h"
 #include "ElementList.h"
 #include "ElementName.h"
@@ -194,6 +195,11 @@ TEST_F(DemoGame, RulesAndRegistryAreReadyToPlay)
     EXPECT_EQ(master[2], "");                                // no built-in password: the layout gives it one
     EXPECT_EQ(master[4], "9");
     EXPECT_EQ(PermissionMask::ofAtrib(master[8]).text(), "**********");
+    // The master's photo: the who-is-here strip's bitmap and the player page's picture.
+    const QString photo = Atrib::photoName(master[8]);
+    EXPECT_EQ(photo, "mestre");
+    EXPECT_EQ(QImage(Art + photo + ".bmp", "BMP").size(), QSize(40, 50));
+    EXPECT_EQ(QImage(Art + photo + ".jpg", "JPEG").size(), QSize(201, 272));
     EXPECT_TRUE(DateText::parseShortDate(master[9]));
     EXPECT_EQ(demoLines("config.ini").size(), 13);
 }

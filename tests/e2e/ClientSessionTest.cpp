@@ -3,6 +3,7 @@
 #include "ClientFakes.h"
 
 #include "ChatStrip.h"
+#include "CodePage.h"
 #include "ClientCore.h"
 #include "ClientWindow.h"
 #include "ConnectionStrip.h"
@@ -10,10 +11,13 @@
 #include "FakeSecretStore.h"
 #include "GamePage.h"
 #include "LineFile.h"
+#include "PictureButton.h"
+#include "PlayerPage.h"
 #include "PlayerSocket.h"
 #include "Ports.h"
 #include "QtHttpFetcher.h"
 #include "QtUdpEndpoint.h"
+#include "RegistryRow.h"
 #include "SceneCanvas.h"
 #include "ServerProcess.h"
 #include "SpriteButton.h"
@@ -21,6 +25,8 @@
 
 #include <QBuffer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -52,6 +58,8 @@ struct ClientOnLoopback {
                               fetcher, secrets, sounds, wav})
     {
         window.show();
+        // The window system's activation (a focus report while connected) comes before any send.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         window.FormActivate();
     }
 
@@ -98,9 +106,11 @@ TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
     ana.core.settings().Nick = "João";  // Windows-1252 on the wire: the server lists the same nick
     ana.core.settings().Senha = "pw";
     ana.core.settings().Jogo = "farol";
-    QStringList statusTexts;
+    // Every send empties the status line, and the window's activation may send "fc+:" at any
+    // moment: the texts shown are kept as they come.
+    QStringList shown;
     QObject::connect(&ana.core.status(), &ClientStatus::textChanged,
-                     [&](const QString& text) { statusTexts << text; });
+                     [&](const QString& text) { shown << text; });
     ana.press(ana.window.connectionStrip->Bs2);
     EXPECT_TRUE(ana.lampShows(ana.window.extraPage->L1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ana.core.player().connected; }, 5000));
@@ -111,7 +121,7 @@ TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
     ASSERT_TRUE(QTest::qWaitFor([&] { return tela.canvas().pixelColor(250, 100).red() < 50; }, 5000));
     EXPECT_EQ(ana.core.scene().ShownPosition(), "hall");
     // The download of the background follows the entry's text on the status line.
-    EXPECT_TRUE(statusTexts.contains("Conectado ao jogo farol")) << statusTexts.join('|').toStdString();
+    EXPECT_TRUE(shown.contains("Conectado ao jogo farol")) << shown.join(" / ").toStdString();
     EXPECT_EQ(bia.drain().filter("lst").last(), "u/#lst:0!Bia|0!João|...");
 
     ana.press(ana.window.connectionStrip->Bs2);
@@ -119,6 +129,61 @@ TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
     EXPECT_FALSE(ana.core.player().connected);
     // The server let João go: Bia sees him leave.
     EXPECT_EQ(bia.drain().filter("lst").value(0), "u/#lst:0!Bia|...");
+}
+
+TEST(ClientSession, AMastersAlterationAndAnEditedActionReachTheServersFiles)
+{
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.250"}))
+        << "the fixed ports stay taken";
+    ServerProcess server;
+    server.writeFile("config.ini", {"Dono", "clara", "Jogo", "", "localhost", "", "80", "", "30",
+                                    "localhost/", "", "", "hall"});
+    const RegistryRow master{.nick = "Chefe", .level = "9", .atrib = QString(Atrib::MainMasterAtrib)};
+    server.writeFile("cadastro.txt", {",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,", master.line(),
+                                      RegistryRow{.nick = "Ana", .password = "segredo"}.line()});
+    server.writeFile("regras.inf", {"0", "Seja gentil."});
+    server.writeFile(QString::fromUtf8("posições.txt"), {"hall", "torre"});
+    server.writeFile(QString::fromUtf8("ações.txt"), {"porta"});
+    server.writeFile("hall.txt", {"hall.jpg", "", "", "5"});
+    server.writeFile("torre.txt", {"torre.jpg", "", "", "5"});
+    server.writeFile("porta.txt", {"5", " msg A porta range."});
+    ASSERT_TRUE(server.start(QStringLiteral(TALEWYNHOST_PATH))) << server.output.toStdString();
+
+    ClientOnLoopback chefe(QStringLiteral("127.0.0.2"));
+    chefe.core.settings().Server = "127.0.0.1";
+    chefe.core.settings().Nick = "Chefe";
+    chefe.core.settings().Senha = "pw";
+    chefe.press(chefe.window.connectionStrip->Bs2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chefe.core.player().connected; }, 5000));
+
+    // The master opens Ana's page, moves her to the tower and sends the alteration.
+    chefe.core.playerDetails().pickPlayer("Ana");
+    PlayerPage* page = chefe.window.playerPage;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->Edit4->text() == "segredo"; }, 5000));
+    page->Edit7->setFocus();
+    QTest::keyClick(page->Edit7, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(page->Edit7, "torre");
+    chefe.press(page->Bx4);
+    const auto anaRow = [&] {
+        return server.readFile(server.programDir + "cadastro.txt").filter(",Ana,").value(0);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return anaRow().contains(",torre,"); }, 5000))
+        << anaRow().toStdString();
+    const RegistryRow moved{.nick = "Ana", .password = "segredo", .place = "torre"};
+    EXPECT_EQ(anaRow(), moved.line());
+
+    // The action asked for, edited and saved: only its file changes.
+    chefe.core.editSession().requestAction("porta");
+    CodePage* editor = chefe.window.codePage;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chefe.window.Abook1->currentIndex() == 4; }, 5000));
+    editor->Memo3->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor->Memo3, " msg Fechou.");
+    chefe.press(editor->Bx7);
+    const QStringList edited{"5", " msg A porta range.", " msg Fechou."};
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return server.readFile(server.programDir + "porta.txt") == edited; }, 5000));
+    EXPECT_EQ(server.readFile(server.programDir + "hall.txt"), QStringList({"hall.jpg", "", "", "5"}));
+    EXPECT_EQ(server.readFile(server.programDir + "torre.txt"), QStringList({"torre.jpg", "", "", "5"}));
 }
 
 TEST(ClientProgram, StoppedByASignalItWritesItsFiles)

@@ -682,6 +682,41 @@ Wave::Mono bellSound()
     return bell;
 }
 
+// A player's photo: a bust before a plain background, drawn on the page's 201 x 272 and reduced
+// to the strip's 40 x 50 for the bitmap.
+QImage playerPhoto(const QColor& backdrop, const QColor& cloak, const QColor& hair)
+{
+    QImage img(402, 544, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient back(0, 0, 0, 544);
+    back.setColorAt(0, backdrop.lighter(130));
+    back.setColorAt(1, backdrop.darker(140));
+    p.fillRect(img.rect(), back);
+    p.setPen(Qt::NoPen);
+    p.setBrush(cloak);
+    p.drawEllipse(QRectF(40, 360, 322, 360));
+    p.setBrush(QColor(232, 196, 160));
+    p.drawRect(QRectF(176, 300, 50, 80));
+    p.drawEllipse(QRectF(121, 130, 160, 200));
+    p.setBrush(hair);
+    p.drawChord(QRectF(111, 110, 180, 150), 0, 180 * 16);
+    p.setBrush(QColor(40, 30, 24));
+    p.drawEllipse(QRectF(160, 210, 16, 12));
+    p.drawEllipse(QRectF(226, 210, 16, 12));
+    p.setPen(QPen(QColor(150, 70, 60), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(176, 250, 50, 36), 200 * 16, 140 * 16);
+    p.end();
+    return img;
+}
+
+void savePhoto(const QImage& photo, const QString& folder, const QString& name)
+{
+    saveJpeg(downscale(photo, QSize(201, 272)), folder + u'/' + name + QStringLiteral(".jpg"));
+    save(downscale(photo, QSize(40, 50)).convertToFormat(QImage::Format_RGB32),
+         folder + u'/' + name + QStringLiteral(".bmp"));
+}
+
 }  // namespace
 
 void generate(const QString& folder)
@@ -696,6 +731,11 @@ void generate(const QString& folder)
     save(object(drawBook), folder + QStringLiteral("/livro.bmp"));
     save(lampLight(), folder + QStringLiteral("/luz.bmp"));
     Wave::write(Wave::stereo16(bellSound(), 12000), folder + QStringLiteral("/sino.wav"));
+    // Player photos: the strip's bitmap and the player page's picture.
+    savePhoto(playerPhoto(QColor(70, 90, 130), QColor(90, 30, 110), QColor(200, 200, 210)), folder,
+              QStringLiteral("mestre"));
+    savePhoto(playerPhoto(QColor(90, 130, 90), QColor(140, 80, 30), QColor(70, 40, 20)), folder,
+              QStringLiteral("viajante"));
 }
 
 }  // namespace DemoArt

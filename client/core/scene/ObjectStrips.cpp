@@ -1,18 +1,17 @@
 #include "ObjectStrips.h"
 
-#include "AuthorLine.h"
-#include "ClientSettings.h"
+#include "EditSession.h"
 #include "GameFileName.h"
 #include "GameFiles.h"
 #include "LineFile.h"
 #include "MessageCode.h"
 #include "OwnPlayerState.h"
 #include "PermissionMask.h"
-#include "SceneView.h"
 #include "ServerLink.h"
 #include "Sons.h"
 #include "StatusSink.h"
 #include "StripView.h"
+#include "TextHolder.h"
 
 namespace {
 
@@ -29,15 +28,14 @@ bool inside(QPoint point, const QRect& rect)
 
 ObjectStrips::ObjectStrips(Parts parts) : parts_(parts) {}
 
-void ObjectStrips::attach(StripView* strips, SceneView* scene)
+void ObjectStrips::attach(StripView* strips)
 {
     strips_ = strips;
-    scene_ = scene;
 }
 
 int ObjectStrips::placeRecord(ObjectTable& table, const QString& payload)
 {
-    parts_.Regras = payload;
+    parts_.Regras.setText(payload);
     const int slot = table.place(LineFile::splitLines(payload));
     if (slot == 0)
         return 0;
@@ -131,16 +129,7 @@ bool ObjectStrips::ObjsMouseDown(Strip strip, bool rightButton, bool ctrl)
     if (!objects.filled(StripSlot) || rightButton)
         return false;
     if (ctrl && PermissionMask(parts_.player.permissions).grants(PermissionMask::PermEditObjects)) {
-        const ObjectRecord& record = objects.record(StripSlot);
-        if (AuthorLine::permitsEdit(record.authorLine(), parts_.settings.Nick, parts_.player.level)) {
-            EditHandOver& handOver = parts_.handOver;
-            handOver.EditKind = EditHandOver::Object;
-            handOver.EditName = record.name();
-            handOver.EditStrip = strip;
-            handOver.EditSlot = StripSlot;
-            if (scene_)
-                scene_->openEditor(objects.tenLines(StripSlot), QStringLiteral("Alterar objeto"));
-        }
+        parts_.editing.openObject(objects.tenLines(StripSlot), strip, StripSlot);
         return false;
     }
     return true;

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "EditHandOver.h"
 #include "ObjectTable.h"
+#include "Strip.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
+class EditSession;
 class GameFiles;
-class SceneView;
 class ServerLink;
 class Sons;
 class StatusSink;
 class StripView;
-struct ClientSettings;
+class TextHolder;
 struct OwnPlayerState;
 
 // The two object strips: the player's (Objs, the objects of the player whose page is open) and the
@@ -29,10 +29,9 @@ public:
         StatusSink& status;
         Sons& sons;
         GameFiles& files;
-        const ClientSettings& settings;  // the Nick the author lines name
         const OwnPlayerState& player;
-        EditHandOver& handOver;
-        QString& Regras;
+        EditSession& editing;
+        TextHolder& Regras;
     };
 
     // Where the place strip's slot 1 lies on the scene; ObjPos lies there too.
@@ -40,8 +39,8 @@ public:
 
     explicit ObjectStrips(Parts parts);
 
-    // Pictures go to this window from now on, and objects open in its editor; nullptr: nobody.
-    void attach(StripView* strips, SceneView* scene);
+    // Pictures go to this window from now on; nullptr: to nobody.
+    void attach(StripView* strips);
 
     // "obj" and "obp": one object record into the first free slot of the player's, or the
     // place's, strip.
@@ -59,7 +58,8 @@ public:
     // A double click: the description shown and the object's action asked for.
     void ObjsDblClick(Strip strip);
     // A press: true when a drag of the object at StripSlot starts. A Ctrl+click with the right to
-    // edit objects opens the object in the editor instead, when its author line lets the player.
+    // edit objects opens the object in the code editor's EditSession instead, when its author line
+    // lets the player.
     bool ObjsMouseDown(Strip strip, bool rightButton, bool ctrl);
     // A drag from the strip ended over the target: "peg:" or "slt:", or nothing.
     void drop(Strip from, DropTarget target);
@@ -85,7 +85,6 @@ private:
 
     Parts parts_;
     StripView* strips_ = nullptr;
-    SceneView* scene_ = nullptr;
     ObjectTable player_;
     ObjectTable place_;
     int objPosWidth_ = 0;

@@ -1,7 +1,6 @@
 #include "PlaceScene.h"
 
-#include "AuthorLine.h"
-#include "ClientSettings.h"
+#include "EditSession.h"
 #include "GameFiles.h"
 #include "IntegerText.h"
 #include "LineFile.h"
@@ -12,6 +11,7 @@
 #include "SceneView.h"
 #include "ServerLink.h"
 #include "StatusSink.h"
+#include "TextHolder.h"
 
 namespace {
 
@@ -21,6 +21,12 @@ constexpr int ErrorSound = 5;
 std::optional<qint32> number(const QString& field)
 {
     return IntegerText::readDecimal(field);
+}
+
+// Posic's whole text as the editor takes it: its lines separated by CR LF.
+QString wireText(const PositionFile& position)
+{
+    return position.lines().join(QStringLiteral("\r\n"));
 }
 
 }  // namespace
@@ -45,17 +51,29 @@ void PlaceScene::handleMov(const QString& payload)
 void PlaceScene::handleTla(const QString& payload)
 {
     parts_.jobs.ask([this, payload] {
-        parts_.Regras = payload;
+        parts_.Regras.setText(payload);
         LoadScreen(payload);
     });
 }
 
-void PlaceScene::showEditedPosition(const QString& text)
+void PlaceScene::showSavedPosition(const QString& text)
 {
     parts_.jobs.ask([this, text] {
         posic_ = PositionFile(LineFile::splitLines(text));
-        LoadPosition(posic_);
+        const PositionFile position = posic_;
+        LoadPosition(position);
     });
+}
+
+QString PlaceScene::playerSlotObject(int slot) const
+{
+    const ObjectTable& objects = parts_.strips.PlayerObjectTable();
+    return objects.filled(slot) ? objects.record(slot).name() : QString();
+}
+
+void PlaceScene::freePlayerSlot(int slot)
+{
+    parts_.strips.PlayerObjectTable().free(slot);
 }
 
 void PlaceScene::showPosition(const QString& text, bool isMov)
@@ -187,32 +205,17 @@ void PlaceScene::TelaMouseDown(bool ctrl)
         return;
     }
     if (ctrl && PermissionMask(parts_.player.permissions).grants(PermissionMask::PermEditGame)) {
-        if (link.kind == EditHandOver::Action) {
-            parts_.handOver.PendingEdit = EditHandOver::Request{EditHandOver::Action, link.target};
-            send(MessageCode::Sla + u':' + link.target);
-        } else if (link.kind == EditHandOver::Position) {
-            openPosition();
-        }
+        // The editor holds the position shown, so it saves under that position's own name.
+        if (link.kind == EditSession::Action)
+            parts_.editing.requestAction(link.target);
+        else if (link.kind == EditSession::Position)
+            parts_.editing.openPosition(shownPosition_, wireText(posic_));
         return;
     }
-    if (link.kind == EditHandOver::Action)
+    if (link.kind == EditSession::Action)
         send(MessageCode::Exa + u':' + link.target);
-    else if (link.kind == EditHandOver::Position)
+    else if (link.kind == EditSession::Position)
         RequestMove(link.target);
-}
-
-void PlaceScene::openPosition()
-{
-    // The editor holds the position shown, so it saves under that position's own name.
-    if (shownPosition_.isEmpty())
-        return;
-    if (!AuthorLine::permitsEdit(posic_.authorLine(), parts_.settings.Nick, parts_.player.level))
-        return;
-    EditHandOver& handOver = parts_.handOver;
-    handOver.EditKind = EditHandOver::Position;
-    handOver.EditName = shownPosition_;
-    if (view_)
-        view_->openEditor(posic_.lines(), QStringLiteral("Alterar posição"));
 }
 
 void PlaceScene::returnToGame()

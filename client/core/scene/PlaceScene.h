@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditHandOver.h"
+#include "EditScene.h"
 #include "HotLink.h"
 #include "LinkTable.h"
 #include "PlaceMover.h"
@@ -9,12 +9,13 @@
 
 #include <QString>
 
+class EditSession;
 class GameFiles;
 class ObjectStrips;
 class SceneView;
 class ServerLink;
 class StatusSink;
-struct ClientSettings;
+class TextHolder;
 struct OwnPlayerState;
 
 // What the mouse over the scene shows: the cursor of the hot area under it (unless kept as it
@@ -27,18 +28,18 @@ struct SceneHover {
 
 // The scene: the position shown (Posic) with its background, its hot areas and their pictures,
 // the screens that replace its background, the mouse over it and its clicks, and every "mov:"
-// the client sends. Positions and screens are shown as SceneJobs, one at a time.
-class PlaceScene : public PlaceMover {
+// the client sends. Positions and screens are shown as SceneJobs, one at a time. A Ctrl+click
+// opens the element in the code editor's EditSession, and a save there shows itself here.
+class PlaceScene : public PlaceMover, public EditScene {
 public:
     struct Parts {
         ServerLink& link;
         StatusSink& status;
         GameFiles& files;
-        const ClientSettings& settings;  // the Nick the author lines name
         const OwnPlayerState& player;
         ObjectStrips& strips;
-        EditHandOver& handOver;
-        QString& Regras;  // the last rules, screen, object or player-list text
+        EditSession& editing;
+        TextHolder& Regras;  // the last rules, screen, object or player-list text
         SceneJobs& jobs;
     };
 
@@ -53,7 +54,10 @@ public:
     // "tla": a new background under the position's hot areas.
     void handleTla(const QString& payload);
     // A position just saved from the editor, shown at once (no "exa:").
-    void showEditedPosition(const QString& text);
+    void showSavedPosition(const QString& text) override;
+    // The player strip's slot as the editor's save sees it.
+    QString playerSlotObject(int slot) const override;
+    void freePlayerSlot(int slot) override;
     // A "ddj" arrived: the next "pos" shows the own player's place.
     void ddjReceived() { ddjSinceMov_ = true; }
 
@@ -61,7 +65,7 @@ public:
     void RequestMove(const QString& place) override;
 
     // The place strip emptied and, when the position has objects, "obp:" for them.
-    void RefreshPlaceObjects();
+    void RefreshPlaceObjects() override;
 
     // The hit test of a mouse move over Tela, in its pixels.
     SceneHover TelaMouseMove(int x, int y);
@@ -84,7 +88,6 @@ private:
     void drawBackground(const QString& picture);
     void drawLinkPicture(const LinkLine::ClientFields& fields);
     void refreshPlaceObjects(const PositionFile& position);
-    void openPosition();
     void send(const QString& message);
 
     Parts parts_;

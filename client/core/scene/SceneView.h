@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
-// What the scene's rules ask of the window: the picture Tela, the side notebook, the code editor.
+// What the scene's rules ask of the window: the picture Tela and the side notebook.
 // Without a window (a core alone) nothing is drawn or shown.
 class SceneView {
 public:
@@ -18,8 +17,6 @@ public:
 
     // Abook1 shows the online list (page 1).
     virtual void showOnlineList() = 0;
-    // Memo3 := lines, Abook1 shows the code editor (page 4), Label40 := caption.
-    virtual void openEditor(const QStringList& lines, const QString& caption) = 0;
 };
 
 // DrawTransparent takes 16-bit coordinates: callers pass their integers' low 16 bits, read as

@@ -74,6 +74,70 @@ TEST_F(Window, FormCreationOpensTheSkinShapedWindowOnItsSettingsPage)
         EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
+TEST_F(Window, TheControlsShowTheirTextsAndHints)
+{
+    struct Case {
+        const char* name;
+        QString text;  // empty: none to check
+        QString hint;
+    };
+    const Case cases[] = {
+        {"Label1", "3.0", ""},
+        {"Label43", "d", ""},
+        {"Label10", "Jogador", ""},
+        {"Bt1", "", "Leitor e-book"},
+        {"Menu", "", "Índice do manual"},
+        {"News", "", "Notícias recentes"},
+        {"Bt2", "", "Visão do local / chat"},
+        {"Bt4", "", "Configurações pessoais"},
+        {"Bt3", "", "Detalhes do jogador"},
+        {"Cds", "Sem som", "Sem efeitos sonoros"},
+        {"Rol", "Rolagem do texto", "Trava a rolagem das mensagens recebidas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* control = window->findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(control, nullptr);
+        if (!c.text.isEmpty()) {
+            const auto* label = qobject_cast<QLabel*>(control);
+            const auto* box = qobject_cast<QCheckBox*>(control);
+            EXPECT_EQ(label ? label->text() : box ? box->text() : QString(), c.text);
+        }
+        if (!c.hint.isEmpty()) {
+            EXPECT_EQ(control->toolTip(), c.hint);
+        }
+    }
+    EXPECT_FALSE(window->settingsSidePage->Cds->isChecked());
+    EXPECT_FALSE(window->settingsSidePage->Rol->isChecked());
+
+    // Each control of the two settings pages with its label beside it.
+    struct Labelled {
+        QWidget* control;
+        QString text;
+    };
+    const SettingsPage* page = window->settingsPage;
+    const SettingsSidePage* side = window->settingsSidePage;
+    const Labelled labelled[] = {
+        {page->Nick, "Seu nick:"},
+        {page->Senha, "Sua senha:"},
+        {page->Jogo, "Jogo:"},
+        {page->Url, "Url básica:"},
+        {page->Bx8, "Acrescentar à sua lista"},
+        {side->Proxy, "Proxy:"},
+        {side->PrPort, "Porta:"},
+        {side->Server, "Servidor:"},
+        {side->Jogos, "Jogos nos quais você está cadastrado:"},
+    };
+    for (const Labelled& l : labelled) {
+        SCOPED_TRACE(l.text.toStdString());
+        bool found = false;
+        for (const QLabel* label :
+             l.control->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            found = found || label->text() == l.text;
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST_F(Window, TheNotebooksAndTheChatTakeTheSkinsColour)
 {
     const QColor skin = window->skin().pixelColor(SkinLayout::SkinColourPixel);
@@ -157,6 +221,13 @@ TEST_F(Window, TheSettingsEditsAreTheLiveSettings)
     type(window->settingsSidePage->Server, "farol.talewyn.test");
     EXPECT_EQ(settings().Server, "farol.talewyn.test");
     EXPECT_EQ(window->settingsPage->Senha->echoMode(), QLineEdit::Password);
+    type(window->settingsPage->Senha, "uma senha longa");
+    EXPECT_EQ(settings().Senha, "uma senha lo");
+    type(window->settingsPage->Jogo, "um jogo de nome longo");
+    EXPECT_EQ(settings().Jogo, "um jogo de n");
+    const QString longUrl = "127.0.0.1:8880/" + QString(40, u'u') + "/";
+    type(window->settingsPage->Url, longUrl);
+    EXPECT_EQ(settings().Url, longUrl);
 
     receive("u/#url:127.0.0.1/outro/");  // nothing sent yet: not heard
     EXPECT_EQ(window->settingsPage->Url->text(), settings().Url);
@@ -272,4 +343,23 @@ TEST_F(Window, ClosingTheWindowTakesTheExitPath)
     EXPECT_FALSE(window->close());
     EXPECT_EQ(terminate.count(), 1);
     EXPECT_TRUE(QFile::exists(programDir + "jogo.ini"));
+}
+
+TEST_F(Window, TheBusyLampAndTheGaugeArePaintedInTheirColours)
+{
+    DownloadProgress& progress = core->progress();
+    auto pixel = [this](const QRect& control, int x) {
+        return window->grab().toImage().pixelColor(control.left() + x, control.center().y());
+    };
+    const QRect shp1 = SkinLayout::Shp1;
+    EXPECT_EQ(pixel(shp1, shp1.width() / 2), QColor(128, 0, 0));  // maroon at rest
+    progress.setLamp(DownloadProgress::Lamp::Busy);
+    EXPECT_EQ(pixel(shp1, shp1.width() / 2), QColor(255, 0, 0));
+    progress.setLamp(DownloadProgress::Lamp::Receiving);
+    EXPECT_EQ(pixel(shp1, shp1.width() / 2), QColor(0, 255, 0));
+
+    progress.setGauge(50, 100);
+    const QRect g1 = SkinLayout::G1;
+    EXPECT_EQ(pixel(g1, 10), QColor(255, 144, 0));              // orange, filled
+    EXPECT_EQ(pixel(g1, g1.width() - 10), QColor(128, 64, 0));  // brown, empty
 }

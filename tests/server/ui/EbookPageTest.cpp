@@ -1,7 +1,9 @@
 #include "WindowTestSupport.h"
 
 #include "EbookPage.h"
+#include "EbookTestSupport.h"
 #include "Gauge.h"
+#include "IndexOutline.h"
 #include "LineFile.h"
 #include "QtPrinters.h"
 #include "Shape.h"
@@ -13,20 +15,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QStackedWidget>
-#include <QTreeWidget>
 
 namespace {
 
-QByteArray page(const QByteArray& text)
-{
-    return "<html><head><meta charset=\"utf-8\"></head><body><p>" + text + "</p></body></html>";
-}
-
-// An index as it lies on the web host: Windows-1252 with CR LF.
-QByteArray index(const QStringList& lines)
-{
-    return TextCodec::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-}
+using EbookTestSupport::index;
+using EbookTestSupport::page;
 
 class EbookPageTest : public WindowFixture {
 protected:
@@ -42,47 +35,11 @@ protected:
         web.route("/Talewyn/work/" + name, response);
     }
 
-    // Dispatches events until the web view has nothing to open (at most a few seconds).
-    void settle()
-    {
-        for (int i = 0; i < 300 && ebook->Web2->loading(); ++i)
-            QTest::qWait(10);
-        QTest::qWait(20);
-    }
-
-    // The outline, each item's text after a tab per level.
-    QStringList outline() const
-    {
-        QStringList lines;
-        const std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item, int level) {
-            lines << QString(level, u'\t') + item->text(0);
-            for (int i = 0; i < item->childCount(); ++i)
-                walk(item->child(i), level + 1);
-        };
-        for (int i = 0; i < ebook->Indice->topLevelItemCount(); ++i)
-            walk(ebook->Indice->topLevelItem(i), 0);
-        return lines;
-    }
-
-    QTreeWidgetItem* item(const QString& text) const
-    {
-        const auto found = ebook->Indice->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.first();
-    }
-
-    void click(QTreeWidgetItem* entry)
-    {
-        const QPoint at = entry ? ebook->Indice->visualItemRect(entry).center() : QPoint(100, 320);
-        QTest::mouseClick(ebook->Indice->viewport(), Qt::LeftButton, {}, at);
-    }
-
-    QStringList requested() const
-    {
-        QStringList targets;
-        for (const auto& seen : web.seen())
-            targets << QString::fromUtf8(seen.target);
-        return targets;
-    }
+    void settle() { EbookTestSupport::settle(ebook->Web2); }
+    QStringList outline() const { return EbookTestSupport::outline(ebook->Indice); }
+    QTreeWidgetItem* item(const QString& text) const { return EbookTestSupport::entry(ebook->Indice, text); }
+    void click(QTreeWidgetItem* entry) { EbookTestSupport::click(ebook->Indice, entry, QPoint(100, 320)); }
+    QStringList requested() const { return EbookTestSupport::requested(web); }
 
     bool lampRed() const { return ebook->Shp3->brushColor() == EbookPage::Loading; }
     QString indexFile() const { return file("indice.txt"); }

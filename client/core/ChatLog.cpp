@@ -1,0 +1,168 @@
+#include "ChatLog.h"
+
+#include "ClientDispatcher.h"
+#include "LineFile.h"
+#include "MessageCode.h"
+#include "RulesText.h"
+#include "ServerLink.h"
+#include "Sons.h"
+#include "StatusSink.h"
+#include "TextHolder.h"
+
+namespace {
+
+// Each line break (CR LF, LF or CR) starts a new paragraph, also at the end of the text; an empty
+// text is one empty paragraph.
+QStringList paragraphTexts(const QString& text)
+{
+    QStringList texts;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        texts.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    texts.append(text.mid(start));
+    return texts;
+}
+
+}  // namespace
+
+ChatLog::ChatLog(TextHolder& regras, ServerLink& link, StatusSink& status, QObject* parent)
+    : QObject(parent), regras_(regras), link_(link), status_(status)
+{
+}
+
+void ChatLog::registerWith(ClientDispatcher& dispatcher)
+{
+    using namespace MessageCode;
+    dispatcher.registerHandling(Msg, [this](const QString& payload) { handleMsg(payload); });
+    dispatcher.registerHandling(Pvt, [this](const QString& payload) { handlePvt(payload); });
+    dispatcher.registerHandling(Eml, [this](const QString& payload) { handleEml(payload); });
+    dispatcher.registerHandling(Rgs, [this](const QString& payload) { handleRgs(payload); });
+}
+
+void ChatLog::addParagraph(const QString& text)
+{
+    ChatParagraph paragraph = insertion_;
+    paragraph.text = text;
+    paragraphs_.append(paragraph);
+}
+
+void ChatLog::publish()
+{
+    if (published_ == paragraphs_.size())
+        return;
+    const qsizetype first = published_;
+    published_ = paragraphs_.size();
+    emit paragraphsAdded(first);
+}
+
+void ChatLog::addParagraphs(const QString& text)
+{
+    for (const QString& part : paragraphTexts(text))
+        addParagraph(part);
+}
+
+void ChatLog::setStyle(bool bold, bool underline)
+{
+    insertion_.bold = bold;
+    insertion_.underline = underline;
+}
+
+void ChatLog::AddChatLine(ChatColour colour, const QString& text)
+{
+    addParagraph(QString());
+    insertion_.colour = colour;
+    const qsizetype colon = text.indexOf(u':');
+    if (colon < 0) {
+        addParagraphs(text);
+        publish();
+        return;
+    }
+    // The name keeps its ":"; the character after it (a blank in every chat line) is skipped.
+    setStyle(true, true);
+    addParagraphs(text.left(colon + 1));
+    setStyle(false, false);
+    insertion_.layout = ParagraphLayouts::ChatText;
+    addParagraphs(text.mid(colon + 2));
+    insertion_.layout = ParagraphLayouts::Standing;
+    publish();
+}
+
+void ChatLog::AddEmphasisedLine(ChatColour colour, const QString& text)
+{
+    addParagraph(QString());
+    insertion_.colour = colour;
+    setStyle(true, true);
+    addParagraphs(text);
+    setStyle(false, false);
+    publish();
+}
+
+void ChatLog::handleMsg(const QString& payload)
+{
+    if (payload.startsWith(u':')) {
+        addParagraph(QString());
+        insertion_.colour = ChatColours::DarkTeal;
+        setStyle(true, false);
+        addParagraphs(payload.mid(1));
+        publish();
+    } else {
+        AddChatLine(ChatColours::Black, payload);
+    }
+    emit chatInputFocused();
+}
+
+void ChatLog::handlePvt(const QString& payload)
+{
+    AddChatLine(ChatColours::Maroon, payload);
+    emit chatInputFocused();
+}
+
+void ChatLog::handleEml(const QString& payload)
+{
+    handlePvt(payload);
+}
+
+void ChatLog::handleRgs(const QString& payload)
+{
+    regras_.setText(payload);
+    const RulesText rules(regras_.lines());
+    if (!rules.isComplete()) {
+        status_.ShowStatus(Sons::Erro, QStringLiteral("Erro no arquivo de regras"));
+        return;
+    }
+    rulesHeader_ = rules.header();
+    insertion_.colour = ChatColours::Navy;
+    setStyle(true, false);
+    insertion_.layout = ParagraphLayouts::Rules;
+    for (const QString& line : rules.rules())
+        addParagraph(line);
+    insertion_.layout = ParagraphLayouts::Standing;
+    publish();
+    emit chatInputFocused();
+    if (rules.switchesToChatLayout()) {
+        emit chatLayoutShown();
+        link_.SendToServer(QString(MessageCode::FcPlus));
+    }
+}
+
+QStringList ChatLog::lines() const
+{
+    QStringList texts;
+    texts.reserve(paragraphs_.size());
+    for (const ChatParagraph& paragraph : paragraphs_)
+        texts.append(paragraph.text);
+    return texts;
+}
+
+void ChatLog::saveTo(const QString& path)
+{
+    LineFile::writeOrThrow(path, lines());
+    status_.ShowStatus(Sons::Erro, QStringLiteral("Log do chat gravado!"));
+}

@@ -1,0 +1,57 @@
+#include "DispatcherHandlings.h"
+
+#include "ClientDispatcher.h"
+#include "GameFiles.h"
+#include "GameMessage.h"
+#include "IntegerText.h"
+#include "ServerLink.h"
+#include "Sons.h"
+#include "StatusSink.h"
+#include "WavPlayer.h"
+
+DispatcherHandlings::DispatcherHandlings(ServerLink& link, StatusSink& status, GameFiles& files,
+                                         WavPlayer& player, const Sons& sons)
+    : link_(link), status_(status), files_(files), player_(player), sons_(sons)
+{
+}
+
+void DispatcherHandlings::registerWith(ClientDispatcher& dispatcher)
+{
+    using namespace MessageCode;
+    dispatcher.registerHandling(Png, [this](const QString&) { handlePng(); });
+    dispatcher.registerHandling(Sys, [this](const QString& payload) { handleSys(payload); });
+    dispatcher.registerHandling(Bip, [this](const QString& payload) { handleBip(payload); });
+    dispatcher.registerHandling(Wav, [this](const QString& payload) { handleWav(payload); });
+}
+
+void DispatcherHandlings::handlePng()
+{
+    link_.SendToServer(GameMessage::of(MessageCode::Png, QString()));
+}
+
+void DispatcherHandlings::handleSys(const QString& payload)
+{
+    status_.ShowStatus(Sons::Erro, payload);
+}
+
+void DispatcherHandlings::handleBip(const QString& payload)
+{
+    // One character: a digit, nothing else ("+" and "-" alone are no number either).
+    const qint32 sound = IntegerText::decimal(QStringView(payload).left(1));
+    status_.ShowStatus(sound, payload.mid(1));
+}
+
+void DispatcherHandlings::handleWav(const QString& payload)
+{
+    // Kept apart from any "wav" handled inside the download below.
+    const QString dir = files_.gameFileCache();
+    const QString name = payload + QStringLiteral(".wav");
+    if (!files_.EnsureGameFile(dir, name))
+        return;
+    const QString path = dir + name;
+    if (player_.fileName() != path)
+        player_.open(path);
+    if (sons_.soundOn())
+        player_.start();
+    player_.rewind();
+}

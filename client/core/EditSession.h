@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Strip.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class EditScene;
+class ServerLink;
+class StatusSink;
+struct ClientSettings;
+struct OwnPlayerState;
+
+// In-game editing: the element open in the code editor Memo3 and its save Bx7Click ("nva").
+// EditKind and EditName change only when an editor opens, so a save always writes the text under
+// the name of the element it came from: a position under the name of the position shown, an
+// object with the strip and slot it was taken from. An action opens when its "txa" answers the
+// one "sla:" sent for it (PendingEdit); a "txa" that cannot be paired with it changes nothing.
+class EditSession : public QObject {
+    Q_OBJECT
+public:
+    enum Kind : int { Nothing = 0, Action = 1, Position = 2, Object = 3 };
+    using Strip = ::Strip;
+
+    EditSession(const ClientSettings& settings, const OwnPlayerState& player, ServerLink& link,
+                StatusSink& status, QObject* parent = nullptr);
+
+    // The scene and strips a save shows itself on; none: the save sends its messages only.
+    void setScene(EditScene* scene) { scene_ = scene; }
+
+    // Ctrl+click on an action link (the caller checked PermEditGame): "sla:" + target, and once it
+    // went out PendingEdit := the target.
+    void requestAction(const QString& target);
+    // Ctrl+click on a position link (the caller checked PermEditGame): the editor opens with the
+    // shown position's text posic when its author line (line 3) lets the player edit it. Nothing
+    // while the name of the position shown is unknown (empty).
+    bool openPosition(const QString& shownPosition, const QString& posic);
+    // Ctrl+click on a filled object slot (the caller checked PermEditObjects): the editor opens
+    // with the record's ten lines when its author line (line 8) lets the player edit it.
+    bool openObject(const QStringList& record, Strip strip, int slot);
+
+    // "txa": the text asked for with "sla".
+    void handleTxa(const QString& payload);
+
+    // Bx7Click: saves memoText, Memo3's text as the editor holds it (lines separated by "\n").
+    void Bx7Click(const QString& memoText);
+
+    int EditKind() const { return kind_; }
+    const QString& EditName() const { return name_; }
+    const QString& PendingEdit() const { return pending_; }
+
+    // Between the wire (lines separated by CR LF) and the editor ("\n"): an unchanged text goes
+    // back byte for byte.
+    static QString memoText(const QString& text);
+    static QString wireText(const QString& memoText);
+
+signals:
+    // Memo3 := text (wire form), Label40 := caption, Abook1 shows the editor.
+    void editorOpened(const QString& text, const QString& caption);
+    // Memo3 is emptied.
+    void editorEmptied();
+    // Abook1 shows the online list again.
+    void editorLeft();
+
+private:
+    bool mayEdit(const QString& authorLine) const;
+    void open(Kind kind, const QString& name, const QString& text, const QString& caption);
+
+    const ClientSettings& settings_;
+    const OwnPlayerState& player_;
+    ServerLink& link_;
+    StatusSink& status_;
+    EditScene* scene_ = nullptr;
+
+    int kind_ = Nothing;
+    QString name_;
+    Strip strip_ = Strip::Player;
+    int slot_ = 0;
+
+    QString pending_;
+    int slasSinceTxa_ = 0;
+    bool openedSinceSla_ = false;
+};

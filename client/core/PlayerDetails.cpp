@@ -1,0 +1,170 @@
+#include "PlayerDetails.h"
+
+#include "Atrib.h"
+#include "GameFiles.h"
+#include "InfPayload.h"
+#include "LineList.h"
+#include "LsjPayload.h"
+#include "MessageCode.h"
+#include "OwnPlayerState.h"
+#include "PermissionMask.h"
+#include "ServerLink.h"
+#include "Sons.h"
+#include "StatusSink.h"
+#include "TextHolder.h"
+
+PlayerDetails::PlayerDetails(const OwnPlayerState& player, ServerLink& link, StatusSink& status, Sons& sons,
+                             GameFiles& files, LineList& jogadores, TextHolder& regras,
+                             std::function<void()> reportAway, QObject* parent)
+    : QObject(parent),
+      player_(player),
+      link_(link),
+      status_(status),
+      sons_(sons),
+      files_(files),
+      jogadores_(jogadores),
+      regras_(regras),
+      reportAway_(std::move(reportAway)),
+      viewedMask_(PermissionMask::NoRights)
+{
+}
+
+std::optional<int> PlayerDetails::portraitOf(QChar level)
+{
+    if (level == u'9')
+        return 3;
+    if (level == u'8')
+        return 2;
+    if (level == u'7')
+        return 1;
+    if (level >= u'0' && level <= u'6')
+        return 0;
+    return std::nullopt;
+}
+
+void PlayerDetails::setLabel10(const QString& text)
+{
+    label10_ = text;
+    emit label10Changed(label10_);
+}
+
+void PlayerDetails::Bt3Click()
+{
+    ++viewing_;
+    emit pageOpened();
+    fields_ = PlayerPageFields{};
+    viewedMask_ = PermissionMask::NoRights;
+    emit fieldsChanged();
+    emit maskChanged();
+    emit photoHidden();
+    if (reportAway_)
+        reportAway_();
+    if (!label10_.isEmpty() && label10_ != NoPlayer) {
+        fields_.Edit3 = label10_;
+        emit fieldsChanged();
+    }
+    const QString nick = fields_.Edit3;
+    if (!nick.isEmpty())
+        link_.SendToServer(MessageCode::Inf + u':' + nick);
+}
+
+void PlayerDetails::pickPlayer(const QString& nick)
+{
+    sons_.play(Sons::Click);
+    setLabel10(nick);
+    Bt3Click();
+    emit chatInputFocused();
+}
+
+void PlayerDetails::JogadoresClick(const QString& item)
+{
+    ++viewing_;
+    fields_.Edit3 = item;
+    emit fieldsChanged();
+    setLabel10(item);
+    emit photoHidden();
+    link_.SendToServer(MessageCode::Inf + u':' + item);
+}
+
+void PlayerDetails::Bx5Click()
+{
+    jogadores_.append(fields_.Edit3);
+}
+
+void PlayerDetails::Prm9Click(int n)
+{
+    sons_.play(Sons::Click);
+    if (player_.level != u'9') {
+        status_.ShowStatus(Sons::Erro, QStringLiteral("Só o mestre pode dar permissão"));
+        return;
+    }
+    if (n < 0 || n >= PermissionMask::Length)
+        return;
+    QChar& mark = viewedMask_[n];
+    mark = mark == u'-' ? PermissionMask::Granted : QChar(u'-');
+    emit maskChanged();
+}
+
+void PlayerDetails::handleInf(const QString& payload)
+{
+    const quint64 viewing = ++viewing_;
+    const InfPayload inf = InfPayload::decode(payload);
+    fields_.Edit6 = inf.player.Nv;
+    fields_.Edit8 = inf.player.Cd;
+    fields_.Edit7 = inf.player.Sl;
+    fields_.Edit5 = inf.player.Obj;
+    fields_.Edit4 = inf.password;
+    const Atrib atrib = Atrib::decode(inf.player.Atrib);
+    fields_.Edit9 = atrib.photo;
+    // The marks and the toggles stay inside the mask: a short one is filled with rights withheld.
+    viewedMask_ = atrib.mask.leftJustified(PermissionMask::Length, u'-');
+    QString* const attributes[] = {&fields_.Edit10, &fields_.Edit11, &fields_.Edit12,
+                                   &fields_.Edit13, &fields_.Edit14, &fields_.Edit15};
+    for (int i = 0; i < Atrib::AttributeCount; ++i)
+        *attributes[i] = atrib.attributes[static_cast<size_t>(i)];
+    emit fieldsChanged();
+
+    if (!ShowPermissionsAndPhoto(viewing))
+        return;
+    status_.ShowStatus(Sons::Erro, QStringLiteral("Dados atuais do jogador"));
+    if (pageShown_ && pageShown_() && showPlayerObjects_)
+        showPlayerObjects_();
+    emit chatInputFocused();
+}
+
+bool PlayerDetails::ShowPermissionsAndPhoto(quint64 viewing)
+{
+    emit maskChanged();
+    const QString photo = fields_.Edit9;
+    if (photo.isEmpty())
+        return true;
+    const QString dir = files_.gameFileCache();
+    const QString name = photo + QStringLiteral(".jpg");
+    const bool ready = files_.EnsureGameFile(dir, name);
+    if (viewing != viewing_)
+        return false;
+    if (ready)
+        emit photoShown(dir + name);
+    return true;
+}
+
+void PlayerDetails::handleLsj(const QString& payload)
+{
+    regras_.setText(payload);
+    const QStringList nicks = LsjPayload::decode(payload).nicks;
+    if (!nicks.isEmpty())
+        jogadores_.setLines(nicks);
+}
+
+void PlayerDetails::handleTtj(const QString& payload)
+{
+    if (payload.isEmpty())
+        return;
+    totalJog_ = payload;
+    emit totalChanged(totalJog_);
+}
+
+void PlayerDetails::disconnected()
+{
+    ++viewing_;
+}

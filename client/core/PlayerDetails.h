@@ -1,0 +1,105 @@
+#pragma once
+
+#include "PlayerPageFields.h"
+
+#include <QLatin1StringView>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class GameFiles;
+class LineList;
+class ServerLink;
+class Sons;
+class StatusSink;
+class TextHolder;
+struct OwnPlayerState;
+
+// The player page's record of one player as the server keeps it: the fields, ViewedMask and the
+// permission toggles, the page's opening (Bt3Click) with its "fc-" and "inf:", the server's "inf",
+// "lsj" and "ttj", the personal list Jogadores and Label10, the player picked last. The window
+// shows what the signals tell; the administration buttons are PlayerAdministration's.
+//
+// Only the newest viewing reaches the page: a page opening, another "inf", a pick in Jogadores or
+// a disconnection handled inside an "inf"'s photo download ends the older one there.
+class PlayerDetails : public QObject {
+    Q_OBJECT
+public:
+    // Label10's caption while nobody was picked.
+    static constexpr QLatin1StringView NoPlayer{"Jogador"};
+
+    // reportAway: "fc-" while connected.
+    PlayerDetails(const OwnPlayerState& player, ServerLink& link, StatusSink& status, Sons& sons,
+                  GameFiles& files, LineList& jogadores, TextHolder& regras, std::function<void()> reportAway,
+                  QObject* parent = nullptr);
+
+    // What the window tells: whether Abook shows this page, and Bx9Click, which shows the viewed
+    // player's objects on the player strip.
+    void setPageShown(std::function<bool()> shown) { pageShown_ = std::move(shown); }
+    void setShowPlayerObjects(std::function<void()> show) { showPlayerObjects_ = std::move(show); }
+
+    // The portrait Mago shows for the own level: 3 for "9", 2 for "8", 1 for "7", 0 for "0" to
+    // "6"; nullopt (unchanged) for any other character.
+    static std::optional<int> portraitOf(QChar level);
+
+    // The player page opens.
+    void Bt3Click();
+    // A player picked on the who-is-here strip or the online list: sound 8, Label10 := nick, the
+    // page opens, and the chat input gets the focus.
+    void pickPlayer(const QString& nick);
+    // An item of Jogadores picked.
+    void JogadoresClick(const QString& item);
+    // Edit3 appended to Jogadores, also when empty or listed already.
+    void Bx5Click();
+    // The permission label PrmN (0 to 9) clicked.
+    void Prm9Click(int n);
+
+    void handleInf(const QString& payload);
+    void handleLsj(const QString& payload);
+    void handleTtj(const QString& payload);
+    // The disconnection: a viewing still waiting for its photo goes no further.
+    void disconnected();
+
+    PlayerPageFields& fields() { return fields_; }
+    const PlayerPageFields& fields() const { return fields_; }
+    const QString& ViewedMask() const { return viewedMask_; }
+    const QString& Label10() const { return label10_; }
+    const QString& TotalJog() const { return totalJog_; }
+
+signals:
+    // Lb49 emptied, both notebooks on the player page, Mago the portrait of the own level.
+    void pageOpened();
+    void fieldsChanged();
+    // Img10 shows the marks of ViewedMask.
+    void maskChanged();
+    // Img4 is made visible and loads the picture at path (a picture that does not load leaves it).
+    void photoShown(const QString& path);
+    void photoHidden();
+    void label10Changed(const QString& text);
+    void totalChanged(const QString& text);
+    void chatInputFocused();
+
+private:
+    void setLabel10(const QString& text);
+    // The marks and the photo; false when a newer viewing began during the download.
+    bool ShowPermissionsAndPhoto(quint64 viewing);
+
+    const OwnPlayerState& player_;
+    ServerLink& link_;
+    StatusSink& status_;
+    Sons& sons_;
+    GameFiles& files_;
+    LineList& jogadores_;
+    TextHolder& regras_;
+    std::function<void()> reportAway_;
+    std::function<bool()> pageShown_;
+    std::function<void()> showPlayerObjects_;
+
+    PlayerPageFields fields_;
+    QString viewedMask_;
+    QString label10_{NoPlayer};
+    QString totalJog_{QStringLiteral("0")};
+    quint64 viewing_ = 0;
+};

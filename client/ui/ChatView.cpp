@@ -1,0 +1,86 @@
+#include "ChatView.h"
+
+#include "ChatLog.h"
+#include "Fonts.h"
+#include "GamePage.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+QTextBlockFormat blockFormat(const ParagraphLayout& layout)
+{
+    // The first line stands `first` points in, the further ones `further` points beyond it.
+    QTextBlockFormat format;
+    format.setLeftMargin((layout.first + layout.further) * ChatView::PixelsPerPoint);
+    format.setTextIndent(-layout.further * ChatView::PixelsPerPoint);
+    format.setRightMargin(layout.right * ChatView::PixelsPerPoint);
+    return format;
+}
+
+QTextCharFormat charFormat(const ChatParagraph& paragraph)
+{
+    QTextCharFormat format;
+    format.setForeground(QColor::fromRgb(paragraph.colour));
+    format.setFontWeight(paragraph.bold ? QFont::Bold : QFont::Normal);
+    format.setFontUnderline(paragraph.underline);
+    return format;
+}
+
+}  // namespace
+
+ChatView::ChatView(GamePage& page, ChatLog& log) : QObject(&page), page_(page), log_(log), Memo2(page.Memo2)
+{
+    // The page made it read-only, without a frame, with its scroll bar always shown.
+    Memo2->setAcceptRichText(false);
+    Memo2->setUndoRedoEnabled(false);  // a whole run's lines: no undo history behind them
+    Memo2->setLineWrapMode(QTextEdit::WidgetWidth);
+    Memo2->setFont(Fonts::font(QStringLiteral("Arial"), 12));  // 9 points
+    SceneLayout();
+    connect(&log, &ChatLog::paragraphsAdded, this, &ChatView::show);
+}
+
+void ChatView::SceneLayout()
+{
+    Memo2->setGeometry(GamePage::SceneLayout);
+}
+
+void ChatView::ChatLayout()
+{
+    Memo2->setGeometry(GamePage::ChatLayout);
+    // Over the scene and the place strip.
+    Memo2->raise();
+}
+
+void ChatView::show(qsizetype first)
+{
+    QTextCursor cursor(Memo2->document());
+    cursor.movePosition(QTextCursor::End);
+    // One edit, one new layout of the text, whatever the number of paragraphs.
+    cursor.beginEditBlock();
+    const QList<ChatParagraph>& paragraphs = log_.paragraphs();
+    for (qsizetype i = first; i < paragraphs.size(); ++i)
+        insert(cursor, paragraphs[i]);
+    cursor.endEditBlock();
+    if (!page_.scrollLock() || Memo2->hasFocus()) {
+        QScrollBar* bar = Memo2->verticalScrollBar();
+        bar->setValue(bar->maximum());
+    }
+}
+
+void ChatView::insert(QTextCursor& cursor, const ChatParagraph& paragraph)
+{
+    const QTextCharFormat format = charFormat(paragraph);
+    if (empty_) {
+        // The document's one block, empty until now, becomes the first paragraph.
+        cursor.setBlockFormat(blockFormat(paragraph.layout));
+        cursor.setBlockCharFormat(format);
+        empty_ = false;
+    } else {
+        cursor.insertBlock(blockFormat(paragraph.layout), format);
+    }
+    cursor.insertText(paragraph.text, format);
+}

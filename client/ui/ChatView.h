@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+class ChatLog;
+class GamePage;
+class QTextCursor;
+class QTextEdit;
+struct ChatParagraph;
+
+// The chat view Memo2 on the game page, showing the ChatLog as it grows: each paragraph goes in
+// as plain text with its prepared formats (nothing from the network is read as rich text, so
+// "<b>" or "&amp;" show as sent and nothing is loaded). Read-only, selectable, no frame, the
+// vertical scroll bar always shown, Arial 9 points. Unless the scroll lock Rol holds it (ticked,
+// and the view without the focus), each addition scrolls to the end.
+class ChatView : public QObject {
+    Q_OBJECT
+public:
+    // Points are 4/3 of a pixel (96 dpi).
+    static constexpr double PixelsPerPoint = 4.0 / 3.0;
+
+    ChatView(GamePage& page, ChatLog& log);
+
+    // The chat view under the scene (504 x 88 at (0, 243), at start) or over the whole game page.
+    void SceneLayout();
+    void ChatLayout();
+
+private:
+    void show(qsizetype first);
+    void insert(QTextCursor& cursor, const ChatParagraph& paragraph);
+
+    GamePage& page_;
+    const ChatLog& log_;
+    QTextEdit* Memo2;
+    bool empty_ = true;
+};
