@@ -23,12 +23,6 @@ std::optional<qint32> number(const QString& field)
     return IntegerText::readDecimal(field);
 }
 
-// Posic's whole text as the editor takes it: its lines separated by CR LF.
-QString wireText(const PositionFile& position)
-{
-    return position.lines().join(QStringLiteral("\r\n"));
-}
-
 }  // namespace
 
 PlaceScene::PlaceScene(Parts parts) : parts_(parts) {}
@@ -209,7 +203,7 @@ void PlaceScene::TelaMouseDown(bool ctrl)
         if (link.kind == EditSession::Action)
             parts_.editing.requestAction(link.target);
         else if (link.kind == EditSession::Position)
-            parts_.editing.openPosition(shownPosition_, wireText(posic_));
+            parts_.editing.openPosition(shownPosition_, EditSession::wireText(posic_.lines().join(u'\n')));
         return;
     }
     if (link.kind == EditSession::Action)

@@ -3,6 +3,7 @@
 // folder, to be looked at.
 #include "ClientWindowFixture.h"
 
+#include "CodePage.h"
 #include "GamePage.h"
 #include "GameScene.h"
 #include "ObjectStrip.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTextEdit>
 
@@ -203,6 +205,27 @@ TEST_F(SceneWindow, ADoubleClickWritesTheDescriptionAndAsksForTheAction)
     EXPECT_TRUE(sounds.calls.contains("play 8"));
     EXPECT_TRUE(window->gamePage->Memo2->toPlainText().endsWith("\nUma espada"));
     EXPECT_TRUE(window->gamePage->Memo2->toHtml().contains("Uma espada"));
+}
+
+TEST_F(SceneWindow, ACtrlClickedObjectOpensInTheCodeEditorAndItsSaveFreesItsSlot)
+{
+    object("espada.bmp", 0xC00000);
+    receive("u/#obj:" + lines({"espada.bmp", "Uma espada", "", "0", "", "", "", "", "5", "espada"}));
+    QLabel* objs = window->objectStrip->Objs;
+    QTest::mouseMove(objs, QPoint(20, 20));
+    QTest::mouseClick(objs, Qt::LeftButton, Qt::ControlModifier, QPoint(20, 20));
+    CodePage& editor = *window->codePage;
+    EXPECT_EQ(window->Abook1->currentIndex(), 4);
+    EXPECT_EQ(editor.Label40->text(), "Alterar objeto");
+    EXPECT_EQ(editor.Memo3->toPlainText(), "espada.bmp\nUma espada\n\n0\n\n\n\n\n5\nespada\n");
+    EXPECT_EQ(window->drag().state().active, 0);  // no drag
+
+    const qsizetype before = sentMessages().size();
+    press(editor.Bx7);
+    EXPECT_EQ(sentSince(before), (QStringList{"nva:espada|espada.bmp\r\nUma espada\r\n\r\n0\r\n\r\n\r\n\r\n\r\n5\r\nespada\r\n",
+                                              "obj:espada"}));
+    EXPECT_FALSE(core->strips().PlayerObjectTable().filled(1));
+    EXPECT_EQ(window->Abook1->currentIndex(), 1);
 }
 
 TEST_F(SceneWindow, PicturesOfDemoPositionsWithLinkPicturesObjectsAndADrag)
