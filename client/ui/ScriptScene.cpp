@@ -13,14 +13,16 @@
 #include <algorithm>
 #include <cmath>
 
-ScriptScene::ScriptScene(ClientWindow& window) : QObject(&window), window_(window)
+ScriptScene::ScriptScene(ClientWindow& window)
+    : QObject(&window), window_(window), effects_(window.core().scriptEffects())
 {
-    window_.core().scriptEffects().attach(this);
+    effects_.attach(this);
 }
 
 ScriptScene::~ScriptScene()
 {
-    window_.core().scriptEffects().attach(nullptr);
+    // The window is already gone as a ClientWindow when its children are destroyed.
+    effects_.attach(nullptr);
 }
 
 void ScriptScene::AddChatLine(const QString& text)

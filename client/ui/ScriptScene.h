@@ -6,6 +6,7 @@
 #include <QObject>
 
 class ClientWindow;
+class WindowEffects;
 struct SceneFont;
 
 // What the scripts do to the window: black lines in the chat view (the focus stays where it is),
@@ -33,4 +34,5 @@ public:
 
 private:
     ClientWindow& window_;
+    WindowEffects& effects_;
 };
