@@ -94,6 +94,16 @@ void ChatLog::AddChatLine(ChatColour colour, const QString& text)
     publish();
 }
 
+void ChatLog::AddEmphasisedLine(ChatColour colour, const QString& text)
+{
+    addParagraph(QString());
+    insertion_.colour = colour;
+    setStyle(true, true);
+    addParagraphs(text);
+    setStyle(false, false);
+    publish();
+}
+
 void ChatLog::handleMsg(const QString& payload)
 {
     if (payload.startsWith(u':')) {

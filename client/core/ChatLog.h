@@ -31,6 +31,9 @@ public:
     // second character after that ":") regular, every line of it 10 points in. A line break inside
     // a text starts a paragraph in the same format. The keyboard focus stays where it is.
     void AddChatLine(ChatColour colour, const QString& text);
+    // A blank paragraph, then the text bold and underlined in the colour; then the style is plain
+    // again (an object's description). The keyboard focus stays where it is.
+    void AddEmphasisedLine(ChatColour colour, const QString& text);
 
     // "msg": a narration for a text that starts with ":" (bold dark teal, the ":" dropped), else a
     // chat line in black; then the input line takes the focus.

@@ -2,6 +2,7 @@
 
 #include "EventError.h"
 #include "MessageCode.h"
+#include "RegisterMessages.h"
 #include "WavPlayer.h"
 
 ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform platform, QObject* parent)
@@ -32,9 +33,17 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
       playerDetails_(player_, transport_, status_, sons_, cache_, lists_.Jogadores, regras_,
                      [this] { connection_.reportAway(); }),
       administration_(playerDetails_, player_, transport_, status_),
-      editSession_(settings_, player_, transport_, status_)
+      editSession_(settings_, player_, transport_, status_),
+      sceneJobs_(guard_, [this] { return downloader_.busy(); }),
+      strips_({transport_, status_, sons_, cache_, player_, editSession_, regras_}),
+      scene_({transport_, status_, cache_, player_, strips_, editSession_, regras_, sceneJobs_}),
+      runner_({transport_, status_, cache_, scene_, player_, registers_, scriptEffects_, scriptRandom_})
 {
     registerHandlings();
+    // A save in the code editor shows itself on the scene and the strips.
+    editSession_.setScene(&scene_);
+    // Data of a player that arrive while the player page is shown bring that player's objects.
+    playerDetails_.setShowPlayerObjects([this] { strips_.Bx9Click(playerDetails_.fields().Edit5); });
 }
 
 void ClientCore::registerHandlings()
@@ -42,7 +51,10 @@ void ClientCore::registerHandlings()
     using namespace MessageCode;
     // The connection (own player state) and the game file cache.
     dispatcher_.registerHandling(Off, [this](const QString& payload) { connection_.handleOff(payload); });
-    dispatcher_.registerHandling(Ddj, [this](const QString& payload) { connection_.handleDdj(payload); });
+    dispatcher_.registerHandling(Ddj, [this](const QString& payload) {
+        scene_.ddjReceived();
+        connection_.handleDdj(payload);
+    });
     dispatcher_.registerHandling(Exc, [this](const QString& payload) { cache_.handleExc(payload); });
     dispatcher_.registerHandling(Url, [this](const QString& payload) {
         cache_.handleUrl(payload);
@@ -54,8 +66,17 @@ void ClientCore::registerHandlings()
     dispatcherHandlings_.registerWith(dispatcher_);
 
     // The scene and the object strips register here: pos, mov, tla, obj, obp.
+    dispatcher_.registerHandling(Pos, [this](const QString& payload) { scene_.handlePos(payload); });
+    dispatcher_.registerHandling(Mov, [this](const QString& payload) { scene_.handleMov(payload); });
+    dispatcher_.registerHandling(Tla, [this](const QString& payload) { scene_.handleTla(payload); });
+    dispatcher_.registerHandling(Obj, [this](const QString& payload) { strips_.handleObj(payload); });
+    dispatcher_.registerHandling(Obp, [this](const QString& payload) { strips_.handleObp(payload); });
 
     // The action runner registers here: aco, ins, rgt, atr.
+    dispatcher_.registerHandling(Aco, [this](const QString& payload) { runner_.handleAco(payload); });
+    dispatcher_.registerHandling(Ins, [this](const QString& payload) { runner_.handleIns(payload); });
+    dispatcher_.registerHandling(Rgt, [this](const QString& payload) { RegisterMessages::handleRgt(registers_, payload); });
+    dispatcher_.registerHandling(Atr, [this](const QString& payload) { RegisterMessages::handleAtr(registers_, payload); });
 
     // The who-is-here strip, the online list, the player page and in-game editing.
     dispatcher_.registerHandling(Who, [this](const QString& payload) { whoList_.ShowWhoIsHere(payload); });

@@ -15,18 +15,26 @@
 #include "EbookReader.h"
 #include "EditSession.h"
 #include "EventGuard.h"
+#include "GameRegisters.h"
 #include "GameFileCache.h"
 #include "GamesLists.h"
+#include "ObjectStrips.h"
 #include "OnlineList.h"
 #include "OwnPlayerState.h"
+#include "PlaceScene.h"
 #include "PlayerAdministration.h"
 #include "PlayerDetails.h"
 #include "PlayerLists.h"
+#include "SceneJobs.h"
+#include "ScriptRunner.h"
+#include "WindowEffects.h"
 #include "Sons.h"
 #include "TextHolder.h"
 #include "WhoList.h"
 
 #include <QObject>
+
+#include <random>
 
 class HttpFetcher;
 class SecretStore;
@@ -90,6 +98,13 @@ public:
     PlayerDetails& playerDetails() { return playerDetails_; }
     PlayerAdministration& administration() { return administration_; }
     EditSession& editSession() { return editSession_; }
+    SceneJobs& sceneJobs() { return sceneJobs_; }
+    ObjectStrips& strips() { return strips_; }
+    PlaceScene& scene() { return scene_; }
+    // The client's copy of the game's registers, and the action runner with its way to the window.
+    GameRegisters& registers() { return registers_; }
+    WindowEffects& scriptEffects() { return scriptEffects_; }
+    ScriptRunner& runner() { return runner_; }
 
 signals:
     // A message or a pick changed settings that the settings page shows.
@@ -127,4 +142,11 @@ private:
     PlayerDetails playerDetails_;
     PlayerAdministration administration_;
     EditSession editSession_;
+    SceneJobs sceneJobs_;
+    ObjectStrips strips_;
+    PlaceScene scene_;
+    GameRegisters registers_;
+    std::mt19937 scriptRandom_;  // default seed: every run of the client draws the same sequence
+    WindowEffects scriptEffects_;
+    ScriptRunner runner_;
 };

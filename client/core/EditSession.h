@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Strip.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -19,7 +21,7 @@ class EditSession : public QObject {
     Q_OBJECT
 public:
     enum Kind : int { Nothing = 0, Action = 1, Position = 2, Object = 3 };
-    enum class Strip { Player, Place };
+    using Strip = ::Strip;
 
     EditSession(const ClientSettings& settings, const OwnPlayerState& player, ServerLink& link,
                 StatusSink& status, QObject* parent = nullptr);

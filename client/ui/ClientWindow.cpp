@@ -12,6 +12,7 @@
 #include "ExtraPage.h"
 #include "Fonts.h"
 #include "GamePage.h"
+#include "GameScene.h"
 #include "IndexPage.h"
 #include "ObjectStrip.h"
 #include "OnlineListPage.h"
@@ -20,6 +21,7 @@
 #include "PlayerPage.h"
 #include "ReaderButtons.h"
 #include "ReaderPage.h"
+#include "ScriptScene.h"
 #include "SettingEdit.h"
 #include "SettingsPage.h"
 #include "SettingsSidePage.h"
@@ -85,6 +87,7 @@ ClientWindow::ClientWindow(ClientCore& core, QWidget* parent) : QWidget(parent),
     buildPages();
     buildStrips();
     bindCore();
+    bindScene();
 
     // 2. The focus reports follow the application's activation.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &ClientWindow::followApplicationState);
@@ -208,6 +211,13 @@ void ClientWindow::bindCore()
     EditSession& editing = core_.editSession();
     connect(&editing, &EditSession::editorOpened, this, [this] { Abook1->setCurrentIndex(ExtraPageIndex); });
     connect(&editing, &EditSession::editorLeft, this, [this] { Abook1->setCurrentIndex(GamePageIndex); });
+}
+
+void ClientWindow::bindScene()
+{
+    gameScene = new GameScene(*this);
+    objectStrip->bind(*this);
+    scriptScene = new ScriptScene(*this);
 }
 
 void ClientWindow::showEvent(QShowEvent* event)

@@ -14,6 +14,7 @@ class ConnectionStrip;
 class EditKeySounds;
 class ExtraPage;
 class GamePage;
+class GameScene;
 class IndexPage;
 class OnlineListPage;
 class PhotoPage;
@@ -23,6 +24,7 @@ class QStackedWidget;
 class ReaderButtons;
 class ReaderPage;
 class SettingsPage;
+class ScriptScene;
 class SettingsSidePage;
 class SpriteButton;
 class StatusStrip;
@@ -114,6 +116,11 @@ public:
     // The chat view Memo2 on the game page.
     ChatView* chatView = nullptr;
 
+    // The scene's handlers on the game page.
+    GameScene* gameScene = nullptr;
+    // What the scripts draw and write.
+    ScriptScene* scriptScene = nullptr;
+
 signals:
     // The application is told to terminate: the message loop ends.
     void terminateRequested();
@@ -128,6 +135,7 @@ private:
     void buildPages();
     void buildStrips();
     void bindCore();
+    void bindScene();
     void applySkinColour();
     void followApplicationState(Qt::ApplicationState state);
 

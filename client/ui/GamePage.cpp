@@ -1,25 +1,22 @@
 #include "GamePage.h"
 
 #include "Fonts.h"
+#include "ObjectStrips.h"
+#include "SceneCanvas.h"
 
-#include <QLabel>
 #include <QTextEdit>
 
 GamePage::GamePage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Jogo"));
 
-    Tela = new QLabel(this);
-    Tela->setObjectName(QStringLiteral("Tela"));
-    Tela->setGeometry(0, 0, 502, 237);
-    QImage blank(Tela->size(), QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    Tela->setPixmap(QPixmap::fromImage(blank));
+    Tela = new SceneCanvas(this);
+    Tela->move(0, 0);
 
     // Only catches the mouse over the place's objects: 40 pixels wide per object lying here.
     ObjPos = new QWidget(this);
     ObjPos->setObjectName(QStringLiteral("ObjPos"));
-    ObjPos->setGeometry(3, 196, 0, 40);
+    ObjPos->setGeometry(QRect(ObjectStrips::PlaceStripAt, QSize(0, ObjectTable::SlotWidth)));
 
     Memo2 = new QTextEdit(this);
     Memo2->setObjectName(QStringLiteral("Memo2"));

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-class QLabel;
 class QTextEdit;
+class SceneCanvas;
 
 // Abook's page 1, "Jogo": the scene Tela (502 x 237) at the top, the place strip's overlay ObjPos
 // over it, and the chat view Memo2 under the scene (SceneLayout) or over the whole page
@@ -20,7 +20,7 @@ public:
     void setScrollLock(bool locked) { scrollLock_ = locked; }
     bool scrollLock() const { return scrollLock_; }
 
-    QLabel* Tela = nullptr;
+    SceneCanvas* Tela = nullptr;
     QWidget* ObjPos = nullptr;
     QTextEdit* Memo2 = nullptr;
 

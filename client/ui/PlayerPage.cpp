@@ -219,13 +219,18 @@ void PlayerPage::showPortrait()
 
 bool PlayerPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (int n = 0; n < PermissionMask::Length; ++n) {
-            if (watched == Prm[static_cast<size_t>(n)]) {
-                parts_.guard.run([this, n] { parts_.details.Prm9Click(n); });
-                break;
-            }
-        }
+    // A permission label acts on its click: the left button released over it. A right button, or
+    // a press that leaves the label before its release, grants and withdraws nothing.
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    for (int n = 0; n < PermissionMask::Length; ++n) {
+        const QLabel* label = Prm[static_cast<size_t>(n)];
+        if (watched != label)
+            continue;
+        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
+            parts_.guard.run([this, n] { parts_.details.Prm9Click(n); });
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -98,6 +98,18 @@ TEST_F(Chat, EveryServerLineFocusesTheInputLineButTheScriptsLineDoesNot)
     EXPECT_EQ(shown().mid(shown().size() - 2), (QStringList{"000000 bu 3,10|Narrador:", "000000 -- 10,0|olá"}));
 }
 
+TEST_F(Chat, AnObjectsDescriptionIsEmphasisedThenTheStyleIsPlainAgain)
+{
+    countSignals();
+    core->chatLog().AddEmphasisedLine(ChatColours::Maroon, "Uma chave: de ferro");
+    receive("u/#msg::> Ana chegou.");
+    core->chatLog().AddChatLine(ChatColours::Black, "sem nome");
+    EXPECT_EQ(shown(), (QStringList{"000000 -- 3,10|", "800000 bu 3,10|Uma chave: de ferro", "800000 -- 3,10|",
+                                    "004040 b- 3,10|> Ana chegou.", "004040 b- 3,10|",
+                                    "000000 b- 3,10|sem nome"}));
+    EXPECT_EQ(focused, 1);
+}
+
 TEST_F(Chat, RulesOfOneLineAreRefusedButKeptInRegras)
 {
     receive("u/#rgs:1");

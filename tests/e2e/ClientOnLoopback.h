@@ -10,11 +10,14 @@
 #include "ExtraPage.h"
 #include "GamePage.h"
 #include "OnlineListPage.h"
+#include "SceneCanvas.h"
 #include "SpriteButton.h"
+#include "WhoStrip.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -73,6 +76,34 @@ struct ClientOnLoopback : CoreOnLoopback {
     bool waitForStatus(const QString& text) const
     {
         return QTest::qWaitFor([&] { return shown.contains(text); }, 5000);
+    }
+
+    // The mouse onto the scene's point, and a click there.
+    void clickScene(QPoint at, Qt::KeyboardModifiers modifiers = {})
+    {
+        moveMouse(window.gamePage->Tela, at);
+        QTest::mouseClick(window.gamePage->Tela, Qt::LeftButton, modifiers, at);
+    }
+    // A move straight to the widget: one through the window system goes to the window under the
+    // pointer, and the players' windows lie over each other.
+    static void moveMouse(QWidget* widget, QPoint at, Qt::MouseButtons held = Qt::NoButton)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, held, {});
+        QCoreApplication::sendEvent(widget, &move);
+    }
+    bool waitForScene(const QImage& drawn) const
+    {
+        return QTest::qWaitFor([&] { return window.gamePage->Tela->canvas() == drawn; }, 5000);
+    }
+    // The object in the place strip's first slot dragged onto the who-is-here strip: taken.
+    void takeFromPlace()
+    {
+        QWidget* objPos = window.gamePage->ObjPos;
+        moveMouse(objPos, QPoint(20, 20));
+        QTest::mousePress(objPos, Qt::LeftButton, {}, QPoint(20, 20));
+        const QPoint toWho = window.whoStrip->Imgf->geometry().center() - objPos->mapTo(&window, QPoint());
+        moveMouse(objPos, toWho, Qt::LeftButton);
+        QTest::mouseRelease(objPos, Qt::LeftButton, {}, toWho);
     }
 
     // The window as the player sees it, into the build's screenshot folder.

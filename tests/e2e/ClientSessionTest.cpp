@@ -1,6 +1,8 @@
-// The client over real UDP on loopback: its window against the built server program, and the
-// built client program stopped by a signal.
-#include "ClientFakes.h"
+// The client over real UDP on loopback: its window against the built server program (the demo
+// game's positions on its scene among them), and the built client program stopped by a signal.
+#include "ClientOnLoopback.h"
+#include "DemoServer.h"
+#include "DemoWeb.h"
 
 #include "ChatStrip.h"
 #include "CodePage.h"
@@ -9,6 +11,7 @@
 #include "ConnectionStrip.h"
 #include "ExtraPage.h"
 #include "FakeSecretStore.h"
+#include "GamePage.h"
 #include "LineFile.h"
 #include "PictureButton.h"
 #include "PlayerPage.h"
@@ -17,9 +20,15 @@
 #include "QtHttpFetcher.h"
 #include "QtUdpEndpoint.h"
 #include "RegistryRow.h"
+#include "SceneCanvas.h"
+#include "ScenePictures.h"
 #include "ServerProcess.h"
 #include "SpriteButton.h"
+#include "TestHttpServer.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,46 +40,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// The window over a core whose game socket is bound to the client port of its own loopback address.
-struct ClientOnLoopback {
-    QTemporaryDir dir;
-    QString programDir = dir.path() + QStringLiteral("/");
-    QtUdpEndpoint udp;
-    QtHttpFetcher fetcher;
-    FakeSecretStore secrets;
-    FakeSoundBank sounds;
-    FakeWavPlayer wav;
-    ClientCore core;
-    ClientWindow window{core};
-
-    explicit ClientOnLoopback(const QString& address)
-        : core(programDir, Deployment{"127.0.0.1:1", ".talewyn.test", "diretorio.talewyn.test", "localhost"},
-               ClientPlatform{udp,
-                              [this, address](QString* error) {
-                                  return udp.bind(Ports::ClientPort, error, QHostAddress(address));
-                              },
-                              fetcher, secrets, sounds, wav})
-    {
-        window.show();
-        // The window system's activation (a focus report while connected) comes before any send.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        window.FormActivate();
-    }
-
-    void press(QWidget* button)
-    {
-        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
-    }
-    bool lampShows(const QLabel* face) const
-    {
-        return window.connectionStrip->Luz1->pixmap().toImage() == face->pixmap().toImage();
-    }
-};
-
-}  // namespace
 
 TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
 {
@@ -87,7 +56,17 @@ TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
     ASSERT_TRUE(bia.bound());
     bia.exchange("u/#Bia|pw|slc:");
 
+    // The web host of the game's pictures: the entry shows the hall's background.
+    TestHttpServer web;
+    QImage hall(502, 237, QImage::Format_RGB32);
+    hall.fill(QColor(0, 0, 200));
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(hall.save(&jpeg, "JPG"));
+    web.route("/farol/hall.jpg", {200, jpeg.data()});
+
     ClientOnLoopback ana(QStringLiteral("127.0.0.2"));
+    ana.core.settings().Url = web.base();
     ana.core.settings().Server = "127.0.0.1";
     ana.core.settings().Nick = "João";  // Windows-1252 on the wire: the server lists the same nick
     ana.core.settings().Senha = "pw";
@@ -103,6 +82,10 @@ TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
     EXPECT_TRUE(ana.lampShows(ana.window.extraPage->L2));
     EXPECT_EQ(ana.window.Abook->currentIndex(), 1);
     EXPECT_EQ(ana.core.player().place, "hall");
+    const SceneCanvas& tela = *ana.window.gamePage->Tela;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tela.canvas().pixelColor(250, 100).red() < 50; }, 5000));
+    EXPECT_EQ(ana.core.scene().ShownPosition(), "hall");
+    // The download of the background follows the entry's text on the status line.
     EXPECT_TRUE(shown.contains("Conectado ao jogo farol")) << shown.join(" / ").toStdString();
     EXPECT_EQ(bia.drain().filter("lst").last(), "u/#lst:0!Bia|0!João|...");
 
@@ -166,6 +149,55 @@ TEST(ClientSession, AMastersAlterationAndAnEditedActionReachTheServersFiles)
         [&] { return server.readFile(server.programDir + "porta.txt") == edited; }, 5000));
     EXPECT_EQ(server.readFile(server.programDir + "hall.txt"), QStringList({"hall.jpg", "", "", "5"}));
     EXPECT_EQ(server.readFile(server.programDir + "torre.txt"), QStringList({"torre.jpg", "", "", "5"}));
+}
+
+TEST(ClientSession, PositionsOfTheDemoShowWithTheirObjectsAndAnEditedLinkPicture)
+{
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.250"})) << "the fixed ports stay taken";
+    ServerProcess server;
+    DemoServer::layOut(server, {{"mestre", "pw"}});
+    ASSERT_TRUE(server.start(QStringLiteral(TALEWYNHOST_PATH))) << server.output.toStdString();
+
+    DemoWeb web;
+    ClientOnLoopback mestre(QStringLiteral("127.0.0.2"));
+    ASSERT_TRUE(web.serve(mestre, "mestre", "pw"));
+    mestre.press(mestre.window.connectionStrip->Bs2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mestre.core.player().connected; }, 5000));
+    const SceneCanvas* const tela = mestre.window.gamePage->Tela;
+    const QImage hall = DemoWeb::scene("hall.jpg", {DemoWeb::Chart});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tela->canvas() == hall; }, 5000));
+    EXPECT_EQ(mestre.core.scene().ShownPosition(), "hall");
+    const QString folder = QStringLiteral(TALEWYN_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(mestre.window.screenshot().save(folder + "/client-demo-hall.png"));
+
+    // Out to the garden, where the key lies.
+    QTest::mouseMove(mestre.window.gamePage->Tela, QPoint(250, 100));
+    QTest::mouseClick(mestre.window.gamePage->Tela, Qt::LeftButton, {}, QPoint(250, 100));
+    const QImage garden = DemoWeb::scene("jardim.jpg", {{"chave.bmp", {3, 196}}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tela->canvas() == garden; }, 5000));
+    EXPECT_EQ(mestre.core.scene().ShownPosition(), "jardim");
+    EXPECT_EQ(mestre.core.strips().PlaceObjectTable().record(1).name(), "chave");
+    EXPECT_TRUE(mestre.window.screenshot().save(folder + "/client-demo-jardim.png"));
+
+    // Back in the hall, the master gives the bell a picture: Ctrl+click on a position link opens
+    // the hall in the code editor, and its save shows the picture at once and reaches the file.
+    QTest::mouseMove(mestre.window.gamePage->Tela, QPoint(50, 150));
+    QTest::mouseClick(mestre.window.gamePage->Tela, Qt::LeftButton, {}, QPoint(50, 150));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tela->canvas() == hall; }, 5000));
+    QTest::mouseMove(mestre.window.gamePage->Tela, QPoint(100, 150));
+    QTest::mouseClick(mestre.window.gamePage->Tela, Qt::LeftButton, Qt::ControlModifier, QPoint(100, 150));
+    CodePage* editor = mestre.window.codePage;
+    ASSERT_EQ(mestre.window.Abook1->currentIndex(), 4);
+    QString text = editor->Memo3->toPlainText();
+    text.replace("462 010 496 072 3 1 sino *", "462 010 496 072 3 1 sino luz.bmp");
+    editor->Memo3->setPlainText(text);
+    mestre.press(editor->Bx7);
+    const QImage lit = DemoWeb::scene("hall.jpg", {DemoWeb::Chart, {"luz.bmp", {462, 10}}});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tela->canvas() == lit; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return server.readFile(server.programDir + "hall.txt").value(7).contains("luz.bmp"); }, 5000));
+    EXPECT_TRUE(mestre.window.screenshot().save(folder + "/client-demo-hall-edited.png"));
 }
 
 TEST(ClientProgram, StoppedByASignalItWritesItsFiles)

@@ -2,11 +2,16 @@
 // address, against the built server: what one does, the other sees, and the server keeps.
 #include "ClientOnLoopback.h"
 #include "DemoServer.h"
+#include "DemoWeb.h"
 
+#include "CodePage.h"
+#include "GameRegisters.h"
 #include "PictureButton.h"
+#include "PlaceScene.h"
 #include "PlayerPage.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +55,6 @@ TEST(TwoPlayers, ChatAPrivateMessageMailToAnOfflinePlayerAndASuspensionThatRefus
         << mestre.chat().toStdString();
     EXPECT_TRUE(marinheira.window.chatStrip->Memo1->toPlainText().isEmpty());
     EXPECT_FALSE(marinheira.chat().contains("Mensagem pvt"));
-    mestre.shoot("e2e-chat");
 
     // 4. He picks her; she leaves; his mail waits in her mailbox on the server.
     ASSERT_TRUE(mestre.pick("marinheira"));
@@ -99,4 +103,76 @@ TEST(TwoPlayers, ChatAPrivateMessageMailToAnOfflinePlayerAndASuspensionThatRefus
     EXPECT_EQ(row[5], "hall");
     EXPECT_EQ(row[6], "?");  // suspended
     EXPECT_EQ(DemoServer::row(server, "mestre").value(3), Master);
+}
+
+TEST(TwoPlayers, WalkTakeTheKeyOpenTheDoorAndAnActionEditedInPlay)
+{
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({Master, Sailor, "127.0.0.250"})) << "the fixed ports stay taken";
+    ServerProcess server;
+    DemoServer::layOut(server, {{"mestre", "farol"}, {"marinheira", "vela"}}, {{"marinheira", "hall"}});
+    ASSERT_TRUE(server.start(QStringLiteral(TALEWYNHOST_PATH))) << server.output.toStdString();
+    DemoWeb web;
+
+    // 1. Both enter the hall; its entry action counts each visit in register 1, and each client's
+    //    count reaches the other.
+    ClientOnLoopback mestre(Master);
+    ASSERT_TRUE(web.serve(mestre, "mestre", "farol"));
+    ASSERT_TRUE(mestre.connect());
+    const QImage hall = DemoWeb::scene("hall.jpg", {DemoWeb::Chart});
+    ASSERT_TRUE(mestre.waitForScene(hall));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mestre.core.registers().value(1) == 1; }, 5000));
+    ClientOnLoopback marinheira(Sailor);
+    ASSERT_TRUE(web.serve(marinheira, "marinheira", "vela"));
+    ASSERT_TRUE(marinheira.connect());
+    ASSERT_TRUE(marinheira.waitForScene(hall));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mestre.core.registers().value(1) == 2; }, 5000));
+    EXPECT_EQ(marinheira.core.registers().value(1), 2);
+
+    // 2. He rings the bell: its broadcast line reaches everyone in the hall.
+    mestre.clickScene(QPoint(480, 40));
+    EXPECT_TRUE(marinheira.waitForChat("Sino:\nDlim, dlom! Alguém tocou o sino do salão.")) << marinheira.chat().toStdString();
+    EXPECT_TRUE(mestre.waitForChat("Sino:\nDlim, dlom!"));
+    mestre.shoot("e2e-hall");
+
+    // 3. With the right to edit the game, his Ctrl+click on the bell opens its action in the code
+    //    editor; he changes the bell's line and saves it to the server.
+    mestre.clickScene(QPoint(480, 40), Qt::ControlModifier);
+    CodePage* editor = mestre.window.codePage;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->Memo3->toPlainText().contains("Dlim, dlom!"); }, 5000));
+    editor->Memo3->setPlainText(editor->Memo3->toPlainText().replace("Dlim, dlom!", "Blém, blém!"));
+    mestre.press(editor->Bx7);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return server.readFile(server.programDir + "sino.txt").join(u'\n').contains("Blém, blém!"); }, 5000));
+    // She rings it next, and her client runs the new text.
+    marinheira.clickScene(QPoint(480, 40));
+    EXPECT_TRUE(mestre.waitForChat("Sino:\nBlém, blém! Alguém tocou o sino do salão.")) << mestre.chat().toStdString();
+    EXPECT_TRUE(marinheira.waitForChat("Sino:\nBlém, blém!"));
+
+    // 4. The tower's door is locked for her.
+    marinheira.clickScene(QPoint(400, 150));
+    EXPECT_TRUE(marinheira.waitForChat("Porta:\nTrancada.")) << marinheira.chat().toStdString();
+
+    // 5. Through the garden's door: the key lies in the garden's strip; she drags it onto the
+    //    who-is-here strip and carries it.
+    marinheira.clickScene(QPoint(250, 100));
+    ASSERT_TRUE(marinheira.waitForScene(DemoWeb::scene("jardim.jpg", {{"chave.bmp", {3, 196}}})));
+    EXPECT_EQ(marinheira.core.scene().ShownPosition(), "jardim");
+    marinheira.takeFromPlace();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return marinheira.core.player().objects == "chave:"; }, 5000));
+    EXPECT_EQ(server.readFile(server.programDir + "jardim.txt").value(1), "");
+    // 6. Back in the hall (the third visit), the key opens the door: the tower's scene.
+    marinheira.clickScene(QPoint(50, 150));
+    ASSERT_TRUE(marinheira.waitForScene(hall));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mestre.core.registers().value(1) == 3; }, 5000));
+    marinheira.clickScene(QPoint(400, 150));
+    EXPECT_TRUE(marinheira.waitForChat("Porta:\nA chave gira e a porta range ao abrir."));
+    ASSERT_TRUE(marinheira.waitForScene(DemoWeb::scene("torre.jpg")));
+    EXPECT_EQ(marinheira.core.scene().ShownPosition(), "torre");
+    marinheira.shoot("e2e-torre");
+
+    // The server keeps it: she stands in the tower with the key.
+    ASSERT_TRUE(server.stop());
+    const QStringList row = DemoServer::row(server, "marinheira");
+    EXPECT_EQ(row.value(5), "torre");
+    EXPECT_EQ(row.value(7), "chave:");
 }

@@ -4,6 +4,7 @@
 #include "GameFiles.h"
 #include "ScriptContext.h"
 #include "ScriptEffects.h"
+#include "SceneView.h"
 #include "ScriptLine.h"
 
 #include <QStringList>
@@ -23,12 +24,6 @@ const QStringList ItalicWords = {QStringLiteral("italic"), QStringLiteral("i"), 
     throw EventError(QStringLiteral("Erro no arquivo de imagem: ") + name);
 }
 
-// DrawTransparent takes 16-bit coordinates: the low 16 bits, read as signed.
-qint16 cut16(qint32 value)
-{
-    return qint16(quint16(quint32(value) & 0xFFFF));
-}
-
 }  // namespace
 
 void shape(ScriptContext& context, const ScriptLine& line)
@@ -44,8 +39,8 @@ void shape(ScriptContext& context, const ScriptLine& line)
             undecodable(name);
     }
     if (name.contains(QLatin1StringView(".bmp"))) {
-        const qint16 x = cut16(line.a2().numberOr(0));
-        const qint16 y = cut16(line.a3().numberOr(0));
+        const qint16 x = cutTo16(line.a2().numberOr(0));
+        const qint16 y = cutTo16(line.a3().numberOr(0));
         if (!context.world.effects.DrawTransparent(path, x, y))
             undecodable(name);
     }

@@ -173,8 +173,28 @@ TEST_F(PlayerWindow, ThePageShowsAnInfWithItsMarksAndPhotoAndTheEditsAreItsField
     EXPECT_NE(cell(1), mark);
     EXPECT_EQ(cell(1).pixelColor(3, 3), marks.pixelColor(1, 1));
 
-    // The main master toggles a mark by its label.
-    QTest::mousePress(page()->Prm[0], Qt::LeftButton, {}, QPoint(5, 5));
+    // The main master toggles a mark by a click on its label: the left button pressed and released
+    // over it. A right click, or a press that leaves the label before its release, changes nothing.
+    struct Click {
+        const char* what;
+        Qt::MouseButton button;
+        QPoint release;
+        const char* mask;
+    };
+    const Click clicks[] = {
+        {"left click", Qt::LeftButton, {5, 5}, "**---*----"},
+        {"right click", Qt::RightButton, {5, 5}, "**---*----"},
+        {"released beside the label", Qt::LeftButton, {-20, 5}, "**---*----"},
+        {"left click again", Qt::LeftButton, {5, 5}, "-*---*----"},
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.what);
+        QTest::mousePress(page()->Prm[0], c.button, {}, QPoint(5, 5));
+        QTest::mouseRelease(page()->Prm[0], c.button, {}, c.release);
+        EXPECT_EQ(core->playerDetails().ViewedMask(), QString::fromLatin1(c.mask));
+    }
+    EXPECT_NE(page()->Img10->pixmap().toImage().copy(1, 1, 7, 7), mark);
+    press(page()->Prm[0]);
     EXPECT_EQ(page()->Img10->pixmap().toImage().copy(1, 1, 7, 7), mark);
     EXPECT_EQ(core->playerDetails().ViewedMask(), "**---*----");
 

@@ -1,0 +1,232 @@
+#include "PlaceScene.h"
+
+#include "EditSession.h"
+#include "GameFiles.h"
+#include "IntegerText.h"
+#include "LineFile.h"
+#include "MessageCode.h"
+#include "ObjectStrips.h"
+#include "OwnPlayerState.h"
+#include "PermissionMask.h"
+#include "SceneView.h"
+#include "ServerLink.h"
+#include "StatusSink.h"
+#include "TextHolder.h"
+
+namespace {
+
+constexpr int ErrorSound = 5;
+
+// A field of a link line as a number; a field that is none gives nothing, and no error box.
+std::optional<qint32> number(const QString& field)
+{
+    return IntegerText::readDecimal(field);
+}
+
+}  // namespace
+
+PlaceScene::PlaceScene(Parts parts) : parts_(parts) {}
+
+void PlaceScene::attach(SceneView* view)
+{
+    view_ = view;
+}
+
+void PlaceScene::handlePos(const QString& payload)
+{
+    parts_.jobs.ask([this, payload] { showPosition(payload, false); });
+}
+
+void PlaceScene::handleMov(const QString& payload)
+{
+    parts_.jobs.ask([this, payload] { showPosition(payload, true); });
+}
+
+void PlaceScene::handleTla(const QString& payload)
+{
+    parts_.jobs.ask([this, payload] {
+        parts_.Regras.setText(payload);
+        LoadScreen(payload);
+    });
+}
+
+void PlaceScene::showSavedPosition(const QString& text)
+{
+    parts_.jobs.ask([this, text] {
+        posic_ = PositionFile(LineFile::splitLines(text));
+        const PositionFile position = posic_;
+        LoadPosition(position);
+    });
+}
+
+QString PlaceScene::playerSlotObject(int slot) const
+{
+    const ObjectTable& objects = parts_.strips.PlayerObjectTable();
+    return objects.filled(slot) ? objects.record(slot).name() : QString();
+}
+
+void PlaceScene::freePlayerSlot(int slot)
+{
+    parts_.strips.PlayerObjectTable().free(slot);
+}
+
+void PlaceScene::showPosition(const QString& text, bool isMov)
+{
+    posic_ = PositionFile(LineFile::splitLines(text));
+    // The name of what is shown: the place asked for, when exactly one was; the own place after
+    // a "ddj" (the entry, a drop or a take); otherwise unknown, and the position cannot be edited.
+    if (isMov) {
+        shownPosition_ = movesAsked_ == 1 ? lastMoveAsked_ : QString();
+        movesAsked_ = 0;
+        ddjSinceMov_ = false;
+    } else if (ddjSinceMov_) {
+        shownPosition_ = parts_.player.place;
+    }
+    const PositionFile position = posic_;
+    LoadPosition(position);
+    // Also when the position was refused: the server has moved the player there.
+    if (!position.initialAction().isEmpty())
+        send(MessageCode::Exa + u':' + position.initialAction());
+}
+
+void PlaceScene::LoadPosition(const PositionFile& position)
+{
+    if (!position.isComplete()) {
+        parts_.status.ShowStatus(ErrorSound, QStringLiteral("Erro no arquivo de posição"));
+        return;
+    }
+    drawBackground(position.picture());
+    LoadLinks(position);
+    refreshPlaceObjects(position);
+}
+
+void PlaceScene::LoadScreen(const QString& screenText)
+{
+    const QStringList lines = LineFile::splitLines(screenText);
+    if (lines.isEmpty()) {
+        parts_.status.ShowStatus(ErrorSound, QStringLiteral("Erro no arquivo de tela"));
+        return;
+    }
+    const PositionFile position = posic_;
+    drawBackground(lines.first());
+    LoadLinks(position);
+}
+
+void PlaceScene::drawBackground(const QString& picture)
+{
+    GameFiles& files = parts_.files;
+    const QString folder = files.gameFileCache();
+    if (!files.EnsureGameFile(folder, picture)) {
+        parts_.status.ShowStatus(ErrorSound, QStringLiteral("Erro no arquivo de imagem"));
+        return;
+    }
+    // A background that does not decode leaves the previous one, without a word.
+    if (view_)
+        view_->drawJpeg(folder + picture, 0, 0);
+}
+
+void PlaceScene::LoadLinks(const PositionFile& position)
+{
+    links_.load(position);
+    for (int row = 0; row < links_.count(); ++row)
+        drawLinkPicture(links_.row(row));
+}
+
+void PlaceScene::drawLinkPicture(const LinkLine::ClientFields& fields)
+{
+    using namespace LinkLine;
+    const QString& picture = fields[Picture];
+    if (picture.isEmpty() || picture == NoPicture)
+        return;
+    const std::optional<qint32> left = number(fields[Left]);
+    const std::optional<qint32> top = number(fields[Top]);
+    if (!left || !top)
+        return;
+    GameFiles& files = parts_.files;
+    const QString folder = files.gameFileCache();
+    if (!files.EnsureGameFile(folder, picture) || !view_)
+        return;
+    // Both tests, one after the other; a picture that does not decode is not drawn.
+    if (picture.contains(QLatin1StringView(".jpg")))
+        view_->drawJpeg(folder + picture, *left, *top);
+    if (picture.contains(QLatin1StringView(".bmp")))
+        view_->DrawTransparent(folder + picture, cutTo16(*left), cutTo16(*top));
+}
+
+void PlaceScene::RefreshPlaceObjects()
+{
+    const PositionFile position = posic_;
+    refreshPlaceObjects(position);
+}
+
+void PlaceScene::refreshPlaceObjects(const PositionFile& position)
+{
+    parts_.strips.ClearPlaceObjects();
+    parts_.strips.StripMode = 0;
+    if (!position.objects().isEmpty())
+        send(MessageCode::Obp + u':' + position.objects());
+}
+
+SceneHover PlaceScene::TelaMouseMove(int x, int y)
+{
+    using namespace LinkLine;
+    hotLink_.cursorCode = 0;
+    hotLink_.kind = 0;
+    SceneHover hover;
+    if (links_.count() == 0)
+        return hover;
+    const int hit = links_.hitTest(x, y);
+    if (hit >= 0) {
+        const ClientFields& fields = links_.row(hit);
+        // A code or kind that is no number: the cursor stays, the area does nothing.
+        hotLink_.cursorCode = number(fields[CursorCode]).value_or(-1);
+        hotLink_.kind = number(fields[LinkType]).value_or(0);
+        hotLink_.target = fields[Target];
+        hover.hint = fields[Hint];
+    }
+    hover.keepCursor = false;
+    hover.cursorCode = hotLink_.cursorCode;
+    return hover;
+}
+
+void PlaceScene::TelaMouseDown(bool ctrl)
+{
+    if (view_)
+        view_->showOnlineList();
+    const HotLink link = hotLink_;
+    if (link.kind == 0) {
+        RefreshPlaceObjects();
+        return;
+    }
+    if (ctrl && PermissionMask(parts_.player.permissions).grants(PermissionMask::PermEditGame)) {
+        // The editor holds the position shown, so it saves under that position's own name.
+        if (link.kind == EditSession::Action)
+            parts_.editing.requestAction(link.target);
+        else if (link.kind == EditSession::Position)
+            parts_.editing.openPosition(shownPosition_, EditSession::wireText(posic_.lines().join(u'\n')));
+        return;
+    }
+    if (link.kind == EditSession::Action)
+        send(MessageCode::Exa + u':' + link.target);
+    else if (link.kind == EditSession::Position)
+        RequestMove(link.target);
+}
+
+void PlaceScene::returnToGame()
+{
+    send(MessageCode::FcPlus);
+    RefreshPlaceObjects();
+}
+
+void PlaceScene::RequestMove(const QString& place)
+{
+    if (parts_.link.SendToServer(MessageCode::Mov + u':' + place)) {
+        ++movesAsked_;
+        lastMoveAsked_ = place;
+    }
+}
+
+void PlaceScene::send(const QString& message)
+{
+    parts_.link.SendToServer(message);
+}

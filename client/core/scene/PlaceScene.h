@@ -1,0 +1,102 @@
+#pragma once
+
+#include "EditScene.h"
+#include "HotLink.h"
+#include "LinkTable.h"
+#include "PlaceMover.h"
+#include "PositionFile.h"
+#include "SceneJobs.h"
+
+#include <QString>
+
+class EditSession;
+class GameFiles;
+class ObjectStrips;
+class SceneView;
+class ServerLink;
+class StatusSink;
+class TextHolder;
+struct OwnPlayerState;
+
+// What the mouse over the scene shows: the cursor of the hot area under it (unless kept as it
+// is) and its hint, the tool tip.
+struct SceneHover {
+    bool keepCursor = true;
+    int cursorCode = 0;
+    QString hint;
+};
+
+// The scene: the position shown (Posic) with its background, its hot areas and their pictures,
+// the screens that replace its background, the mouse over it and its clicks, and every "mov:"
+// the client sends. Positions and screens are shown as SceneJobs, one at a time. A Ctrl+click
+// opens the element in the code editor's EditSession, and a save there shows itself here.
+class PlaceScene : public PlaceMover, public EditScene {
+public:
+    struct Parts {
+        ServerLink& link;
+        StatusSink& status;
+        GameFiles& files;
+        const OwnPlayerState& player;
+        ObjectStrips& strips;
+        EditSession& editing;
+        TextHolder& Regras;  // the last rules, screen, object or player-list text
+        SceneJobs& jobs;
+    };
+
+    explicit PlaceScene(Parts parts);
+
+    // Drawing and the editor go to this window from now on; nullptr: to nobody.
+    void attach(SceneView* view);
+
+    // "pos" and "mov": the position is shown, then its initial action asked for with "exa:".
+    void handlePos(const QString& payload);
+    void handleMov(const QString& payload);
+    // "tla": a new background under the position's hot areas.
+    void handleTla(const QString& payload);
+    // A position just saved from the editor, shown at once (no "exa:").
+    void showSavedPosition(const QString& text) override;
+    // The player strip's slot as the editor's save sees it.
+    QString playerSlotObject(int slot) const override;
+    void freePlayerSlot(int slot) override;
+    // A "ddj" arrived: the next "pos" shows the own player's place.
+    void ddjReceived() { ddjSinceMov_ = true; }
+
+    // The one way "mov:" leaves the client; the scene counts the places asked for.
+    void RequestMove(const QString& place) override;
+
+    // The place strip emptied and, when the position has objects, "obp:" for them.
+    void RefreshPlaceObjects() override;
+
+    // The hit test of a mouse move over Tela, in its pixels.
+    SceneHover TelaMouseMove(int x, int y);
+    // A press of any button on Tela: acts on the hot area of the last move.
+    void TelaMouseDown(bool ctrl);
+    // Bt2 from another page: the game page again, "fc+", the objects lying here asked for.
+    void returnToGame();
+
+    const PositionFile& Posic() const { return posic_; }
+    const LinkTable& links() const { return links_; }
+    const HotLink& hotLink() const { return hotLink_; }
+    // The name of the position shown, as far as the client knows it; empty when it does not.
+    const QString& ShownPosition() const { return shownPosition_; }
+
+private:
+    void showPosition(const QString& text, bool isMov);
+    void LoadPosition(const PositionFile& position);
+    void LoadScreen(const QString& screenText);
+    void LoadLinks(const PositionFile& position);
+    void drawBackground(const QString& picture);
+    void drawLinkPicture(const LinkLine::ClientFields& fields);
+    void refreshPlaceObjects(const PositionFile& position);
+    void send(const QString& message);
+
+    Parts parts_;
+    SceneView* view_ = nullptr;
+    PositionFile posic_{QStringList{QStringLiteral("Posic")}};
+    LinkTable links_;
+    HotLink hotLink_;
+    QString shownPosition_;
+    int movesAsked_ = 0;  // "mov:" sent since the last "mov" was shown
+    QString lastMoveAsked_;
+    bool ddjSinceMov_ = false;
+};

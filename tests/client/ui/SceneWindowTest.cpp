@@ -1,0 +1,262 @@
+// The scene and the object strips in the window offscreen: the see-through drawing, the mouse over
+// Tela, a drag from each strip, a double click, and pictures of demo positions into the build
+// folder, to be looked at.
+#include "ClientWindowFixture.h"
+
+#include "CodePage.h"
+#include "GamePage.h"
+#include "GameScene.h"
+#include "ObjectStrip.h"
+#include "SceneCanvas.h"
+#include "ScenePictures.h"
+#include "ViewButtons.h"
+#include "WhoStrip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTextEdit>
+
+namespace {
+
+QImage filled(int width, int height, QRgb colour)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(QColor::fromRgb(colour));
+    return picture;
+}
+
+QString lines(const QStringList& text)
+{
+    QString joined;
+    for (const QString& line : text)
+        joined += line + "\r\n";
+    return joined;
+}
+
+class SceneWindow : public ClientWindowFixture {
+public:
+    QString cache;
+
+    SceneWindow()
+    {
+        open();
+        connectable();
+        settings().Jogo = "farol";
+        cache = programDir + "farol/";
+        QDir().mkpath(cache);
+        enterGame();
+    }
+
+    // A bitmap of 40 x 40 in the cache: a frame of the key around a square of the colour.
+    void object(const QString& name, QRgb colour)
+    {
+        QImage picture = filled(40, 40, ScenePictures::ColourKey);
+        for (int y = 8; y < 32; ++y)
+            for (int x = 8; x < 32; ++x)
+                picture.setPixel(x, y, colour);
+        ASSERT_TRUE(picture.save(cache + name, "BMP"));
+    }
+
+    static QString record(const QString& name, const QString& action = QStringLiteral("ver"))
+    {
+        return lines({name + ".bmp", "Uma " + name, action, "0", "", "", "", "", "*ana", name});
+    }
+
+    QStringList sentSince(qsizetype count) const { return sentMessages().mid(count); }
+};
+
+}  // namespace
+
+TEST(DrawTransparent, LeavesKeyPixelsAndReplacesTheRestClipped)
+{
+    QImage picture(2, 2, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, 0xFFFF00FF);  // the key
+    picture.setPixel(1, 0, 0xFFFE00FF);  // next to it: drawn
+    picture.setPixel(0, 1, 0x00FF00FF);  // the key whatever its alpha
+    picture.setPixel(1, 1, 0x20123456);  // drawn opaque, unblended
+    struct Case {
+        qint16 x;
+        qint16 y;
+        std::vector<std::pair<QPoint, QRgb>> pixels;
+    };
+    const QList<Case> cases{
+        {1, 1, {{{1, 1}, 0xFFFFFFFF}, {{2, 1}, 0xFFFE00FF}, {{1, 2}, 0xFFFFFFFF}, {{2, 2}, 0xFF123456}}},
+        {-1, -1, {{{0, 0}, 0xFF123456}, {{1, 0}, 0xFFFFFFFF}}},
+        {3, 3, {{{3, 3}, 0xFFFFFFFF}}},
+        {-32768, 3, {{{0, 3}, 0xFFFFFFFF}}},
+    };
+    for (const Case& c : cases) {
+        QImage canvas = filled(4, 4, 0xFFFFFF);
+        ScenePictures::DrawTransparent(canvas, c.x, c.y, picture);
+        for (const auto& [at, colour] : c.pixels)
+            EXPECT_EQ(canvas.pixel(at), colour) << c.x << " " << at.x() << "," << at.y();
+    }
+}
+
+TEST(ScenePictures, ReadBitmapsAsBitmapsOnlyAndJpegsByTheDecoder)
+{
+    QTemporaryDir dir;
+    const QImage red = filled(3, 2, 0xFF0000);
+    ASSERT_TRUE(red.save(dir.filePath("a.bmp"), "BMP"));
+    ASSERT_TRUE(red.save(dir.filePath("a.jpg"), "JPG"));
+    ASSERT_TRUE(red.save(dir.filePath("png.bmp"), "PNG"));
+    EXPECT_EQ(ScenePictures::loadBitmap(dir.filePath("a.bmp")).size(), QSize(3, 2));
+    EXPECT_EQ(ScenePictures::loadBitmap(dir.filePath("a.bmp")).pixel(0, 0), 0xFFFF0000);
+    EXPECT_TRUE(ScenePictures::loadBitmap(dir.filePath("png.bmp")).isNull());  // no sniffing
+    EXPECT_TRUE(ScenePictures::loadBitmap(dir.filePath("a.jpg")).isNull());
+    EXPECT_EQ(ScenePictures::loadJpeg(dir.filePath("a.jpg")).size(), QSize(3, 2));
+    EXPECT_TRUE(ScenePictures::loadJpeg(dir.filePath("a.bmp")).isNull());
+}
+
+TEST_F(SceneWindow, TelaShowsThePositionAndItsHotAreasFollowTheMouse)
+{
+    ASSERT_TRUE(filled(502, 237, 0x0000C0).save(cache + "hall.jpg", "JPG"));
+    object("porta.bmp", 0x00FF00);
+    receive("u/#pos:" + lines({"hall.jpg", "", "", "5", "010 010 100 100 3 2 jardim porta.bmp Para o jardim"}));
+    SceneCanvas& tela = *window->gamePage->Tela;
+    EXPECT_GT(tela.canvas().pixelColor(200, 200).blue(), 150);  // the background
+    EXPECT_EQ(tela.canvas().pixel(30, 30), 0xFF00FF00u);          // the link's picture
+    EXPECT_GT(tela.canvas().pixelColor(12, 12).blue(), 150);      // its key: the background shows
+
+    QTest::mouseMove(&tela, QPoint(50, 50));
+    EXPECT_EQ(tela.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(tela.toolTip(), "Para o jardim ");
+    QTest::mouseMove(&tela, QPoint(300, 50));
+    EXPECT_EQ(tela.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(tela.toolTip(), "");
+
+    QTest::mouseMove(&tela, QPoint(50, 50));
+    const qsizetype before = sentMessages().size();
+    QTest::mouseClick(&tela, Qt::RightButton, {}, QPoint(50, 50));
+    EXPECT_EQ(sentSince(before), QStringList{"mov:jardim"});
+    EXPECT_EQ(window->Abook1->currentIndex(), 1);
+}
+
+TEST_F(SceneWindow, Bt2TogglesTheLayoutOnTheGamePageAndReturnsToItFromOthers)
+{
+    QTextEdit* memo = window->gamePage->Memo2;
+    press(window->viewButtons->Bt2);
+    EXPECT_EQ(memo->geometry(), GamePage::ChatLayout);
+    press(window->viewButtons->Bt2);
+    EXPECT_EQ(memo->geometry(), GamePage::SceneLayout);
+    window->showPages(ClientWindow::PlayerPageIndex);
+    const qsizetype before = sentMessages().size();
+    press(window->viewButtons->Bt2);
+    EXPECT_EQ(window->Abook->currentIndex(), 1);
+    EXPECT_EQ(window->Abook1->currentIndex(), 1);
+    EXPECT_EQ(sentSince(before), QStringList{"fc+"});
+}
+
+TEST_F(SceneWindow, AnObjectDraggedFromEachStripIsDroppedOrTaken)
+{
+    object("espada.bmp", 0xC00000);
+    object("chave.bmp", 0x00C0C0);
+    window->core().strips().Bx9Click("");
+    receive("u/#obj:" + record("espada"));
+    receive("u/#obp:" + record("chave"));
+    ObjectStrip& strips = *window->objectStrip;
+    EXPECT_EQ(strips.ObjsPicture.pixel(20, 20), 0xFFC00000u);
+    EXPECT_EQ(window->gamePage->Tela->canvas().pixel(3 + 20, 196 + 20), 0xFF00C0C0u);
+    EXPECT_EQ(window->gamePage->ObjPos->width(), 40);
+
+    // From the player strip to the scene: dropped into the place.
+    QLabel* objs = strips.Objs;
+    QTest::mouseMove(objs, QPoint(20, 20));
+    EXPECT_EQ(objs->cursor().shape(), Qt::DragMoveCursor);
+    qsizetype before = sentMessages().size();
+    QTest::mousePress(objs, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(strips.Panel1->pos(), QPoint(14 + 10, 324 + 10));
+    EXPECT_EQ(strips.Image3->pixmap().toImage().pixel(10, 10), 0xFFC00000u);  // halved
+    QTest::mouseMove(objs, QPoint(150, -150));
+    EXPECT_EQ(strips.Panel1->pos(), QPoint(14 + 140, 324 - 160));
+    QTest::mouseRelease(objs, Qt::LeftButton, {}, QPoint(150, -150));
+    EXPECT_EQ(sentSince(before), QStringList{"slt:espada"});
+    EXPECT_GE(strips.Panel1->y(), 1000);
+
+    // From the place strip to the who-is-here strip: taken.
+    QWidget* objPos = window->gamePage->ObjPos;
+    QTest::mouseMove(objPos, QPoint(20, 20));
+    before = sentMessages().size();
+    QTest::mousePress(objPos, Qt::LeftButton, {}, QPoint(20, 20));
+    const QPoint toWho = window->whoStrip->Imgf->geometry().center() - objPos->mapTo(window.get(), QPoint());
+    QTest::mouseMove(objPos, toWho);
+    QTest::mouseRelease(objPos, Qt::LeftButton, {}, toWho);
+    EXPECT_EQ(sentSince(before), QStringList{"peg:chave"});
+
+    // A press without a move drops inside the strip: nothing.
+    before = sentMessages().size();
+    QTest::mouseClick(objs, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(sentSince(before), QStringList{});
+}
+
+TEST_F(SceneWindow, ADoubleClickWritesTheDescriptionAndAsksForTheAction)
+{
+    object("espada.bmp", 0xC00000);
+    receive("u/#obj:" + record("espada", "brandir"));
+    QLabel* objs = window->objectStrip->Objs;
+    QTest::mouseMove(objs, QPoint(20, 20));
+    const qsizetype before = sentMessages().size();
+    sounds.calls.clear();
+    QTest::mouseDClick(objs, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(sentSince(before), QStringList{"exa:brandir"});
+    EXPECT_TRUE(sounds.calls.contains("play 8"));
+    EXPECT_TRUE(window->gamePage->Memo2->toPlainText().endsWith("\nUma espada"));
+    EXPECT_TRUE(window->gamePage->Memo2->toHtml().contains("Uma espada"));
+}
+
+TEST_F(SceneWindow, ACtrlClickedObjectOpensInTheCodeEditorAndItsSaveFreesItsSlot)
+{
+    object("espada.bmp", 0xC00000);
+    receive("u/#obj:" + lines({"espada.bmp", "Uma espada", "", "0", "", "", "", "", "5", "espada"}));
+    QLabel* objs = window->objectStrip->Objs;
+    QTest::mouseMove(objs, QPoint(20, 20));
+    QTest::mouseClick(objs, Qt::LeftButton, Qt::ControlModifier, QPoint(20, 20));
+    CodePage& editor = *window->codePage;
+    EXPECT_EQ(window->Abook1->currentIndex(), 4);
+    EXPECT_EQ(editor.Label40->text(), "Alterar objeto");
+    EXPECT_EQ(editor.Memo3->toPlainText(), "espada.bmp\nUma espada\n\n0\n\n\n\n\n5\nespada\n");
+    EXPECT_EQ(window->drag().state().active, 0);  // no drag
+
+    const qsizetype before = sentMessages().size();
+    press(editor.Bx7);
+    EXPECT_EQ(sentSince(before), (QStringList{"nva:espada|espada.bmp\r\nUma espada\r\n\r\n0\r\n\r\n\r\n\r\n\r\n5\r\nespada\r\n",
+                                              "obj:espada"}));
+    EXPECT_FALSE(core->strips().PlayerObjectTable().filled(1));
+    EXPECT_EQ(window->Abook1->currentIndex(), 1);
+}
+
+TEST_F(SceneWindow, PicturesOfDemoPositionsWithLinkPicturesObjectsAndADrag)
+{
+    const QString demo = QStringLiteral(TALEWYN_DEMO_RUN_DIR) + "/";
+    for (const char* name : {"hall.jpg", "jardim.jpg", "luz.bmp", "chave.bmp", "lanterna.bmp", "livro.bmp"})
+        ASSERT_TRUE(QFile::copy(demo + name, cache + name)) << name;
+    const QString folder = QStringLiteral(TALEWYN_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto shoot = [&](const char* name) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->screenshot().save(folder + "/client-" + name + ".png"));
+    };
+
+    window->core().strips().Bx9Click("");
+    receive("u/#pos:" + lines({"hall.jpg", "chave:lanterna:", "", "*mestre",
+                               "060 080 140 215 3 2 biblioteca * Biblioteca",
+                               "462 010 496 072 3 1 sino luz.bmp Tocar o sino"}));
+    receive("u/#obp:" + lines({"chave.bmp", "Uma chave", "", "0", "", "", "", "", "*mestre", "chave"}));
+    receive("u/#obp:" + lines({"lanterna.bmp", "Uma lanterna", "", "0", "", "", "", "", "*mestre", "lanterna"}));
+    receive("u/#obj:" + lines({"livro.bmp", "Um livro", "", "0", "", "", "", "", "*mestre", "livro"}));
+    shoot("scene-hall");
+
+    QLabel* objs = window->objectStrip->Objs;
+    QTest::mouseMove(objs, QPoint(20, 20));
+    QTest::mousePress(objs, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(objs, QPoint(300, -120));
+    shoot("scene-mid-drag");
+    QTest::mouseRelease(objs, Qt::LeftButton, {}, QPoint(300, -120));
+
+    receive("u/#pos:" + lines({"jardim.jpg", "", "", "*mestre", "010 070 100 228 3 2 hall * Voltar para a casa"}));
+    shoot("scene-jardim");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
+}

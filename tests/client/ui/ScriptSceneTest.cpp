@@ -1,0 +1,146 @@
+// The scripts in the window offscreen, as the server's messages bring them: pictures and text on
+// Tela, lines in the chat view, the layouts, the pause, the registers; and a picture of the game
+// page after a demo action, to be looked at.
+#include "ClientWindowFixture.h"
+
+#include "ChatStrip.h"
+#include "GamePage.h"
+#include "SceneCanvas.h"
+#include "ScenePictures.h"
+#include "ScriptScene.h"
+#include "SceneFont.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTextEdit>
+
+namespace {
+
+class ScriptWindow : public ClientWindowFixture {
+public:
+    QString cache;
+
+    ScriptWindow()
+    {
+        open();
+        connectable();
+        settings().Jogo = "farol";
+        cache = programDir + "farol/";
+        QDir().mkpath(cache);
+        enterGame();
+    }
+
+    void run(const QStringList& lines)
+    {
+        QString text = "*mestre\r\n";
+        for (const QString& line : lines)
+            text += line + "\r\n";
+        receive("u/#aco:" + text);
+    }
+
+    const QImage& tela() const { return window->gamePage->Tela->canvas(); }
+};
+
+}  // namespace
+
+TEST_F(ScriptWindow, ShapeDrawsABitmapWithItsKeySeeThrough)
+{
+    QImage porta(10, 10, QImage::Format_RGB32);
+    porta.fill(QColor(0, 128, 0));
+    porta.setPixel(0, 0, ScenePictures::ColourKey);
+    ASSERT_TRUE(porta.save(cache + "porta.bmp", "BMP"));
+    run({" fig porta.bmp 10 20", " fig porta.BMP 40 40"});
+    EXPECT_EQ(tela().pixel(10, 20), 0xFFFFFFFFu);  // the key: Tela's white shows
+    EXPECT_EQ(tela().pixel(11, 21), 0xFF008000u);
+    EXPECT_EQ(tela().pixel(45, 45), 0xFFFFFFFFu);  // capitals: nothing drawn
+}
+
+TEST_F(ScriptWindow, TxtWritesInTheSceneFontWithoutABackground)
+{
+    run({" cor $0000FF", " size 14 negrito", " txt 5 5 \"Perigo\""});
+    int red = 0;
+    int other = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const QColor c = tela().pixelColor(x, y);
+            if (c == Qt::white)
+                continue;
+            (c.red() > 150 && c.green() < 120 && c.blue() < 120 ? red : other)++;
+        }
+    }
+    EXPECT_GT(red, 40);
+    // Only red and the anti-aliased edges between red and white: no background box.
+    EXPECT_LT(other, red);
+    EXPECT_EQ(tela().pixel(2, 2), 0xFFFFFFFFu);
+    const QFont font = ScriptScene::qtFont({QStringLiteral("Arial"), 12, true, true, 0});
+    EXPECT_EQ(font.pixelSize(), 16);
+    EXPECT_TRUE(font.bold());
+    EXPECT_TRUE(font.italic());
+    EXPECT_EQ(ScriptScene::qtColour(0xFF8000), QColor(0, 0x80, 0xFF));
+}
+
+TEST_F(ScriptWindow, MsgWritesABlackChatLineAndLeavesTheFocus)
+{
+    window->chatStrip->Memo1->setFocus();
+    run({" msg \"Guia: bem-vindo ao farol\"", " msg \"Silêncio\""});
+    QTextEdit* memo = window->gamePage->Memo2;
+    EXPECT_TRUE(memo->toPlainText().contains("Guia:\nbem-vindo ao farol\n\nSilêncio"))
+        << memo->toPlainText().toStdString();
+    EXPECT_TRUE(memo->toHtml().contains("font-weight:700; text-decoration: underline;"));
+    EXPECT_TRUE(window->chatStrip->Memo1->hasFocus());
+}
+
+TEST_F(ScriptWindow, LayoutsShowBothNotebooksOnTheGamePageAndReportPresence)
+{
+    window->showPages(ClientWindow::PlayerPageIndex);
+    const qsizetype before = sentMessages().size();
+    run({" chat"});
+    EXPECT_EQ(window->gamePage->Memo2->geometry(), GamePage::ChatLayout);
+    EXPECT_EQ(window->Abook->currentIndex(), 1);
+    EXPECT_EQ(window->Abook1->currentIndex(), 1);
+    run({" visor"});
+    EXPECT_EQ(window->gamePage->Memo2->geometry(), GamePage::SceneLayout);
+    EXPECT_EQ(sentMessages().mid(before), (QStringList{"fc+", "fc+"}));
+}
+
+TEST_F(ScriptWindow, APauseSleepsTheClient)
+{
+    QElapsedTimer clock;
+    clock.start();
+    run({" pausa 120"});
+    EXPECT_GE(clock.elapsed(), 120);
+}
+
+TEST_F(ScriptWindow, RegistersFollowRgtAtrAndTheScriptsOwnReg)
+{
+    receive("u/#rgt:5,-3," + QString("0,").repeated(48));
+    receive("u/#atr:3,70000");
+    EXPECT_EQ(core->registers().value(1), 5);
+    EXPECT_EQ(core->registers().value(2), -3);
+    EXPECT_EQ(core->registers().value(3), 4464);
+    const qsizetype before = sentMessages().size();
+    receive("u/#ins: reg 1 mais 2");
+    EXPECT_EQ(sentMessages().mid(before), QStringList{"atr:1,7"});
+    // A script's move leaves through the scene's one way out.
+    run({" vapara jardim"});
+    EXPECT_EQ(sentMessages().last(), "mov:jardim");
+}
+
+TEST_F(ScriptWindow, PictureOfTheGamePageAfterADemoAction)
+{
+    const QString demo = QStringLiteral(TALEWYN_DEMO_RUN_DIR) + "/";
+    for (const char* name : {"hall.jpg", "luz.bmp"})
+        ASSERT_TRUE(QFile::copy(demo + name, cache + name)) << name;
+    run({" fig hall.jpg", " fig luz.bmp 200 60", " fonte Arial", " cor $0000C0", " size 16 negrito itálico",
+         " txt 20 20 \"A luz do farol\"", " cor $800000", " size 10", " txt 20 190 \"O vento sopra do mar.\"",
+         " msg \"Guia: a lanterna acende sozinha.\"", " msg \"O sino toca ao longe.\""});
+    const QString folder = QStringLiteral(TALEWYN_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->screenshot().save(folder + "/client-script-action.png"));
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(core->status().text(), "Conectado ao jogo farol");  // no error took its place
+}
