@@ -40,7 +40,6 @@
 
 #include <gtest/gtest.h>
 
-
 TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
 {
     ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.3", "127.0.0.250"}))
