@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int ErrorSound = 5;
-
 // Strictly inside: a point on an edge is outside.
 bool inside(QPoint point, const QRect& rect)
 {
@@ -76,7 +74,7 @@ void ObjectStrips::handleObp(const QString& payload)
 void ObjectStrips::pictureFailed(const QString& picture)
 {
     // The record keeps its slot; the player is told on the status line, not in a box.
-    parts_.status.ShowStatus(ErrorSound, QStringLiteral("Erro na imagem do objeto: ") + picture);
+    parts_.status.ShowStatus(Sons::Erro, QStringLiteral("Erro na imagem do objeto: ") + picture);
 }
 
 void ObjectStrips::ClearPlayerObjects()

@@ -10,12 +10,11 @@
 #include "PermissionMask.h"
 #include "SceneView.h"
 #include "ServerLink.h"
+#include "Sons.h"
 #include "StatusSink.h"
 #include "TextHolder.h"
 
 namespace {
-
-constexpr int ErrorSound = 5;
 
 // A field of a link line as a number; a field that is none gives nothing, and no error box.
 std::optional<qint32> number(const QString& field)
@@ -92,7 +91,7 @@ void PlaceScene::showPosition(const QString& text, bool isMov)
 void PlaceScene::LoadPosition(const PositionFile& position)
 {
     if (!position.isComplete()) {
-        parts_.status.ShowStatus(ErrorSound, QStringLiteral("Erro no arquivo de posição"));
+        parts_.status.ShowStatus(Sons::Erro, QStringLiteral("Erro no arquivo de posição"));
         return;
     }
     drawBackground(position.picture());
@@ -104,7 +103,7 @@ void PlaceScene::LoadScreen(const QString& screenText)
 {
     const QStringList lines = LineFile::splitLines(screenText);
     if (lines.isEmpty()) {
-        parts_.status.ShowStatus(ErrorSound, QStringLiteral("Erro no arquivo de tela"));
+        parts_.status.ShowStatus(Sons::Erro, QStringLiteral("Erro no arquivo de tela"));
         return;
     }
     const PositionFile position = posic_;
@@ -117,7 +116,7 @@ void PlaceScene::drawBackground(const QString& picture)
     GameFiles& files = parts_.files;
     const QString folder = files.gameFileCache();
     if (!files.EnsureGameFile(folder, picture)) {
-        parts_.status.ShowStatus(ErrorSound, QStringLiteral("Erro no arquivo de imagem"));
+        parts_.status.ShowStatus(Sons::Erro, QStringLiteral("Erro no arquivo de imagem"));
         return;
     }
     // A background that does not decode leaves the previous one, without a word.
