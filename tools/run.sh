@@ -96,6 +96,13 @@ if [ ! -e "$client/jogo.ini" ]; then
     # The server registers a nick it does not know at its first datagram: the visitor needs no account.
     echo "To play, press the connect button beside the lamp, at the foot of the client's window."
 fi
+# The object pictures come with the game: the client reads them from the game's folder without
+# downloading them, as a game is installed with its objects' pictures.
+mkdir -p "$client/farol"
+while IFS= read -r object; do
+    object="${object%$'\r'}"
+    if [ -n "$object" ]; then cp -f "$run/$object.bmp" "$client/farol/$object.bmp"; fi
+done < "$root/demo/objetos.txt"
 # The address list: the directory host's address, then the demo server's name and address.
 printf '%s\r\n' 127.0.0.1 "farol$directory_domain" 127.0.0.1 > "$run/web/ips/redir.txt"
 
