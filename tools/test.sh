@@ -10,9 +10,11 @@ jobs="${TALEWYN_JOBS:-$(nproc)}"  # shared machines set fewer
 export QT_QPA_PLATFORM=offscreen
 source "$root/tools/build-options.sh"
 
+# Every pass compiles the libraries in batches of sources: on CI each build starts from nothing.
+# TALEWYN_UNITY=OFF keeps one source per unit, for quicker rebuilds while editing.
 build() {  # build folder, extra cmake arguments...
     local dir="$1"; shift
-    cmake -S "$root" -B "$dir" -DTALEWYN_WERROR=ON "${linker_options[@]}" "$@" >/dev/null
+    cmake -S "$root" -B "$dir" -DTALEWYN_WERROR=ON -DTALEWYN_UNITY="${TALEWYN_UNITY:-ON}" "${linker_options[@]}" "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
 }
 
@@ -20,13 +22,11 @@ build "$root/build" "${optimized_options[@]}"
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
 
 if [ "${TALEWYN_QUICK:-0}" != "1" ]; then
-    # Unoptimized and without debug information: this pass proves the build, quickly. This pass and
-    # the next compile the libraries in batches (TALEWYN_UNITY), as they start from nothing on CI.
-    build "$root/build-gui-off" -DTALEWYN_GUI=OFF -DTALEWYN_BENCH=OFF -DTALEWYN_UNITY=ON -DCMAKE_BUILD_TYPE=
+    # Unoptimized and without debug information: this pass proves the build, quickly.
+    build "$root/build-gui-off" -DTALEWYN_GUI=OFF -DTALEWYN_BENCH=OFF -DCMAKE_BUILD_TYPE=
     ctest --test-dir "$root/build-gui-off" -j "$jobs" --output-on-failure
 
-    build "$root/build-asan" -DTALEWYN_SANITIZE=ON -DTALEWYN_BENCH=OFF -DTALEWYN_UNITY=ON -DCMAKE_BUILD_TYPE=Debug \
-        -DCMAKE_CXX_FLAGS_DEBUG=-g1
+    build "$root/build-asan" -DTALEWYN_SANITIZE=ON -DTALEWYN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
     export LSAN_OPTIONS="suppressions=$root/tools/lsan-qt.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
