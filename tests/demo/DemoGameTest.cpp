@@ -305,7 +305,10 @@ TEST_F(DemoGame, WithoutKeyOrLanternTheDoorAndTheLampGiveWayToAPlayerWhoInsists)
         QString atr;   // what the counter of the tries sends at the fifth try
         QStringList moves;
     } locks[] = {
-        {"porta-torre", "hall", "chat Porta: A fechadura velha cede e a porta se abre sem a chave.", "atr:5,4",
+        {"porta-torre",
+         "hall",
+         "chat Porta: A fechadura velha cede e a porta se abre sem a chave.",
+         "atr:5,4",
          {"torre"}},
         {"acender", "torre", "chat Farol: A luz do farol volta a girar sobre o mar!", "atr:6,4", {}},
     };

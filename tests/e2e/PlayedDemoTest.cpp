@@ -62,14 +62,17 @@ TEST(PlayedDemo, ANewcomerReachesTheTowerWhereKeyAndLanternLieAndLightsTheLamp)
     //    lying there, dragged onto the who-is-here strip, is hers; it lights the lamp.
     const QPoint lamp(250, 100);
     novata.clickScene(lamp);
-    EXPECT_TRUE(novata.waitForChat("Farol:\nEstá escuro demais para acender o pavio.")) << novata.chat().toStdString();
+    EXPECT_TRUE(novata.waitForChat("Farol:\nEstá escuro demais para acender o pavio."))
+        << novata.chat().toStdString();
     EXPECT_EQ(novata.core.registers().value(3), 0);
     novata.takeFromPlace(2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return novata.core.player().objects == "lanterna:"; }, 5000));
     ASSERT_TRUE(novata.waitForScene(DemoWeb::scene("torre.jpg", {{"chave.bmp", {3, 196}}})));
     novata.clickScene(lamp);
-    EXPECT_TRUE(novata.waitForChat("Farol:\nA luz do farol volta a girar sobre o mar!")) << novata.chat().toStdString();
-    EXPECT_TRUE(novata.waitForScene(DemoWeb::scene("torre.jpg", {{"chave.bmp", {3, 196}}, {"luz.bmp", {205, 45}}})));
+    EXPECT_TRUE(novata.waitForChat("Farol:\nA luz do farol volta a girar sobre o mar!"))
+        << novata.chat().toStdString();
+    EXPECT_TRUE(
+        novata.waitForScene(DemoWeb::scene("torre.jpg", {{"chave.bmp", {3, 196}}, {"luz.bmp", {205, 45}}})));
     EXPECT_EQ(novata.core.registers().value(3), 1);
 
     // 4. Her own photo on the who-is-here strip opens her page, with what she carries in her strip;

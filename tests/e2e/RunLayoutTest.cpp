@@ -32,7 +32,8 @@ bool layOut(const QString& run, QString* output)
 
 QStringList visitorRows(const QString& run)
 {
-    return LineFile::read(run + QStringLiteral("/cadastro.txt")).lines.filter(QRegularExpression("^,visitante,"));
+    return LineFile::read(run + QStringLiteral("/cadastro.txt"))
+        .lines.filter(QRegularExpression("^,visitante,"));
 }
 
 }  // namespace
@@ -56,7 +57,8 @@ TEST(RunLayout, TheVisitorHasItsRowWithThePasswordOfItsSettingsAndItsPhoto)
     const QString password = ini[1];
     EXPECT_EQ(password.size(), 10);
     const QStringList rows = visitorRows(run);
-    EXPECT_EQ(rows, QStringList{",visitante," + password + ",,0,hall,!,,visitante:----------:0:0:0:0:0:0,31/12/2099,"});
+    EXPECT_EQ(rows, QStringList{",visitante," + password +
+                                ",,0,hall,!,,visitante:----------:0:0:0:0:0:0,31/12/2099,"});
     EXPECT_EQ(QFileInfo(run + "/cadastro.txt").permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
     // The photo it names lies where the demo's web host serves the game's files: the strip's
     // bitmap and the player page's picture.
@@ -80,5 +82,6 @@ TEST(RunLayout, TheVisitorHasItsRowWithThePasswordOfItsSettingsAndItsPhoto)
     ASSERT_TRUE(visitante.bound());
     const QStringList answers = visitante.exchange("u/#visitante|" + password + "|slc:");
     EXPECT_TRUE(answers.contains("u/#who:visitante,visitante|...")) << answers.join(" / ").toStdString();
-    EXPECT_TRUE(answers.value(0).startsWith("u/#ddj:0!hall||visitante:")) << answers.join(" / ").toStdString();
+    EXPECT_TRUE(answers.value(0).startsWith("u/#ddj:0!hall||visitante:"))
+        << answers.join(" / ").toStdString();
 }

@@ -346,7 +346,8 @@ TEST_F(ChatWidgets, K7sSaveDialogSpeaksPortugueseWhereTheToolkitsTranslationIsIn
             const auto* label = dialog->findChild<QLabel*>("lookInLabel");
             const auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
             shown = QStringList{label ? label->text() : QString()};
-            for (const QDialogButtonBox::StandardButton b : {QDialogButtonBox::Save, QDialogButtonBox::Cancel})
+            for (const QDialogButtonBox::StandardButton b :
+                 {QDialogButtonBox::Save, QDialogButtonBox::Cancel})
                 shown << (buttons && buttons->button(b) ? buttons->button(b)->text() : QString());
             dialog->reject();
         });
