@@ -6,6 +6,7 @@
 #include "ClientWindow.h"
 #include "ProgramDir.h"
 #include "StopSignals.h"
+#include "ToolkitTranslation.h"
 
 #include <QApplication>
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // The standard dialogs in Portuguese, as the rest of the window; English when not installed.
+    ToolkitTranslation::install(app);
 
     ClientHost host(ProgramDir::path());
     ClientWindow window(host.core());

@@ -7,6 +7,7 @@
 #include "ServerHost.h"
 #include "ServerWindow.h"
 #include "StopSignals.h"
+#include "ToolkitTranslation.h"
 #include "WindowSink.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // The standard dialogs in Portuguese, as the rest of the window; English when not installed.
+    ToolkitTranslation::install(app);
 
     WindowSink sink;
     ServerHost host(ProgramDir::path(), ProgramDir::currentFolder(), sink);

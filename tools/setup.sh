@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config python3 mold
     qt6-base-dev qt6-multimedia-dev libgl-dev
+    qt6-translations-l10n
     libjpeg62-turbo-dev libsodium-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-liberation fonts-dejavu-core

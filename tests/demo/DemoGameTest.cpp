@@ -281,7 +281,7 @@ TEST_F(DemoGame, EveryActionRunsWithoutAnErrorWhereverThePlayerStands)
     }
 }
 
-TEST_F(DemoGame, TheLockedDoorOpensOnlyForThePlayerWhoCarriesTheKey)
+TEST_F(DemoGame, TheLockedDoorOpensAtTheFirstTryOnlyForThePlayerWhoCarriesTheKey)
 {
     for (const QString& carried : {QString(), QStringLiteral("lanterna:"), QStringLiteral("livro:chave:")}) {
         ScriptSession session;
@@ -289,6 +289,43 @@ TEST_F(DemoGame, TheLockedDoorOpensOnlyForThePlayerWhoCarriesTheKey)
         session.runner.handleAco(actionText("porta-torre"));
         const bool opens = carried.contains("chave:");
         EXPECT_EQ(session.fakes.mover.moves, opens ? QStringList{"torre"} : QStringList{}) << carried.toStdString();
+    }
+}
+
+// A key or a lantern out of reach (left behind the locked door, or carried off by a player who is
+// gone, even across a restart of the server, which sets every register to 0) shuts nobody out: the
+// old lock gives way at the fifth push and the flint lights the lamp at the fifth strike, and from
+// then on at once for the rest of the server's run.
+TEST_F(DemoGame, WithoutKeyOrLanternTheDoorAndTheLampGiveWayToAPlayerWhoInsists)
+{
+    const struct {
+        const char* action;
+        const char* place;
+        QString done;  // the chat line of the way through
+        QString atr;   // what the counter of the tries sends at the fifth try
+        QStringList moves;
+    } locks[] = {
+        {"porta-torre",
+         "hall",
+         "chat Porta: A fechadura velha cede e a porta se abre sem a chave.",
+         "atr:5,4",
+         {"torre"}},
+        {"acender", "torre", "chat Farol: A luz do farol volta a girar sobre o mar!", "atr:6,4", {}},
+    };
+    for (const auto& lock : locks) {
+        ScriptSession session;
+        session.fakes.player.place = lock.place;
+        for (int attempt = 1; attempt <= 6; ++attempt) {
+            const std::string where = std::string(lock.action) + " #" + std::to_string(attempt);
+            session.fakes.effects.calls.clear();
+            session.fakes.mover.moves.clear();
+            session.runner.handleAco(actionText(lock.action));
+            const bool through = attempt >= 5;
+            EXPECT_EQ(session.fakes.effects.calls.contains(lock.done), through) << where;
+            EXPECT_EQ(session.fakes.mover.moves, through ? lock.moves : QStringList{}) << where;
+            EXPECT_TRUE(session.fakes.status.shown.isEmpty()) << where;
+        }
+        EXPECT_EQ(session.fakes.link.sent.count(lock.atr), 1) << lock.action;  // the count stops there
     }
 }
 
@@ -351,6 +388,8 @@ TEST_F(DemoGame, RulesDescriptionAndRegistryAreReadyToPlay)
     const RulesText rules(demoLines("regras.inf"));
     EXPECT_TRUE(rules.isComplete());
     EXPECT_TRUE(rules.switchesToChatLayout());  // the rules open over the whole game page
+    // A player who enters elsewhere than the hall sees only the rules: their first line shows the way back.
+    EXPECT_TRUE(demoLines("regras.inf").value(1).contains(QString::fromUtf8("Visão do local / chat")));
     const ScriptProgram welcome(actionText(PositionFile(demoLines("hall.txt")).initialAction()));
     EXPECT_EQ(welcome.line(2).script.word, "visor");  // and entering the hall brings the scene back
     EXPECT_GE(demoLines("jogo.inf").size(), 2);

@@ -9,6 +9,7 @@
 #include "ConnectionStrip.h"
 #include "ExtraPage.h"
 #include "GamePage.h"
+#include "ObjectStrip.h"
 #include "OnlineListPage.h"
 #include "SceneCanvas.h"
 #include "SpriteButton.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -95,15 +97,36 @@ struct ClientOnLoopback : CoreOnLoopback {
     {
         return QTest::qWaitFor([&] { return window.gamePage->Tela->canvas() == drawn; }, 5000);
     }
-    // The object in the place strip's first slot dragged onto the who-is-here strip: taken.
-    void takeFromPlace()
+    // The object in the place strip's slot (from 1) dragged onto the who-is-here strip: taken.
+    void takeFromPlace(int slot = 1)
     {
         QWidget* objPos = window.gamePage->ObjPos;
-        moveMouse(objPos, QPoint(20, 20));
-        QTest::mousePress(objPos, Qt::LeftButton, {}, QPoint(20, 20));
+        const QPoint from(40 * slot - 20, 20);
+        moveMouse(objPos, from);
+        QTest::mousePress(objPos, Qt::LeftButton, {}, from);
         const QPoint toWho = window.whoStrip->Imgf->geometry().center() - objPos->mapTo(&window, QPoint());
         moveMouse(objPos, toWho, Qt::LeftButton);
         QTest::mouseRelease(objPos, Qt::LeftButton, {}, toWho);
+    }
+    // A click on the photo of the who-is-here strip's player k (from 0): that player's page opens.
+    void pickOnWhoStrip(int k)
+    {
+        QLabel* imgf = window.whoStrip->Imgf;
+        const QPoint at(40 * k + 20, 25);
+        moveMouse(imgf, at);
+        QTest::mouseClick(imgf, Qt::LeftButton, {}, at);
+    }
+    // The object in the own strip's slot (from 1) dragged out of the strips and let go over the
+    // player page: left in the place.
+    void dropFromOwnStrip(int slot = 1)
+    {
+        QLabel* objs = window.objectStrip->Objs;
+        const QPoint from(40 * slot - 20, 20);
+        const QPoint overThePage = window.Abook->geometry().center() - objs->mapTo(&window, QPoint());
+        moveMouse(objs, from);
+        QTest::mousePress(objs, Qt::LeftButton, {}, from);
+        moveMouse(objs, overThePage, Qt::LeftButton);
+        QTest::mouseRelease(objs, Qt::LeftButton, {}, overThePage);
     }
 
     // The window as the player sees it, into the build's screenshot folder.

@@ -775,6 +775,9 @@ void generate(const QString& folder)
               QStringLiteral("mestre"));
     savePhoto(playerPhoto(QColor(90, 130, 90), QColor(140, 80, 30), QColor(70, 40, 20)), folder,
               QStringLiteral("marinheira"));
+    // The newcomer whom the run command lays out.
+    savePhoto(playerPhoto(QColor(150, 110, 70), QColor(40, 90, 150), QColor(220, 170, 60)), folder,
+              QStringLiteral("visitante"));
 }
 
 }  // namespace DemoArt

@@ -1,5 +1,5 @@
 // The chat offscreen: the input line's keys, the private message and mail buttons, the chat
-// view's plain text, formats, layouts and scroll lock, and the saved chat log.
+// view's plain text, formats, layouts and scroll lock, and the saved chat log with its dialog.
 #include "ClientWindowFixture.h"
 
 #include "ChatStrip.h"
@@ -7,17 +7,25 @@
 #include "GamePage.h"
 #include "PlayerPage.h"
 #include "SettingsSidePage.h"
+#include "ToolkitTranslation.h"
 #include "WhoStrip.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -311,4 +319,47 @@ TEST_F(ChatWidgets, ASaveThatCannotBeWrittenShowsItsErrorAndKeepsTheOldFile)
     EXPECT_EQ(errors.size(), 1);
     EXPECT_EQ(core->status().text(), "");
     EXPECT_EQ(saved(dir.filePath("antigo.txt")), "antes\r\n");
+}
+
+// The chat's save dialog is the toolkit's own: with the toolkit's Portuguese installed, as both
+// programs install it at start, its labels and buttons speak Portuguese whatever the machine's
+// locale; from a folder without it the dialog still opens, in the toolkit's English.
+TEST_F(ChatWidgets, K7sSaveDialogSpeaksPortugueseWhereTheToolkitsTranslationIsInstalled)
+{
+    const struct {
+        QString folder;
+        bool installed;
+        QStringList texts;  // "Look in", the save button, the cancel button
+    } cases[] = {
+        {ToolkitTranslation::installedFolder(), true, {"Procurar em:", "Salvar", "Cancelar"}},
+        {dir.path(), false, {"Look in:", "Save", "Cancel"}},
+    };
+    for (const auto& c : cases) {
+        QTranslator* translator = ToolkitTranslation::install(*qApp, c.folder);
+        EXPECT_EQ(translator != nullptr, c.installed) << c.folder.toStdString();
+        QStringList shown;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            const auto* label = dialog->findChild<QLabel*>("lookInLabel");
+            const auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+            shown = QStringList{label ? label->text() : QString()};
+            for (const QDialogButtonBox::StandardButton b :
+                 {QDialogButtonBox::Save, QDialogButtonBox::Cancel})
+                shown << (buttons && buttons->button(b) ? buttons->button(b)->text() : QString());
+            dialog->reject();
+        });
+        look.start(10);
+        core->status().showText("");
+        pressSprite(window->chatStrip->K7);
+        look.stop();
+        EXPECT_EQ(shown, c.texts) << c.folder.toStdString();
+        EXPECT_EQ(core->status().text(), "");  // cancelled: nothing saved
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
 }
