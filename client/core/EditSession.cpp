@@ -84,13 +84,15 @@ bool EditSession::openPosition(const QString& shownPosition, const QString& posi
     return true;
 }
 
-bool EditSession::openObject(const QStringList& record, Strip strip, int slot)
+bool EditSession::openObject(const QStringList& record, Strip strip, int slot, bool finalBreak)
 {
     if (!mayEdit(record.value(ObjectAuthorLine)))
         return false;
     QString text;
     for (int line = 0; line < ObjectLines; ++line)
         text += record.value(line) + QStringLiteral("\r\n");
+    if (!finalBreak)
+        text.chop(2);
     strip_ = strip;
     slot_ = slot;
     open(Object, record.value(ObjectNameLine), text, QStringLiteral("Alterar objeto"));

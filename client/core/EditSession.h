@@ -37,8 +37,9 @@ public:
     // while the name of the position shown is unknown (empty).
     bool openPosition(const QString& shownPosition, const QString& posic);
     // Ctrl+click on a filled object slot (the caller checked PermEditObjects): the editor opens
-    // with the record's ten lines when its author line (line 8) lets the player edit it.
-    bool openObject(const QStringList& record, Strip strip, int slot);
+    // with the record's ten lines when its author line (line 8) lets the player edit it, each
+    // followed by CR LF, the last one only when the record's text had a final break.
+    bool openObject(const QStringList& record, Strip strip, int slot, bool finalBreak = true);
 
     // "txa": the text asked for with "sla".
     void handleTxa(const QString& payload);

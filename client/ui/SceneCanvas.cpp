@@ -41,11 +41,22 @@ void SceneCanvas::DrawTransparent(const QImage& picture, qint16 x, qint16 y)
 
 void SceneCanvas::drawText(qint32 x, qint32 y, const QString& text, const QFont& font, const QColor& colour)
 {
+    const QFontMetrics metrics(font);
+    // A script may put the text anywhere a 32-bit number reaches: its cell is measured in 64 bits,
+    // with a cell's height to spare on every side for glyphs that overhang it (italics), and a
+    // text that cannot touch the canvas is not drawn. What is drawn then lies near the canvas, so
+    // no coordinate below overflows.
+    const qint64 margin = metrics.height();
+    const qint64 left = qint64(x) - margin;
+    const qint64 right = qint64(x) + metrics.horizontalAdvance(text) + margin;
+    const qint64 top = qint64(y) - margin;
+    const qint64 bottom = qint64(y) + metrics.height() + margin;
+    if (right <= 0 || bottom <= 0 || left >= canvas_.width() || top >= canvas_.height())
+        return;
     QPainter painter(&canvas_);
     painter.setFont(font);
     painter.setPen(colour);
     painter.setBrush(Qt::NoBrush);
-    const QFontMetrics metrics(font);
     // Placed by its top-left corner, as the text's cell starts there.
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
     painter.end();

@@ -22,7 +22,8 @@ public:
     bool DrawTransparent(const QString& path, qint16 x, qint16 y);
     // A picture already read, with its magenta pixels see-through.
     void DrawTransparent(const QImage& picture, qint16 x, qint16 y);
-    // Text with its top-left at (x, y) in the given font and colour, no background.
+    // Text with its top-left at (x, y) in the given font and colour, no background; clipped, and
+    // not drawn at all where none of it can reach the canvas.
     void drawText(qint32 x, qint32 y, const QString& text, const QFont& font, const QColor& colour);
 
 signals:

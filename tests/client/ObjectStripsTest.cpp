@@ -133,6 +133,33 @@ TEST_F(Strips, APressDragsOrOpensTheObjectInTheEditor)
     }
 }
 
+TEST_F(Strips, TheEditorOpensOnTheTenLinesOfTheRecordWithItsFinalBreakOrWithout)
+{
+    const QString ten = "a.bmp\r\nUm a\r\n\r\n0\r\n\r\n\r\n\r\n\r\n5\r\na";
+    struct Case {
+        const char* name;
+        QString payload;
+        QString opened;
+    };
+    const QList<Case> cases{
+        {"ten lines", ten + "\r\n", ten + "\r\n"},
+        {"no final break", ten, ten},
+        {"a final LF", ten + "\n", ten + "\r\n"},
+        {"an eleventh line is dropped", ten + "\r\nmais", ten + "\r\n"},
+        {"short: the missing lines empty", "a.bmp\r\nUm a\r\n\r\n0\r\n\r\n\r\n\r\n\r\n5\r\n",
+         ten.chopped(1) + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        SceneSession s;
+        s.player.permissions = QStringLiteral("-----*----");
+        s.player.level = u'5';
+        s.strips.handleObj(c.payload);
+        s.strips.ObjsMouseMove(Strip::Player, 10);
+        s.strips.ObjsMouseDown(Strip::Player, false, true);
+        EXPECT_EQ(s.editorText, c.opened) << c.name;
+    }
+}
+
 TEST_F(Strips, ASavedObjectFreesItsPlayerSlotOrRefreshesThePlaceStrip)
 {
     player.permissions = QStringLiteral("-----*----");

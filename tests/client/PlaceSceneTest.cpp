@@ -3,6 +3,7 @@
 #include "SceneFakes.h"
 
 #include "EventError.h"
+#include "LineFile.h"
 #include "QtPrinters.h"
 
 #include <QCoreApplication>
@@ -205,10 +206,10 @@ TEST_F(Scene, ClicksRunActionsMoveRefreshOrOpenTheEditor)
         s.player.level = u'5';
         s.scene.ddjReceived();
         s.player.place = QStringLiteral("hall");
-        s.scene.handlePos(SceneSession::text({"hall.jpg", "chave:", "", c.author,
-                                              "010 010 100 100 3 2 jardim * Para o jardim",
-                                              "050 050 150 150 5 1 sino * Tocar o sino",
-                                              "200 200 300 300 x y alvo * Estranho"}));
+        const QString posic = SceneSession::text(
+            {"hall.jpg", "chave:", "", c.author, "010 010 100 100 3 2 jardim * Para o jardim",
+             "050 050 150 150 5 1 sino * Tocar o sino", "200 200 300 300 x y alvo * Estranho"});
+        s.scene.handlePos(posic);
         s.link.sent.clear();
         s.window.calls.clear();
         s.scene.TelaMouseMove(c.at.x(), c.at.y());
@@ -220,7 +221,9 @@ TEST_F(Scene, ClicksRunActionsMoveRefreshOrOpenTheEditor)
         EXPECT_EQ(s.editing.EditKind(), c.opened.isEmpty() ? 0 : 2) << c.name;
         EXPECT_EQ(s.editing.EditName(), c.opened.isEmpty() ? "" : "hall") << c.name;
         if (!c.opened.isEmpty()) {
-            EXPECT_EQ(EditSession::memoText(s.editorText).split(u'\n'), s.scene.Posic().lines());
+            EXPECT_EQ(LineFile::splitLines(s.editorText), s.scene.Posic().lines());
+            // The whole text as it came, its last line break too.
+            EXPECT_EQ(s.editorText, posic) << c.name;
         }
         const bool asked = c.sent.value(0).startsWith("sla:");
         EXPECT_EQ(s.editing.PendingEdit(), asked ? "sino" : "") << c.name;

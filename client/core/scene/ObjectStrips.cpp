@@ -22,6 +22,12 @@ bool inside(QPoint point, const QRect& rect)
            point.y() < rect.top() + rect.height();
 }
 
+// Whether the last line of a text is followed by a line break (CR LF, LF or CR).
+bool endsWithBreak(const QString& text)
+{
+    return text.endsWith(u'\n') || text.endsWith(u'\r');
+}
+
 }  // namespace
 
 ObjectStrips::ObjectStrips(Parts parts) : parts_(parts) {}
@@ -34,7 +40,7 @@ void ObjectStrips::attach(StripView* strips)
 int ObjectStrips::placeRecord(ObjectTable& table, const QString& payload)
 {
     parts_.Regras.setText(payload);
-    const int slot = table.place(LineFile::splitLines(payload));
+    const int slot = table.place(LineFile::splitLines(payload), endsWithBreak(payload));
     if (slot == 0)
         return 0;
     // The picture must lie in the cache already: a plain name, never fetched here.
@@ -127,7 +133,8 @@ bool ObjectStrips::ObjsMouseDown(Strip strip, bool rightButton, bool ctrl)
     if (!objects.filled(StripSlot) || rightButton)
         return false;
     if (ctrl && PermissionMask(parts_.player.permissions).grants(PermissionMask::PermEditObjects)) {
-        parts_.editing.openObject(objects.tenLines(StripSlot), strip, StripSlot);
+        parts_.editing.openObject(objects.tenLines(StripSlot), strip, StripSlot,
+                                  objects.finalBreak(StripSlot));
         return false;
     }
     return true;

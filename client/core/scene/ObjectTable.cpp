@@ -1,10 +1,13 @@
 #include "ObjectTable.h"
 
-int ObjectTable::place(const QStringList& lines)
+int ObjectTable::place(const QStringList& lines, bool finalBreak)
 {
     for (int slot = 1; slot <= Slots; ++slot) {
         if (!filled(slot)) {
             slots_[static_cast<size_t>(slot - 1)] = ObjectRecord(lines.mid(0, ObjectRecord::LineCount));
+            // Lines dropped past the tenth: the tenth was followed by a break.
+            finalBreaks_[static_cast<size_t>(slot - 1)] =
+                finalBreak || lines.size() > ObjectRecord::LineCount;
             return slot;
         }
     }
@@ -30,6 +33,11 @@ QStringList ObjectTable::tenLines(int slot) const
     return lines;
 }
 
+bool ObjectTable::finalBreak(int slot) const
+{
+    return !valid(slot) || finalBreaks_[static_cast<size_t>(slot - 1)];
+}
+
 void ObjectTable::free(int slot)
 {
     if (!valid(slot))
@@ -42,4 +50,5 @@ void ObjectTable::free(int slot)
 void ObjectTable::clear()
 {
     slots_.fill(ObjectRecord());
+    finalBreaks_.fill(true);
 }

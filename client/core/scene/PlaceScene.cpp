@@ -52,7 +52,7 @@ void PlaceScene::handleTla(const QString& payload)
 void PlaceScene::showSavedPosition(const QString& text)
 {
     parts_.jobs.ask([this, text] {
-        posic_ = PositionFile(LineFile::splitLines(text));
+        setPosic(text);
         const PositionFile position = posic_;
         LoadPosition(position);
     });
@@ -69,9 +69,15 @@ void PlaceScene::freePlayerSlot(int slot)
     parts_.strips.PlayerObjectTable().free(slot);
 }
 
-void PlaceScene::showPosition(const QString& text, bool isMov)
+void PlaceScene::setPosic(const QString& text)
 {
     posic_ = PositionFile(LineFile::splitLines(text));
+    posicText_ = text;
+}
+
+void PlaceScene::showPosition(const QString& text, bool isMov)
+{
+    setPosic(text);
     // The name of what is shown: the place asked for, when exactly one was; the own place after
     // a "ddj" (the entry, a drop or a take); otherwise unknown, and the position cannot be edited.
     if (isMov) {
@@ -202,7 +208,7 @@ void PlaceScene::TelaMouseDown(bool ctrl)
         if (link.kind == EditSession::Action)
             parts_.editing.requestAction(link.target);
         else if (link.kind == EditSession::Position)
-            parts_.editing.openPosition(shownPosition_, EditSession::wireText(posic_.lines().join(u'\n')));
+            parts_.editing.openPosition(shownPosition_, posicText_);
         return;
     }
     if (link.kind == EditSession::Action)

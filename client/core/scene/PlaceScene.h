@@ -75,12 +75,15 @@ public:
     void returnToGame();
 
     const PositionFile& Posic() const { return posic_; }
+    // Posic's whole text as it arrived or was saved, every line break kept: the editor opens on it.
+    const QString& PosicText() const { return posicText_; }
     const LinkTable& links() const { return links_; }
     const HotLink& hotLink() const { return hotLink_; }
     // The name of the position shown, as far as the client knows it; empty when it does not.
     const QString& ShownPosition() const { return shownPosition_; }
 
 private:
+    void setPosic(const QString& text);
     void showPosition(const QString& text, bool isMov);
     void LoadPosition(const PositionFile& position);
     void LoadScreen(const QString& screenText);
@@ -93,6 +96,7 @@ private:
     Parts parts_;
     SceneView* view_ = nullptr;
     PositionFile posic_{QStringList{QStringLiteral("Posic")}};
+    QString posicText_{QStringLiteral("Posic")};
     LinkTable links_;
     HotLink hotLink_;
     QString shownPosition_;

@@ -4,6 +4,7 @@
 #include "ClientWindowFixture.h"
 
 #include "CodePage.h"
+#include "EditSession.h"
 #include "GamePage.h"
 #include "GameScene.h"
 #include "ObjectStrip.h"
@@ -226,6 +227,66 @@ TEST_F(SceneWindow, ACtrlClickedObjectOpensInTheCodeEditorAndItsSaveFreesItsSlot
                                               "obj:espada"}));
     EXPECT_FALSE(core->strips().PlayerObjectTable().filled(1));
     EXPECT_EQ(window->Abook1->currentIndex(), 1);
+}
+
+TEST_F(SceneWindow, AnUnchangedTextSavedFromTheEditorComesBackByteForByte)
+{
+    ASSERT_TRUE(filled(502, 237, 0x0000C0).save(cache + "a.jpg", "JPG"));
+    object("espada.bmp", 0xC00000);
+    const QString torre = "a.jpg\r\n\r\n\r\n*ana\r\n100 050 400 200 3 2 torre * Ir";
+    const QString porta = "*ana\r\n:volta\r\n msg \"Olá\"\r\n goto volta";
+    const QString espada = "espada.bmp\r\nUma espada\r\n\r\n0\r\n\r\n\r\n\r\n\r\n5\r\nespada";
+    struct Case {
+        int kind;
+        QString text;  // the element's text as the server sends it
+    };
+    const QList<Case> cases{
+        {EditSession::Position, torre + "\r\n"},
+        {EditSession::Position, torre},
+        {EditSession::Position, torre + "\r\n\r\n"},  // an empty last line
+        {EditSession::Action, porta + "\r\n"},
+        {EditSession::Action, porta},
+        {EditSession::Action, porta + "\r\n\r\n"},
+        {EditSession::Object, espada + "\r\n"},
+        {EditSession::Object, espada},
+    };
+    SceneCanvas* tela = window->gamePage->Tela;
+    QLabel* objs = window->objectStrip->Objs;
+    CodePage& editor = *window->codePage;
+    for (const Case& c : cases) {
+        const std::string name = c.text.toStdString();
+        QString element;
+        if (c.kind == EditSession::Object) {
+            receive("u/#obj:" + c.text);
+            QTest::mouseMove(objs, QPoint(20, 20));
+            QTest::mouseClick(objs, Qt::LeftButton, Qt::ControlModifier, QPoint(20, 20));
+            element = "espada";
+        } else {
+            // A place of the own player (a "ddj" came), with a link to an action beside the text's.
+            receive("u/#pos:" + (c.kind == EditSession::Position
+                                     ? c.text
+                                     : lines({"a.jpg", "", "", "5", "010 010 090 090 3 1 porta * Porta"})));
+            const QPoint link = c.kind == EditSession::Position ? QPoint(200, 100) : QPoint(50, 50);
+            QTest::mouseMove(tela, link);
+            QTest::mouseClick(tela, Qt::LeftButton, Qt::ControlModifier, link);
+            if (c.kind == EditSession::Action)
+                receive("u/#txa:" + c.text);
+            element = c.kind == EditSession::Position ? "hall" : "porta";
+        }
+        ASSERT_EQ(window->Abook1->currentIndex(), 4) << name;
+        const qsizetype before = sentMessages().size();
+        press(editor.Bx7);
+        EXPECT_EQ(sentSince(before).value(0), "nva:" + element + "|" + c.text) << name;
+        // A position saved and shown at once opens again with the same text.
+        if (c.kind == EditSession::Position) {
+            QTest::mouseMove(tela, QPoint(200, 100));
+            QTest::mouseClick(tela, Qt::LeftButton, Qt::ControlModifier, QPoint(200, 100));
+            const qsizetype again = sentMessages().size();
+            press(editor.Bx7);
+            EXPECT_EQ(sentSince(again).value(0), "nva:hall|" + c.text) << name;
+        }
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
 }
 
 TEST_F(SceneWindow, PicturesOfDemoPositionsWithLinkPicturesObjectsAndADrag)

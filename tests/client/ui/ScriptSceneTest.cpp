@@ -82,6 +82,86 @@ TEST_F(ScriptWindow, TxtWritesInTheSceneFontWithoutABackground)
     EXPECT_EQ(ScriptScene::qtColour(0xFF8000), QColor(0, 0x80, 0xFF));
 }
 
+TEST_F(ScriptWindow, DrawingsAtTheExtremesOfTheirNumbersClipOrDrawNothing)
+{
+    // A 4 x 4 green square with one red pixel at (1, 1); white pictures to start each case from.
+    QImage square(4, 4, QImage::Format_RGB32);
+    square.fill(QColor(0, 192, 0));
+    square.setPixel(1, 1, 0xFFFF0000u);
+    ASSERT_TRUE(square.save(cache + "p.bmp", "BMP"));
+    ASSERT_TRUE(square.save(cache + "p.jpg", "JPG"));
+    QImage white(SceneCanvas::Size, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_TRUE(white.save(cache + "branco.bmp", "BMP"));
+    ASSERT_TRUE(white.save(cache + "branco.jpg", "JPG"));
+
+    struct Case {
+        QStringList script;  // run after the scene is white again, in the default font size
+        QString link;        // or else: the link line of a position over the white background
+        QRect where;         // every pixel that changes lies here, and one at least; empty: none
+        QPoint red{-1, -1};  // where the square's red pixel lands, when it shows
+    };
+    const QString wide = QStringLiteral("\"") + QString(12, u'W') + u'"';
+    const QList<Case> cases{
+        // Text keeps its 32-bit coordinates: only a text near the scene shows.
+        {{" txt 0 2147483647 \"W\""}, {}, {}},
+        {{" txt 2147483647 0 \"W\""}, {}, {}},
+        {{" txt 2147483647 2147483647 \"W\""}, {}, {}},
+        {{" txt -2147483648 -2147483648 \"W\""}, {}, {}},
+        {{" txt 0 -2147483648 \"W\""}, {}, {}},
+        {{" txt 65535 65535 \"W\""}, {}, {}},
+        {{" txt -1 -1 \"WWW\""}, {}, {0, 0, 60, 20}},
+        {{" txt -40 5 " + wide}, {}, {0, 0, 160, 30}},  // only its end shows
+        {{" size 2147483647", " txt -1 -1 \"W\""}, {}, {0, 0, 260, 237}},
+        {{" size -2147483648", " txt -2147483648 2147483647 \"W\""}, {}, {}},
+        // Bitmaps are placed by the low 16 bits of their coordinates.
+        {{" fig p.bmp -2147483648 -2147483648"}, {}, {0, 0, 4, 4}, {1, 1}},
+        {{" fig p.bmp 2147483647 2147483647"}, {}, {0, 0, 3, 3}, {0, 0}},
+        {{" fig p.bmp 65535 65535"}, {}, {0, 0, 3, 3}, {0, 0}},
+        {{" fig p.bmp -1 -1"}, {}, {0, 0, 3, 3}, {0, 0}},
+        {{" fig p.bmp 32767 -32768"}, {}, {}},
+        // JPEG pictures keep the whole 32 bits.
+        {{" fig p.jpg 2147483647 2147483647"}, {}, {}},
+        {{" fig p.jpg -2147483648 -2147483648"}, {}, {}},
+        {{" fig p.jpg 65535 65535"}, {}, {}},
+        {{" fig p.jpg -1 -1"}, {}, {0, 0, 3, 3}},
+        {{" fig p.jpg 500 235"}, {}, {500, 235, 2, 2}},
+        // The link pictures of a position, as the server sends them.
+        {{}, "2147483647 2147483647 100 100 0 0 x p.bmp", {0, 0, 3, 3}, {0, 0}},
+        {{}, "-2147483648 065535 100 100 0 0 x p.bmp", {0, 0, 4, 3}, {1, 0}},
+        {{}, "2147483647 -2147483648 100 100 0 0 x p.jpg", {}},
+        {{}, "065535 -1 100 100 0 0 x p.jpg", {}},
+        {{}, "-1 -1 100 100 0 0 x p.jpg", {0, 0, 3, 3}},
+    };
+    for (const Case& c : cases) {
+        const QString name = c.link.isEmpty() ? c.script.join(u'|') : c.link;
+        if (c.link.isEmpty())
+            run({" fig branco.bmp", " size 8"});
+        else
+            receive("u/#pos:branco.jpg\r\n\r\n\r\n5\r\n");
+        const QImage before = tela().copy();
+        if (c.link.isEmpty())
+            run(c.script);
+        else
+            receive("u/#pos:branco.jpg\r\n\r\n\r\n5\r\n" + c.link + "\r\n");
+        QRect changed;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                if (tela().pixel(x, y) != before.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_EQ(changed.isEmpty(), c.where.isEmpty()) << name.toStdString();
+        EXPECT_TRUE(c.where.contains(changed) || changed.isEmpty())
+            << name.toStdString() << " changed " << changed.x() << "," << changed.y() << " "
+            << changed.width() << "x" << changed.height();
+        if (c.red.x() >= 0) {
+            EXPECT_EQ(tela().pixel(c.red), 0xFFFF0000u) << name.toStdString();
+        }
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
 TEST_F(ScriptWindow, MsgWritesABlackChatLineAndLeavesTheFocus)
 {
     window->chatStrip->Memo1->setFocus();
