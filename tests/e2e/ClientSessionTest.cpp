@@ -36,9 +36,31 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUdpSocket>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// Whether some socket of this network holds the UDP port, read from the kernel's socket table. A
+// probe that binds the port to find out would hold it itself for that moment, and a client binding
+// it then would find it taken.
+bool udpPortHeld(quint16 port)
+{
+    QFile table(QStringLiteral("/proc/net/udp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray ending = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    const QList<QByteArray> rows = table.readAll().split('\n');
+    // Each row after the heading: slot, then the local address as hex address:port.
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        const QList<QByteArray> fields = rows[i].simplified().split(' ');
+        if (fields.size() > 1 && fields[1].endsWith(ending))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
 {
@@ -219,12 +241,7 @@ TEST(ClientProgram, StoppedByASignalItWritesItsFiles)
     client.start(programDir + "talewyn");
     ASSERT_TRUE(client.waitForStarted(10000));
     // The first activation has run once the client holds its game port.
-    const bool holding = QTest::qWaitFor(
-        [] {
-            QUdpSocket probe;
-            return !probe.bind(QHostAddress::AnyIPv4, Ports::ClientPort);
-        },
-        10000);
+    const bool holding = QTest::qWaitFor([] { return udpPortHeld(Ports::ClientPort); }, 10000);
     ASSERT_TRUE(holding) << client.readAllStandardError().toStdString();
 
     ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
