@@ -14,6 +14,19 @@ inline QString of(QLatin1StringView code, const QString& payload)
     return code + u':' + payload;
 }
 
+// A message without arguments: code + ":".
+inline QString of(QLatin1StringView code)
+{
+    return code + u':';
+}
+
+// The code alone, without its ":": "fc+" and "fc-" also go out so, and the server takes them the
+// same way.
+inline QString bare(QLatin1StringView code)
+{
+    return QString(code);
+}
+
 // A status text, sys.
 inline QString status(const QString& text)
 {

@@ -1,10 +1,12 @@
 #include "ChatInput.h"
 
+#include "ChatLine.h"
 #include "ClientSettings.h"
 #include "GameMessage.h"
 #include "KeySound.h"
 #include "LineFile.h"
 #include "OwnPlayerState.h"
+#include "RecipientPayload.h"
 #include "ServerLink.h"
 #include "Sons.h"
 #include "StatusSink.h"
@@ -47,7 +49,8 @@ std::optional<QString> ChatInput::Memo1KeyDown(int key, bool autoRepeat, const Q
             return std::nullopt;
         sons_.play(Sons::Enter);
         lastSent_ = text;
-        link_.SendToServer(GameMessage::of(MessageCode::Msg, settings_.Nick + QStringLiteral(": ") + withCrLf(text)));
+        link_.SendToServer(
+            GameMessage::of(MessageCode::Msg, ChatLine{settings_.Nick, withCrLf(text)}.encode()));
         return std::nullopt;
     }
     if (const std::optional<int> sound = KeySound::of(key))
@@ -72,18 +75,19 @@ bool ChatInput::Bs3MouseDown(const QString& text, const QString& edit3, const QS
 {
     if (edit3.isEmpty() || !player_.connected)
         return false;
-    return sendTyped(GameMessage::of(MessageCode::Pvt, label10 + u'|' + withCrLf(text)), text);
+    return sendTyped(GameMessage::of(MessageCode::Pvt, RecipientPayload{label10, withCrLf(text)}.encode()),
+                     text);
 }
 
 bool ChatInput::EmailMouseDown(const QString& text, const QString& edit3)
 {
     if (text.isEmpty()) {
-        link_.SendToServer(GameMessage::of(MessageCode::Tml, QString()));
+        link_.SendToServer(GameMessage::of(MessageCode::Tml));
         return false;
     }
     if (edit3.isEmpty() || !player_.connected)
         return false;
-    if (!sendTyped(GameMessage::of(MessageCode::Eml, edit3 + u'|' + withCrLf(text)), text))
+    if (!sendTyped(GameMessage::of(MessageCode::Eml, RecipientPayload{edit3, withCrLf(text)}.encode()), text))
         return false;
     status_.ShowStatus(Sons::Erro, QStringLiteral("E-mail enviado..."));
     return true;

@@ -1,8 +1,11 @@
 #include "ChatLog.h"
 
+#include "ChatLine.h"
 #include "ClientDispatcher.h"
+#include "GameMessage.h"
 #include "LineFile.h"
 #include "MessageCode.h"
+#include "Narration.h"
 #include "RulesText.h"
 #include "ServerLink.h"
 #include "Sons.h"
@@ -78,18 +81,18 @@ void ChatLog::AddChatLine(ChatColour colour, const QString& text)
 {
     addParagraph(QString());
     insertion_.colour = colour;
-    const qsizetype colon = text.indexOf(u':');
-    if (colon < 0) {
+    const std::optional<ChatLine> line = ChatLine::decode(text);
+    if (!line) {
         addParagraphs(text);
         publish();
         return;
     }
     // The name keeps its ":"; the character after it (a blank in every chat line) is skipped.
     setStyle(true, true);
-    addParagraphs(text.left(colon + 1));
+    addParagraphs(line->name + u':');
     setStyle(false, false);
     insertion_.layout = ParagraphLayouts::ChatText;
-    addParagraphs(text.mid(colon + 2));
+    addParagraphs(line->text);
     insertion_.layout = ParagraphLayouts::Standing;
     publish();
 }
@@ -106,11 +109,11 @@ void ChatLog::AddEmphasisedLine(ChatColour colour, const QString& text)
 
 void ChatLog::handleMsg(const QString& payload)
 {
-    if (payload.startsWith(u':')) {
+    if (const std::optional<Narration> narration = Narration::decode(payload)) {
         addParagraph(QString());
         insertion_.colour = ChatColours::DarkTeal;
         setStyle(true, false);
-        addParagraphs(payload.mid(1));
+        addParagraphs(narration->text);
         publish();
     } else {
         AddChatLine(ChatColours::Black, payload);
@@ -148,7 +151,7 @@ void ChatLog::handleRgs(const QString& payload)
     emit chatInputFocused();
     if (rules.switchesToChatLayout()) {
         emit chatLayoutShown();
-        link_.SendToServer(QString(MessageCode::FcPlus));
+        link_.SendToServer(GameMessage::bare(MessageCode::FcPlus));
     }
 }
 

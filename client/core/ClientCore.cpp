@@ -1,6 +1,7 @@
 #include "ClientCore.h"
 
 #include "EventError.h"
+#include "GameMessage.h"
 #include "MessageCode.h"
 #include "RegisterMessages.h"
 #include "WavPlayer.h"
@@ -109,7 +110,7 @@ void ClientCore::shutdown()
     shutDown_ = true;
     dispatcher_.stop();
     if (player_.connected)
-        guard_.run([this] { transport_.SendToServer(MessageCode::Off + u':'); });
+        guard_.run([this] { transport_.SendToServer(GameMessage::of(MessageCode::Off)); });
     for (const QString& failure : files_.save())
         guard_.report(failure);
     wavPlayer_.stop();

@@ -8,21 +8,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-template <typename Text>
-int indexOf(const Text& code)
-{
-    const auto& codes = ClientDispatcher::order();
-    for (int i = 0; i < ClientDispatcher::CodeCount; ++i) {
-        if (codes[static_cast<size_t>(i)] == code)
-            return i;
-    }
-    return -1;
-}
-
-}  // namespace
-
 ClientDispatcher::ClientDispatcher(const ClientTransport& transport, EventGuard& guard)
     : transport_(transport), guard_(guard)
 {
@@ -39,17 +24,14 @@ const std::array<QLatin1StringView, ClientDispatcher::CodeCount>& ClientDispatch
 
 void ClientDispatcher::registerHandling(QLatin1StringView code, Handling handling)
 {
-    const int index = indexOf(code);
-    if (index < 0)
+    if (!handlings_.registerHandler(code, std::move(handling)))
         throw std::logic_error("a handling for a code the client does not take: " +
                                code.toString().toStdString());
-    handlings_[static_cast<size_t>(index)] = std::move(handling);
 }
 
 bool ClientDispatcher::registered(QLatin1StringView code) const
 {
-    const int index = indexOf(code);
-    return index >= 0 && handlings_[static_cast<size_t>(index)];
+    return handlings_.find(code) != nullptr;
 }
 
 void ClientDispatcher::UDP1DataReceived(const QByteArray& datagram, const QString& fromIp, quint16)
@@ -62,11 +44,10 @@ void ClientDispatcher::UDP1DataReceived(const QByteArray& datagram, const QStrin
     const std::optional<Frames::ServerFrame> frame = Frames::cutServerFrame(TextCodec::decode(datagram));
     if (!frame)
         return;
-    const int index = indexOf(frame->code);
-    if (index < 0)
+    const Handling* registered = handlings_.find(frame->code);
+    if (!registered)
         return;
     // A copy: the handling may register or replace handlings while it runs.
-    const Handling handling = handlings_[static_cast<size_t>(index)];
-    if (handling)
-        guard_.run([&] { handling(frame->payload); });
+    const Handling handling = *registered;
+    guard_.run([&] { handling(frame->payload); });
 }

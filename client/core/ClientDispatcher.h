@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DispatchTable.h"
+
 #include <QByteArray>
 #include <QLatin1StringView>
 #include <QString>
@@ -40,6 +42,6 @@ public:
 private:
     const ClientTransport& transport_;
     EventGuard& guard_;
-    std::array<Handling, CodeCount> handlings_;
+    DispatchTable<Handling, CodeCount> handlings_{order()};
     bool stopped_ = false;
 };

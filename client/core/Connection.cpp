@@ -2,12 +2,13 @@
 
 #include "Atrib.h"
 #include "ClientSettings.h"
+#include "DdjPayload.h"
 #include "EventError.h"
+#include "GameMessage.h"
 #include "IntegerText.h"
 #include "MessageCode.h"
 #include "OwnPlayerState.h"
 #include "PermissionMask.h"
-#include "PlayerFields.h"
 #include "ServerLink.h"
 #include "Sons.h"
 #include "StatusSink.h"
@@ -52,7 +53,7 @@ void Connection::connectToServer()
         return;
     }
     setLamp(Lamp::L1);
-    if (link_.SendToServer(MessageCode::Slc + u':'))
+    if (link_.SendToServer(GameMessage::of(MessageCode::Slc)))
         status_.showText(QStringLiteral("Sua solicitação foi enviada..."));
 }
 
@@ -72,7 +73,7 @@ void Connection::disconnectFromServer()
             emit connection.identityEditable(true);
         }
     } reset{*this};
-    link_.SendToServer(MessageCode::Off + u':');
+    link_.SendToServer(GameMessage::of(MessageCode::Off));
 }
 
 void Connection::reportFocus(const QString& message)
@@ -88,18 +89,18 @@ void Connection::reportFocus(const QString& message)
 
 void Connection::GanhaFoco()
 {
-    reportFocus(MessageCode::FcPlus + u':');
+    reportFocus(GameMessage::of(MessageCode::FcPlus));
 }
 
 void Connection::PerdeFoco()
 {
-    reportFocus(MessageCode::FcMinus + u':');
+    reportFocus(GameMessage::of(MessageCode::FcMinus));
 }
 
 void Connection::reportAway()
 {
     if (player_.connected)
-        link_.SendToServer(QString(MessageCode::FcMinus));
+        link_.SendToServer(GameMessage::bare(MessageCode::FcMinus));
 }
 
 void Connection::handleDdj(const QString& payload)
@@ -107,7 +108,7 @@ void Connection::handleDdj(const QString& payload)
     if (payload.size() < 2)
         return;
     setLamp(Lamp::L2);
-    const PlayerFields fields = PlayerFields::decode(payload);
+    const PlayerFields fields = DdjPayload::decode(payload).player;
     player_.level = payload.front();
     player_.place = fields.Sl;
     player_.objects = fields.Obj;
@@ -125,7 +126,7 @@ void Connection::handleDdj(const QString& payload)
     emit identityEditable(false);
     player_.connected = true;
     if (entering) {
-        link_.SendToServer(QString(MessageCode::FcPlus));
+        link_.SendToServer(GameMessage::bare(MessageCode::FcPlus));
         status_.ShowStatus(Sons::Erro, QStringLiteral("Conectado ao jogo ") + settings_.Jogo);
     }
     emit chatInputFocused();

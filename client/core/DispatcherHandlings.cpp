@@ -1,5 +1,6 @@
 #include "DispatcherHandlings.h"
 
+#include "BipPayload.h"
 #include "ClientDispatcher.h"
 #include "GameFiles.h"
 #include "GameMessage.h"
@@ -26,7 +27,7 @@ void DispatcherHandlings::registerWith(ClientDispatcher& dispatcher)
 
 void DispatcherHandlings::handlePng()
 {
-    link_.SendToServer(GameMessage::of(MessageCode::Png, QString()));
+    link_.SendToServer(GameMessage::of(MessageCode::Png));
 }
 
 void DispatcherHandlings::handleSys(const QString& payload)
@@ -37,8 +38,9 @@ void DispatcherHandlings::handleSys(const QString& payload)
 void DispatcherHandlings::handleBip(const QString& payload)
 {
     // One character: a digit, nothing else ("+" and "-" alone are no number either).
-    const qint32 sound = IntegerText::decimal(QStringView(payload).left(1));
-    status_.ShowStatus(sound, payload.mid(1));
+    const BipPayload bip = BipPayload::decode(payload);
+    const qint32 sound = IntegerText::decimal(bip.sound);
+    status_.ShowStatus(sound, bip.text);
 }
 
 void DispatcherHandlings::handleWav(const QString& payload)

@@ -3,8 +3,10 @@
 #include "AuthorLine.h"
 #include "ClientSettings.h"
 #include "EditScene.h"
+#include "GameMessage.h"
 #include "LineFile.h"
 #include "MessageCode.h"
+#include "NvaPayload.h"
 #include "OwnPlayerState.h"
 #include "PermissionMask.h"
 #include "ServerLink.h"
@@ -69,7 +71,7 @@ void EditSession::open(Kind kind, const QString& name, const QString& text, cons
 void EditSession::requestAction(const QString& target)
 {
     // Recorded once it went out: a "txa" handled inside the send answers an earlier "sla:".
-    if (!link_.SendToServer(MessageCode::Sla + u':' + target))
+    if (!link_.SendToServer(GameMessage::of(MessageCode::Sla, target)))
         return;
     pending_ = target;
     ++slasSinceTxa_;
@@ -124,7 +126,7 @@ void EditSession::Bx7Click(const QString& memo)
     const int slot = slot_;
     const QString text = wireText(memo);
     const PermissionMask rights(player_.permissions);
-    const QString nva = MessageCode::Nva + u':' + name + u'|' + text;
+    const QString nva = GameMessage::of(MessageCode::Nva, NvaPayload{name, text}.encode());
 
     if (kind == Object) {
         if (!rights.grants(PermissionMask::PermEditObjects)) {
@@ -140,7 +142,7 @@ void EditSession::Bx7Click(const QString& memo)
         } else if (scene_ && !name.isEmpty() && scene_->playerSlotObject(slot) == name) {
             // Only the slot it came from, and only while it still holds it.
             scene_->freePlayerSlot(slot);
-            link_.SendToServer(MessageCode::Obj + u':' + name);
+            link_.SendToServer(GameMessage::of(MessageCode::Obj, name));
         }
         emit editorLeft();
         return;

@@ -2,6 +2,7 @@
 
 #include "ClientDispatcher.h"
 #include "ClientSettings.h"
+#include "GameMessage.h"
 #include "JogosFile.h"
 #include "LineFile.h"
 #include "LineList.h"
@@ -69,7 +70,7 @@ void GamesLists::JogosClick(int row)
 
 void GamesLists::Bx12Click()
 {
-    link_.SendToServer(MessageCode::Jdo + u':');
+    link_.SendToServer(GameMessage::of(MessageCode::Jdo));
 }
 
 void GamesLists::QueJogsClick(int row)
@@ -78,7 +79,7 @@ void GamesLists::QueJogsClick(int row)
     if (row < 0 || row >= available_.size() || available_[row] == Separator)
         return;
     // Said only once the request is on its way: a refused send has told its reason already.
-    if (link_.SendToServer(MessageCode::Ifj + u':' + available_[row]))
+    if (link_.SendToServer(GameMessage::of(MessageCode::Ifj, available_[row])))
         setInformation({QStringLiteral("Dados sobre o jogo foram solicitados!")});
 }
 

@@ -1,5 +1,9 @@
 #include "PlayerAdministration.h"
 
+#include "AltPayload.h"
+#include "Atrib.h"
+#include "CrjPayload.h"
+#include "GameMessage.h"
 #include "MessageCode.h"
 #include "OwnPlayerState.h"
 #include "Player.h"
@@ -46,7 +50,7 @@ void PlayerAdministration::Bx1Click()
         return refuse(QStringLiteral("Defina uma senha..."));
     if (holdsAny({&f.Edit3, &f.Edit4}, u'|'))
         return refuse(Player::invalidTextStatus());
-    link_.SendToServer(MessageCode::Crj + u':' + f.Edit3 + u'|' + f.Edit4);
+    link_.SendToServer(GameMessage::of(MessageCode::Crj, CrjPayload{f.Edit3, f.Edit4}.encode()));
 }
 
 void PlayerAdministration::Bx2Click()
@@ -56,14 +60,14 @@ void PlayerAdministration::Bx2Click()
         return refuse(QStringLiteral("Só o mestre pode remover um jogador"));
     if (nick.isEmpty())
         return refuse(QStringLiteral("Selecione um jogador"));
-    link_.SendToServer(MessageCode::Del + u':' + nick);
+    link_.SendToServer(GameMessage::of(MessageCode::Del, nick));
 }
 
 void PlayerAdministration::Bx3Click()
 {
     const QString nick = page_.fields().Edit3;
     if (!nick.isEmpty())
-        link_.SendToServer(MessageCode::Spr + u':' + nick);
+        link_.SendToServer(GameMessage::of(MessageCode::Spr, nick));
 }
 
 void PlayerAdministration::Bx4Click()
@@ -81,11 +85,9 @@ void PlayerAdministration::Bx4Click()
                  u'|') ||
         holdsAny({&f.Edit9, &f.Edit10, &f.Edit11, &f.Edit12, &f.Edit13, &f.Edit14, &f.Edit15}, u':'))
         return refuse(Player::invalidTextStatus());
-    const QString colon(u':');
-    const QString message = MessageCode::Alt + colon + f.Edit3 + u'|' + f.Edit6 + f.Edit8 + f.Edit7 + u'|' +
-                            f.Edit5 + u'|' + f.Edit9 + colon + mask + colon + f.Edit10 + colon + f.Edit11 +
-                            colon + f.Edit12 + colon + f.Edit13 + colon + f.Edit14 + colon + f.Edit15 + u'|';
-    if (link_.SendToServer(message))
+    const Atrib atrib{f.Edit9, mask, {f.Edit10, f.Edit11, f.Edit12, f.Edit13, f.Edit14, f.Edit15}};
+    const AltPayload alt{f.Edit3, PlayerFields{f.Edit6, f.Edit8, f.Edit7, f.Edit5, atrib.encode()}};
+    if (link_.SendToServer(GameMessage::of(MessageCode::Alt, alt.encode())))
         status_.ShowStatus(Sons::Erro, QStringLiteral("Alterações enviadas"));
 }
 
@@ -93,17 +95,17 @@ void PlayerAdministration::Bx6Click()
 {
     const QString nick = page_.fields().Edit3;
     if (!nick.isEmpty())
-        link_.SendToServer(MessageCode::Inf + u':' + nick);
+        link_.SendToServer(GameMessage::of(MessageCode::Inf, nick));
 }
 
 void PlayerAdministration::Bx10Click()
 {
-    if (link_.SendToServer(MessageCode::Lsj + u':'))
+    if (link_.SendToServer(GameMessage::of(MessageCode::Lsj)))
         status_.ShowStatus(Sons::Erro, QStringLiteral("Lista de jogadores solicitada!"));
 }
 
 void PlayerAdministration::Bx11Click()
 {
-    if (link_.SendToServer(MessageCode::Lsm + u':'))
+    if (link_.SendToServer(GameMessage::of(MessageCode::Lsm)))
         status_.ShowStatus(Sons::Erro, QStringLiteral("Lista de mestres solicitada!"));
 }

@@ -2,6 +2,7 @@
 
 #include "Atrib.h"
 #include "GameFiles.h"
+#include "GameMessage.h"
 #include "InfPayload.h"
 #include "LineList.h"
 #include "LsjPayload.h"
@@ -12,6 +13,7 @@
 #include "Sons.h"
 #include "StatusSink.h"
 #include "TextHolder.h"
+#include "TtjPayload.h"
 
 PlayerDetails::PlayerDetails(const OwnPlayerState& player, ServerLink& link, StatusSink& status, Sons& sons,
                              GameFiles& files, LineList& jogadores, TextHolder& regras,
@@ -65,7 +67,7 @@ void PlayerDetails::Bt3Click()
     }
     const QString nick = fields_.Edit3;
     if (!nick.isEmpty())
-        link_.SendToServer(MessageCode::Inf + u':' + nick);
+        link_.SendToServer(GameMessage::of(MessageCode::Inf, nick));
 }
 
 void PlayerDetails::pickPlayer(const QString& nick)
@@ -83,7 +85,7 @@ void PlayerDetails::JogadoresClick(const QString& item)
     emit fieldsChanged();
     setLabel10(item);
     emit photoHidden();
-    link_.SendToServer(MessageCode::Inf + u':' + item);
+    link_.SendToServer(GameMessage::of(MessageCode::Inf, item));
 }
 
 void PlayerDetails::Bx5Click()
@@ -158,9 +160,10 @@ void PlayerDetails::handleLsj(const QString& payload)
 
 void PlayerDetails::handleTtj(const QString& payload)
 {
-    if (payload.isEmpty())
+    const TtjPayload ttj = TtjPayload::decode(payload);
+    if (ttj.count.isEmpty())
         return;
-    totalJog_ = payload;
+    totalJog_ = ttj.count;
     emit totalChanged(totalJog_);
 }
 

@@ -1,20 +1,12 @@
 #include "DirectoryLink.h"
 
 #include "Frames.h"
+#include "GameMessage.h"
 #include "MessageCode.h"
 #include "OperatorSink.h"
 #include "ServerSettings.h"
 #include "TextCodec.h"
 #include "UdpEndpoint.h"
-
-namespace {
-
-QString message(QLatin1StringView code)
-{
-    return code + u':';
-}
-
-}  // namespace
 
 DirectoryLink::DirectoryLink(const ServerSettings& settings, UdpEndpoint& udp, OperatorSink& sink,
                              quint16 directoryPort, QObject* parent)
@@ -33,13 +25,13 @@ void DirectoryLink::SendToDirectory(const QString& text)
 void DirectoryLink::toggle()
 {
     online_ = !online_;
-    SendToDirectory(message(online_ ? MessageCode::Atv : MessageCode::Atf));
+    SendToDirectory(GameMessage::of(online_ ? MessageCode::Atv : MessageCode::Atf));
 }
 
 void DirectoryLink::withdraw()
 {
     if (online_)
-        SendToDirectory(message(MessageCode::Atf));
+        SendToDirectory(GameMessage::of(MessageCode::Atf));
 }
 
 void DirectoryLink::UDP2DataReceived(const QByteArray& datagram, const QString& address, quint16)

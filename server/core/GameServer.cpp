@@ -227,7 +227,7 @@ void GameServer::refuseLogin(int row, const QString& sourceAddress, const QStrin
 {
     registry_.setField(row, Column::OnlineMark, QString());
     SendToPlayer(sourceAddress, reason);
-    SendToPlayer(sourceAddress, GameMessage::of(MessageCode::Off, QString()));
+    SendToPlayer(sourceAddress, GameMessage::of(MessageCode::Off));
 }
 
 // ---------------------------------------------------------------------------------------------

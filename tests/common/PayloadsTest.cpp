@@ -1,6 +1,11 @@
-// One table per message: what the server encodes and what the client reads back.
+// One table per message: what one program encodes and what the other reads back.
+#include "AltPayload.h"
 #include "AtrPayload.h"
+#include "Atrib.h"
 #include "AttPayload.h"
+#include "BipPayload.h"
+#include "ChatLine.h"
+#include "CrjPayload.h"
 #include "DdjPayload.h"
 #include "ElementReply.h"
 #include "Frames.h"
@@ -9,18 +14,45 @@
 #include "LsjPayload.h"
 #include "LstPayload.h"
 #include "MessageCode.h"
+#include "Narration.h"
+#include "NvaPayload.h"
 #include "QtPrinters.h"
+#include "RecipientPayload.h"
 #include "RgtPayload.h"
 #include "TtjPayload.h"
+#include "WavPayload.h"
 #include "WhoPayload.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
 QString text(const char* latin1)
 {
     return QString::fromLatin1(latin1);
+}
+
+// A payload text and what its receiver reads from it. sent: the sender's encoder writes exactly
+// this text for what is read (otherwise the text is one that no program of the system sends).
+template <typename Payload>
+struct ReadCase {
+    QString payload;
+    std::optional<Payload> read;
+    bool sent = true;
+};
+
+template <typename Payload>
+void expectReads(const std::vector<ReadCase<Payload>>& cases)
+{
+    for (const ReadCase<Payload>& c : cases) {
+        EXPECT_EQ(Payload::decode(c.payload), c.read) << c.payload.toStdString();
+        if (c.read && c.sent) {
+            EXPECT_EQ(c.read->encode(), c.payload);
+        }
+    }
 }
 
 }  // namespace
@@ -245,4 +277,130 @@ TEST(ElementReply, TheWholeFileTextWithItsLines)
     EXPECT_EQ(reply.lines(), (QStringList{"hall.jpg", "espada:", "", "5"}));
     // A text as stored, without its last line break, travels unchanged.
     EXPECT_EQ(ElementReply::decode(QStringLiteral("a\r\nb")).lines(), (QStringList{"a", "b"}));
+}
+
+TEST(AltPayload, NickThenTheRecordAsTheServerCutsItAtEveryBar)
+{
+    expectReads<AltPayload>({
+        {"ana|5!hall|espada:|foto:**********:1:2:3:4:5:6|",
+         AltPayload{"ana", {"5", "!", "hall", "espada:", "foto:**********:1:2:3:4:5:6"}}},
+        {"ana|0?|||", AltPayload{"ana", {"0", "?", "", "", ""}}},
+        {"|0!hall|||", AltPayload{"", {"0", "!", "hall", "", ""}}},
+        // The page's fields go out as they stand; the server takes one character for each.
+        {"ana|10!hall|||", AltPayload{"ana", {"1", "0", "!hall", "", ""}}, false},
+        {"ana|!hall|||", AltPayload{"ana", {"!", "h", "all", "", ""}}, false},
+        // What follows the fourth "|" is not read: an Atrib cannot hold a "|".
+        {"ana|5!hall|a:|:x:1|2|3", AltPayload{"ana", {"5", "!", "hall", "a:", ":x:1"}}, false},
+        {"ana|5!hall|a:|:x:1", std::nullopt},  // three "|"
+        {"ana|5|a:|:x:1|", std::nullopt},      // one character for level and condition
+        {"ana||a:|:x:1|", std::nullopt},
+        {"ana", std::nullopt},
+        {"", std::nullopt},
+    });
+    // What the player page sends: the record's Atrib from its fields.
+    const Atrib atrib{"foto", "*-*-------", {"5", "0", "0", "0", "0", "1"}};
+    EXPECT_EQ((AltPayload{"bia", {"7", "-", "torre", "", atrib.encode()}}.encode()),
+              "bia|7-torre||foto:*-*-------:5:0:0:0:0:1|");
+}
+
+TEST(CrjPayload, NickAndAPasswordOfAtMostFiftyCharacters)
+{
+    const QString p60(60, u'p');
+    expectReads<CrjPayload>({
+        {"Novo|segredo", CrjPayload{"Novo", "segredo"}},
+        {"Novo|", CrjPayload{"Novo", ""}},
+        {"|segredo", CrjPayload{"", "segredo"}},
+        {"Novo|a|b", CrjPayload{"Novo", "a|b"}},  // the password runs to the end
+        {"Novo|" + p60, CrjPayload{"Novo", p60.left(50)}, false},
+        {"Novo", std::nullopt},
+        {"", std::nullopt},
+    });
+}
+
+TEST(WavPayload, SoundAndAPlaceOfAtMostFiftyCharacters)
+{
+    const QString x60(60, u'x');
+    expectReads<WavPayload>({
+        {"porta|hall", WavPayload{"porta", "hall"}},
+        {"porta|", WavPayload{"porta", ""}},
+        {"|hall", WavPayload{"", "hall"}},
+        {"porta|a|b", WavPayload{"porta", "a|b"}},
+        {"porta|" + x60, WavPayload{"porta", x60.left(50)}, false},
+        {"porta", std::nullopt},
+        {"", std::nullopt},
+    });
+}
+
+TEST(RecipientPayload, PvtAndEmlCarryTheRecipientThenTheWholeText)
+{
+    expectReads<RecipientPayload>({
+        {"ana|oi", RecipientPayload{"ana", "oi"}},
+        {"ana|a|b: c", RecipientPayload{"ana", "a|b: c"}},
+        {"ana|linha 1\r\nlinha 2", RecipientPayload{"ana", "linha 1\r\nlinha 2"}},
+        {"ana|", RecipientPayload{"ana", ""}},
+        {"|oi", RecipientPayload{"", "oi"}},
+        {"ana", std::nullopt},
+        {"", std::nullopt},
+    });
+}
+
+TEST(NvaPayload, ElementNameThenTheWholeText)
+{
+    expectReads<NvaPayload>({
+        {"porta|*ana\r\n mostra a|b\r\n", NvaPayload{"porta", "*ana\r\n mostra a|b\r\n"}},
+        {"porta|", NvaPayload{"porta", ""}},
+        {"|texto", NvaPayload{"", "texto"}},
+        {"porta", std::nullopt},
+        {"", std::nullopt},
+    });
+}
+
+TEST(ChatLine, NameAndTextAsTheChatViewCutsThem)
+{
+    expectReads<ChatLine>({
+        {"Ana: oi", ChatLine{"Ana", "oi"}},
+        {"Ana: a|b: c", ChatLine{"Ana", "a|b: c"}},
+        {"Ana: ", ChatLine{"Ana", ""}},
+        {": ", ChatLine{"", ""}},
+        {"a:b", ChatLine{"a", ""}, false},          // the character after the ":" is skipped
+        {"a:b: oi", ChatLine{"a", ": oi"}, false},  // a nick holding ":" is cut at its first
+        {"sem separador", std::nullopt},
+        {"", std::nullopt},
+    });
+    // The server's lines of this form.
+    EXPECT_EQ(ChatLine::privateMessage("Ana", "oi").encode(), "Mensagem pvt de Ana: oi");
+    EXPECT_EQ(ChatLine::mail("Ana", "10/03/2024", "a: b").encode(), "E-mail de Ana (10/03/2024): a: b");
+    EXPECT_EQ(ChatLine::decode(ChatLine::mail("Ana", "10/03/2024", "a: b").encode()),
+              (ChatLine{"E-mail de Ana (10/03/2024)", "a: b"}));
+    EXPECT_EQ(ChatLine::mailNotice().encode(), QStringLiteral("Administrador: Existe e-mail para você!"));
+}
+
+TEST(Narration, AColonThenTheText)
+{
+    expectReads<Narration>({
+        {":> Ana soltou espada.", Narration::dropped("Ana", "espada")},
+        {":> Ana pegou espada.", Narration::taken("Ana", "espada")},
+        {"::", Narration{":"}},
+        {":", Narration{""}},
+        {"Ana: oi", std::nullopt},
+        {"", std::nullopt},
+    });
+}
+
+TEST(BipPayload, OneSoundCharacterThenTheText)
+{
+    struct Case {
+        QString payload;
+        BipPayload read;
+    };
+    const Case cases[] = {
+        {QStringLiteral("9Você tem um e-mail"), BipPayload::mailArrived()},
+        {"5", {"5", ""}},
+        {"", {"", ""}},
+        {"x12", {"x", "12"}},  // the client converts the sound and reports what is no digit
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BipPayload::decode(c.payload), c.read) << c.payload.toStdString();
+        EXPECT_EQ(c.read.encode(), c.payload);
+    }
 }

@@ -1,8 +1,10 @@
 #include "ObjectStrips.h"
 
 #include "EditSession.h"
+#include "ElementReply.h"
 #include "GameFileName.h"
 #include "GameFiles.h"
+#include "GameMessage.h"
 #include "LineFile.h"
 #include "MessageCode.h"
 #include "OwnPlayerState.h"
@@ -40,7 +42,7 @@ void ObjectStrips::attach(StripView* strips)
 int ObjectStrips::placeRecord(ObjectTable& table, const QString& payload)
 {
     parts_.Regras.setText(payload);
-    const int slot = table.place(LineFile::splitLines(payload), endsWithBreak(payload));
+    const int slot = table.place(ElementReply::decode(payload).lines(), endsWithBreak(payload));
     if (slot == 0)
         return 0;
     // The picture must lie in the cache already: a plain name, never fetched here.
@@ -105,7 +107,7 @@ void ObjectStrips::Bx9Click(const QString& edit5)
     ClearPlayerObjects();
     StripMode = 1;
     if (!edit5.isEmpty())
-        parts_.link.SendToServer(MessageCode::Obj + u':' + edit5);
+        parts_.link.SendToServer(GameMessage::of(MessageCode::Obj, edit5));
 }
 
 bool ObjectStrips::ObjsMouseMove(Strip strip, int x)
@@ -124,7 +126,7 @@ void ObjectStrips::ObjsDblClick(Strip strip)
     if (strips_)
         strips_->showObjectDescription(record.description());
     if (!record.doubleClickAction().isEmpty())
-        parts_.link.SendToServer(MessageCode::Exa + u':' + record.doubleClickAction());
+        parts_.link.SendToServer(GameMessage::of(MessageCode::Exa, record.doubleClickAction()));
 }
 
 bool ObjectStrips::ObjsMouseDown(Strip strip, bool rightButton, bool ctrl)
@@ -144,10 +146,10 @@ void ObjectStrips::drop(Strip from, DropTarget target)
 {
     if (target == DropTarget::WhoIsHere) {
         if (from == Strip::Place)
-            parts_.link.SendToServer(MessageCode::Peg + u':' + place_.record(StripSlot).name());
+            parts_.link.SendToServer(GameMessage::of(MessageCode::Peg, place_.record(StripSlot).name()));
     } else if (target == DropTarget::Elsewhere) {
         if (StripMode == 1 && from == Strip::Player)
-            parts_.link.SendToServer(MessageCode::Slt + u':' + player_.record(StripSlot).name());
+            parts_.link.SendToServer(GameMessage::of(MessageCode::Slt, player_.record(StripSlot).name()));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "PlaceScene.h"
 
 #include "EditSession.h"
+#include "ElementReply.h"
 #include "GameFiles.h"
+#include "GameMessage.h"
 #include "IntegerText.h"
 #include "LineFile.h"
 #include "MessageCode.h"
@@ -71,7 +73,7 @@ void PlaceScene::freePlayerSlot(int slot)
 
 void PlaceScene::setPosic(const QString& text)
 {
-    posic_ = PositionFile(LineFile::splitLines(text));
+    posic_ = PositionFile(ElementReply::decode(text).lines());
     posicText_ = text;
 }
 
@@ -91,7 +93,7 @@ void PlaceScene::showPosition(const QString& text, bool isMov)
     LoadPosition(position);
     // Also when the position was refused: the server has moved the player there.
     if (!position.initialAction().isEmpty())
-        send(MessageCode::Exa + u':' + position.initialAction());
+        send(GameMessage::of(MessageCode::Exa, position.initialAction()));
 }
 
 void PlaceScene::LoadPosition(const PositionFile& position)
@@ -169,7 +171,7 @@ void PlaceScene::refreshPlaceObjects(const PositionFile& position)
     parts_.strips.ClearPlaceObjects();
     parts_.strips.StripMode = 0;
     if (!position.objects().isEmpty())
-        send(MessageCode::Obp + u':' + position.objects());
+        send(GameMessage::of(MessageCode::Obp, position.objects()));
 }
 
 SceneHover PlaceScene::TelaMouseMove(int x, int y)
@@ -212,20 +214,20 @@ void PlaceScene::TelaMouseDown(bool ctrl)
         return;
     }
     if (link.kind == EditSession::Action)
-        send(MessageCode::Exa + u':' + link.target);
+        send(GameMessage::of(MessageCode::Exa, link.target));
     else if (link.kind == EditSession::Position)
         RequestMove(link.target);
 }
 
 void PlaceScene::returnToGame()
 {
-    send(MessageCode::FcPlus);
+    send(GameMessage::bare(MessageCode::FcPlus));
     RefreshPlaceObjects();
 }
 
 void PlaceScene::RequestMove(const QString& place)
 {
-    if (parts_.link.SendToServer(MessageCode::Mov + u':' + place)) {
+    if (parts_.link.SendToServer(GameMessage::of(MessageCode::Mov, place))) {
         ++movesAsked_;
         lastMoveAsked_ = place;
     }

@@ -1,11 +1,13 @@
 #include "MessageCommands.h"
 
+#include "GameMessage.h"
 #include "MessageCode.h"
 #include "OwnPlayerState.h"
 #include "PlaceMover.h"
 #include "ScriptContext.h"
 #include "ScriptEffects.h"
 #include "ScriptLine.h"
+#include "WavPayload.h"
 
 namespace MessageCommands {
 
@@ -21,7 +23,7 @@ QString placeOr(const ScriptContext& context, const ScriptArgument& place)
 
 void wave(ScriptContext& context, const ScriptLine& line)
 {
-    context.send(MessageCode::Wav, line.a1().text() + u'|' + placeOr(context, line.a2()));
+    context.send(MessageCode::Wav, WavPayload{line.a1().text(), placeOr(context, line.a2())}.encode());
 }
 
 void vapara(ScriptContext& context, const ScriptLine& line)
@@ -37,13 +39,13 @@ void msg(ScriptContext& context, const ScriptLine& line)
 void visor(ScriptContext& context, const ScriptLine&)
 {
     context.world.effects.SceneLayout();
-    context.send(MessageCode::FcPlus);
+    context.send(GameMessage::bare(MessageCode::FcPlus));
 }
 
 void chat(ScriptContext& context, const ScriptLine&)
 {
     context.world.effects.ChatLayout();
-    context.send(MessageCode::FcPlus);
+    context.send(GameMessage::bare(MessageCode::FcPlus));
 }
 
 void tela(ScriptContext& context, const ScriptLine& line)

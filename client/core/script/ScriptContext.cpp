@@ -1,10 +1,11 @@
 #include "ScriptContext.h"
 
+#include "GameMessage.h"
 #include "ServerLink.h"
 
 void ScriptContext::send(QLatin1StringView code, const QString& arguments) const
 {
-    send(QString(code) + u':' + arguments);
+    send(GameMessage::of(code, arguments));
 }
 
 void ScriptContext::send(const QString& message) const

@@ -1,9 +1,11 @@
 #include "AdminCommands.h"
 
+#include "AltPayload.h"
 #include "Atrib.h"
 #include "Clock.h"
 #include "CommandContext.h"
 #include "CommandTable.h"
+#include "CrjPayload.h"
 #include "DateText.h"
 #include "ElementReplies.h"
 #include "EventError.h"
@@ -16,9 +18,6 @@
 #include "ServerSettings.h"
 
 namespace {
-
-// crj keeps at most this many characters of the password.
-constexpr int PasswordLength = 50;
 
 void answer(CommandContext& context, const CommandRequest& request, const QString& text)
 {
@@ -33,11 +32,11 @@ void crj(CommandContext& context, const CommandRequest& request)
         answer(context, request, GameMessage::status(QStringLiteral("Você não tem esse poder!")));
         return;
     }
-    const std::optional<std::pair<QString, QString>> parts = request.splitAtBar();
-    if (!parts)
+    const std::optional<CrjPayload> crj = CrjPayload::decode(request.arguments);
+    if (!crj)
         return;
-    const QString nick = parts->first;
-    const QString password = parts->second.left(PasswordLength);
+    const QString& nick = crj->nick;
+    const QString& password = crj->password;
     if (!Player::newNickAllowed(nick)) {
         answer(context, request, Player::invalidTextAnswer());
         return;
@@ -100,16 +99,15 @@ void alt(CommandContext& context, const CommandRequest& request)
         answer(context, request, GameMessage::status(QStringLiteral("Você não tem nível de mestre!")));
         return;
     }
-    // nick | level condition place | objects | Atrib |
-    const QStringList fields = request.arguments.split(u'|');
-    if (fields.size() < 5 || fields[1].size() < 2)
+    const std::optional<AltPayload> alt = AltPayload::decode(request.arguments);
+    if (!alt)
         return;
-    const QString& nick = fields[0];
-    const QChar newLevel = fields[1][0];
-    const QChar newCondition = fields[1][1];
-    const QString place = fields[1].mid(2);
-    const QString& objects = fields[2];
-    const QString& atrib = fields[3];
+    const QString& nick = alt->nick;
+    const QChar newLevel = alt->fields.Nv[0];
+    const QChar newCondition = alt->fields.Cd[0];
+    const QString& place = alt->fields.Sl;
+    const QString& objects = alt->fields.Obj;
+    const QString& atrib = alt->fields.Atrib;
 
     const int target = registry.FindNick(nick);
     if (target == 0) {

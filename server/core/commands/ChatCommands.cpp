@@ -1,15 +1,15 @@
 #include "ChatCommands.h"
 
+#include "ChatLine.h"
 #include "CommandContext.h"
 #include "CommandTable.h"
 #include "GameMessage.h"
 #include "MessageCode.h"
 #include "PlayerRegistry.h"
+#include "RecipientPayload.h"
+#include "WavPayload.h"
 
 namespace {
-
-// The wav command keeps at most this many characters of the place name.
-constexpr int WavPlaceLength = 50;
 
 void relayToPlace(CommandContext& context, const CommandRequest& request, QLatin1StringView code)
 {
@@ -19,26 +19,22 @@ void relayToPlace(CommandContext& context, const CommandRequest& request, QLatin
 
 void wav(CommandContext& context, const CommandRequest& request)
 {
-    const std::optional<std::pair<QString, QString>> parts = request.splitAtBar();
-    if (!parts)
+    const std::optional<WavPayload> wav = WavPayload::decode(request.arguments);
+    if (!wav)
         return;
-    const QString sound = parts->first;
-    const QString place = parts->second.left(WavPlaceLength);
-    context.SendToPlace(place, GameMessage::of(MessageCode::Wav, sound));
+    context.SendToPlace(wav->place, GameMessage::of(MessageCode::Wav, wav->sound));
 }
 
 void pvt(CommandContext& context, const CommandRequest& request)
 {
-    const std::optional<std::pair<QString, QString>> parts = request.splitAtBar();
-    if (!parts)
+    const std::optional<RecipientPayload> pvt = RecipientPayload::decode(request.arguments);
+    if (!pvt)
         return;
-    const QString nick = parts->first;
-    const QString text = parts->second;
     const PlayerRegistry& registry = context.registry();
     const QString sender = registry.row(request.row).Nick;
-    if (const int r = registry.FindOnlineNick(nick)) {
-        const QString line = QStringLiteral("Mensagem pvt de ") + sender + QStringLiteral(": ") + text;
-        context.SendToPlayer(QString(registry.row(r).Ip), GameMessage::of(MessageCode::Pvt, line));
+    if (const int r = registry.FindOnlineNick(pvt->nick)) {
+        const ChatLine line = ChatLine::privateMessage(sender, pvt->text);
+        context.SendToPlayer(QString(registry.row(r).Ip), GameMessage::of(MessageCode::Pvt, line.encode()));
         return;
     }
     context.SendToPlayer(request.sourceAddress,

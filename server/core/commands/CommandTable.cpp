@@ -12,26 +12,8 @@ const std::array<QLatin1StringView, CommandTable::CodeCount>& CommandTable::orde
     return codes;
 }
 
-bool CommandTable::registerCommand(QLatin1StringView code, CommandHandler handler)
-{
-    const auto& codes = order();
-    for (size_t i = 0; i < codes.size(); ++i) {
-        if (codes[i] == code) {
-            handlers_[i] = std::move(handler);
-            return true;
-        }
-    }
-    return false;
-}
-
 void CommandTable::dispatch(const CommandRequest& request) const
 {
-    const auto& codes = order();
-    for (size_t i = 0; i < codes.size(); ++i) {
-        if (request.code == codes[i]) {
-            if (handlers_[i])
-                handlers_[i](request);
-            return;
-        }
-    }
+    if (const CommandHandler* handler = table_.find(request.code))
+        (*handler)(request);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandRequest.h"
+#include "DispatchTable.h"
 
 #include <QLatin1StringView>
 
@@ -18,11 +19,14 @@ public:
     static const std::array<QLatin1StringView, CodeCount>& order();
 
     // false (nothing registered) for a code that is not in order().
-    bool registerCommand(QLatin1StringView code, CommandHandler handler);
+    bool registerCommand(QLatin1StringView code, CommandHandler handler)
+    {
+        return table_.registerHandler(code, std::move(handler));
+    }
 
     // Runs the handler of the request's code, if it has one.
     void dispatch(const CommandRequest& request) const;
 
 private:
-    std::array<CommandHandler, CodeCount> handlers_;
+    DispatchTable<CommandHandler, CodeCount> table_{order()};
 };

@@ -3,6 +3,7 @@
 #include "CommandContext.h"
 #include "ElementFiles.h"
 #include "ElementName.h"
+#include "ElementReply.h"
 #include "Frames.h"
 #include "GameMessage.h"
 #include "OperatorSink.h"
@@ -36,5 +37,5 @@ bool ElementReplies::send(const QString& address, QLatin1StringView code, const 
         refuseTooLarge(name, Frames::serverFrameSize(code, text.size()), askerAddress);
         return false;
     }
-    return context_.SendToPlayer(address, GameMessage::of(code, text));
+    return context_.SendToPlayer(address, GameMessage::of(code, ElementReply{text}.encode()));
 }

@@ -1,5 +1,7 @@
 #include "MailCommands.h"
 
+#include "BipPayload.h"
+#include "ChatLine.h"
 #include "Clock.h"
 #include "CommandContext.h"
 #include "CommandTable.h"
@@ -9,19 +11,19 @@
 #include "MailBox.h"
 #include "MessageCode.h"
 #include "PlayerRegistry.h"
+#include "RecipientPayload.h"
 
 namespace {
 
 void eml(CommandContext& context, const CommandRequest& request)
 {
-    const std::optional<std::pair<QString, QString>> parts = request.splitAtBar();
-    if (!parts)
+    const std::optional<RecipientPayload> eml = RecipientPayload::decode(request.arguments);
+    if (!eml)
         return;
-    const QString nick = parts->first;
-    const QString text = parts->second;
+    const QString& text = eml->text;
     const PlayerRegistry& registry = context.registry();
 
-    const int recipient = registry.FindNick(nick);
+    const int recipient = registry.FindNick(eml->nick);
     if (recipient == 0) {
         context.SendToPlayer(request.sourceAddress,
                              GameMessage::status(QStringLiteral("Este jogador não existe!")));
@@ -42,9 +44,7 @@ void eml(CommandContext& context, const CommandRequest& request)
     const QString sender = registry.row(request.row).Nick;
     const QString date = DateText::shortDate(context.clock().now().date());
     // The mail line is stored with its code and sent back unchanged.
-    const QString line =
-        GameMessage::of(MessageCode::Eml, QStringLiteral("E-mail de ") + sender + QStringLiteral(" (") +
-                                              date + QStringLiteral("): ") + text);
+    const QString line = GameMessage::of(MessageCode::Eml, ChatLine::mail(sender, date, text).encode());
     // Stored mail is sent back one line per datagram: a line that cannot be sent is not stored.
     if (!Frames::fits(Frames::buildServerFrame(line))) {
         context.SendToPlayer(request.sourceAddress,
@@ -53,7 +53,7 @@ void eml(CommandContext& context, const CommandRequest& request)
     }
     context.mail().append(to.Nick, line);
     if (to.online())
-        context.SendToPlayer(to.Ip, GameMessage::of(MessageCode::Bip, QStringLiteral("9Você tem um e-mail")));
+        context.SendToPlayer(to.Ip, GameMessage::of(MessageCode::Bip, BipPayload::mailArrived().encode()));
 }
 
 void tml(CommandContext& context, const CommandRequest& request)

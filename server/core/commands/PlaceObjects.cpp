@@ -4,7 +4,7 @@
 #include "ElementKind.h"
 #include "ElementList.h"
 #include "ElementName.h"
-#include "LineFile.h"
+#include "ElementReply.h"
 
 namespace PlaceObjects {
 
@@ -32,7 +32,7 @@ void write(const ElementFiles& elements, const QString& place, const PositionFil
 
 QString text(const PositionFile& position)
 {
-    return LineFile::joinLines(position.lines());
+    return ElementReply::ofLines(position.lines()).encode();
 }
 
 }  // namespace PlaceObjects

@@ -1,5 +1,6 @@
 #include "PresenceCommands.h"
 
+#include "ChatLine.h"
 #include "CommandContext.h"
 #include "CommandTable.h"
 #include "ElementFiles.h"
@@ -38,9 +39,7 @@ void slc(CommandContext& context, const CommandRequest& request)
         elements.send(address, MessageCode::Pos, me.Sl, *place, address);
 
     if (context.mail().hasMail(me.Nick))
-        context.SendToPlayer(
-            address,
-            GameMessage::of(MessageCode::Msg, QStringLiteral("Administrador: Existe e-mail para você!")));
+        context.SendToPlayer(address, GameMessage::of(MessageCode::Msg, ChatLine::mailNotice().encode()));
 }
 
 void off(CommandContext& context, const CommandRequest& request)

@@ -12,10 +12,13 @@
 #include "ElementList.h"
 #include "ElementName.h"
 #include "ElementReplies.h"
+#include "ElementReply.h"
 #include "Frames.h"
 #include "GameMessage.h"
 #include "GameRegisters.h"
 #include "MessageCode.h"
+#include "Narration.h"
+#include "NvaPayload.h"
 #include "ObjectList.h"
 #include "ObjectRecord.h"
 #include "PermissionMask.h"
@@ -71,7 +74,8 @@ void mov(CommandContext& context, const CommandRequest& request)
         context.SendToPlayer(request.sourceAddress, Player::invalidTextAnswer());
         return;
     }
-    context.SendToPlayer(request.sourceAddress, GameMessage::of(MessageCode::Mov, *text));
+    context.SendToPlayer(request.sourceAddress,
+                         GameMessage::of(MessageCode::Mov, ElementReply{*text}.encode()));
     context.SendWhoList(request.row);
 }
 
@@ -136,11 +140,11 @@ bool mayReplace(CommandContext& context, const PlayerRecord& sender, const QStri
 
 void nva(CommandContext& context, const CommandRequest& request)
 {
-    const std::optional<std::pair<QString, QString>> parts = request.splitAtBar();
-    if (!parts)
+    const std::optional<NvaPayload> nva = NvaPayload::decode(request.arguments);
+    if (!nva)
         return;
-    const QString name = parts->first;
-    const QString text = parts->second;
+    const QString& name = nva->name;
+    const QString& text = nva->text;
     const PlayerRecord sender = context.registry().row(request.row);
 
     const PermissionMask rights = PermissionMask::ofAtrib(sender.Atrib);
@@ -217,9 +221,9 @@ void moveObject(CommandContext& context, const CommandRequest& request, Move mov
     PlaceObjects::write(context.elements(), me.Sl, *place);
     registry.setField(request.row, Column::Obj, carried);
 
-    const QString verb = move == Move::Drop ? QStringLiteral(" soltou ") : QStringLiteral(" pegou ");
-    tellPlace(context, me.Sl, *place,
-              GameMessage::of(MessageCode::Msg, QStringLiteral(":> ") + me.Nick + verb + object + u'.'));
+    const Narration narration =
+        move == Move::Drop ? Narration::dropped(me.Nick, object) : Narration::taken(me.Nick, object);
+    tellPlace(context, me.Sl, *place, GameMessage::of(MessageCode::Msg, narration.encode()));
     const PlayerRecord after = registry.row(request.row);
     context.SendToPlayer(after.Ip, PlayerReplies::ddjMessage(after));
 }
