@@ -90,6 +90,10 @@ void PlayerDetails::JogadoresClick(const QString& item)
 
 void PlayerDetails::Bx5Click()
 {
+    if (fields_.Edit3.contains(u'\n') || fields_.Edit3.contains(u'\r')) {
+        status_.ShowStatus(Sons::Erro, QStringLiteral("Nick recusado: quebra de linha"));
+        return;
+    }
     jogadores_.append(fields_.Edit3);
 }
 

@@ -51,7 +51,9 @@ public:
     void pickPlayer(const QString& nick);
     // An item of Jogadores picked.
     void JogadoresClick(const QString& item);
-    // Edit3 appended to Jogadores, also when empty or listed already.
+    // Edit3 appended to Jogadores, also when empty or listed already. A nick holding a line break
+    // (a name the server listed can) is refused with a status text: it would be two lines of
+    // jogadores.txt.
     void Bx5Click();
     // The permission label PrmN (0 to 9) clicked.
     void Prm9Click(int n);

@@ -2,6 +2,7 @@
 #include "ClientCoreFixture.h"
 
 #include "GameFileName.h"
+#include "LineFile.h"
 #include "PackedTime.h"
 
 #include <QFile>
@@ -163,6 +164,33 @@ TEST_F(Cache, UrlReplacesTheBaseAsSent)
     EXPECT_EQ(settings().Url, web.base() + "outro");
     web.route("/outrofarol/a.jpg", {200, "x"});
     EXPECT_TRUE(ensure("a.jpg"));
+}
+
+TEST_F(Cache, AUrlHoldingALineBreakOrAControlCharacterIsRefusedAndJogoIniKeepsEightLines)
+{
+    core->firstActivation();
+    settings().Url = web.base();
+    const QString refused[] = {
+        "127.0.0.1:8880/\r\nlinha9\r\nlinha10",   "127.0.0.1:8880/\n", "127.0.0.1:8880/\rx",
+        QString("127.0.0.1") + QChar(0) + "/",
+        QString("127.0.0.1") + QChar(0x81) + "/",  // a byte Windows-1252 leaves undefined
+        QString("127.0.0.1/") + QChar(0x7F),      "127.0.0.1/\t",
+    };
+    for (const QString& payload : refused) {
+        SCOPED_TRACE(payload.toUtf8().toHex().toStdString());
+        core->status().showText(QString());
+        receive("u/#url:" + payload);
+        EXPECT_EQ(settings().Url, web.base());
+        EXPECT_EQ(core->status().text(), "Url básica recusada: caractere de controle");
+    }
+    // Letters of the game's own code page are no control characters.
+    receive("u/#url:127.0.0.1:8880/ação€/");
+    EXPECT_EQ(settings().Url, "127.0.0.1:8880/ação€/");
+
+    core->shutdown();
+    const QStringList ini = LineFile::read(programDir + "jogo.ini").lines;
+    ASSERT_EQ(ini.size(), ClientSettings::LineCount);
+    EXPECT_EQ(ini.last(), "127.0.0.1:8880/ação€/");
 }
 
 TEST_F(Cache, ADownloadAskedForInsideAnotherOnesWaitFailsAndBothFilesStayWhole)
