@@ -10,8 +10,7 @@ namespace InputLimits {
 // A downloaded file (a game file, an e-book or news index, the address list) holds at most this
 // many bytes. A response that announces more is refused before its body is read; one that sends
 // more is cut there; either way the download fails and nothing of it is kept. The largest game
-// file of the demo is a few dozen KB; a scene picture of the largest the scene shows is well
-// under one MB.
+// file of the demo, its bell, is 65 KB; a picture of the whole scene is well under one MB.
 inline constexpr qint64 DownloadBytes = qint64(16) * 1024 * 1024;
 
 // A download that has not ended this long after it was asked for fails, however steadily the
