@@ -2,11 +2,14 @@
 #include "ClientCoreFixture.h"
 
 #include "GameFileName.h"
+#include "InputLimits.h"
 #include "LineFile.h"
 #include "PackedTime.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -241,4 +244,59 @@ TEST_F(Cache, WithoutAContentLengthTheGaugeStaysAtZero)
     core->progress().HttpCli1DocData(500, -1);
     EXPECT_EQ(core->progress().gaugePosition(), 0);
     EXPECT_EQ(core->progress().lamp(), DownloadProgress::Lamp::Receiving);
+}
+
+TEST_F(Cache, AGameFileLargerThanTheBoundIsRefusedAndTheCacheKeepsNothingOfIt)
+{
+    // A stale copy, replaced by a host that answers without end or announces too much.
+    web.route("/farol/a.jpg", {200, QByteArray(64 * 1024, 'a'), 0, 0, {}, true});
+    web.route("/farol/b.jpg", {200, "b", 0, 0, {}, false, InputLimits::DownloadBytes + 1});
+    exc({"a.jpg", QString::number(PackedTime::of(Noon) + 1), "b.jpg",
+         QString::number(PackedTime::of(Noon) + 1)});
+    for (const QString name : {"a.jpg", "b.jpg"}) {
+        SCOPED_TRACE(name.toStdString());
+        cached(name, "velho", Noon);
+        EXPECT_FALSE(ensure(name));
+    }
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(folder).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();
+    EXPECT_EQ(core->progress().lamp(), DownloadProgress::Lamp::Rest);
+}
+
+TEST_F(Cache, AfterAGameFilePastItsDeadlineTheNextOneAskedForIsFetched)
+{
+    // One byte every 20 ms of an announced 100000: the game files asked for meanwhile are
+    // refused without a request, and once the deadline ends the download the next is fetched.
+    web.route("/farol/gotas.jpg", {200, QByteArray(100'000, 'g'), 1, 20});
+    web.route("/farol/sala.jpg", {200, "sala"});
+    fetcher.setDeadlineMs(400);
+    bool nested = false;
+    bool nestedResult = true;
+    QObject::connect(&fetcher, &HttpFetcher::documentData, &fetcher, [&] {
+        if (!nested) {
+            nested = true;
+            nestedResult = ensure("sala.jpg");
+        }
+    });
+    EXPECT_FALSE(ensure("gotas.jpg"));
+    EXPECT_TRUE(nested);
+    EXPECT_FALSE(nestedResult);
+    EXPECT_EQ(requests(), 1);
+    EXPECT_FALSE(QFile::exists(folder + "gotas.jpg"));
+
+    EXPECT_TRUE(ensure("sala.jpg"));
+    EXPECT_EQ(requests(), 2);
+    EXPECT_EQ(contents("sala.jpg"), "sala");
+}
+
+TEST_F(Cache, ADownloadedGameFileIsTheOwnersOnlyWhateverTheUmask)
+{
+    web.route("/farol/a.jpg", {200, "jpeg"});
+    const mode_t before = umask(0);
+    const bool ready = ensure("a.jpg");
+    umask(before);
+    ASSERT_TRUE(ready);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(folder + "a.jpg").constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
