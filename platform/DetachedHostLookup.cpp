@@ -19,7 +19,10 @@ namespace {
 // One caller waiting for an answer; a child of the caller's context, so it goes with it.
 class Waiter : public QObject {
 public:
-    Waiter(QObject* context, std::function<void(const QHostInfo&)> done) : QObject(context), done_(std::move(done)) {}
+    Waiter(QObject* context, std::function<void(const QHostInfo&)> done)
+        : QObject(context), done_(std::move(done))
+    {
+    }
 
     void answer(const std::vector<quint32>& addresses)
     {
@@ -110,6 +113,7 @@ void DetachedHostLookup::operator()(const QString& host, QObject* context,
     } catch (const std::system_error&) {
         // No thread to be had: the name does not resolve this time.
         running->waiting.erase(entry);
-        QMetaObject::invokeMethod(waiter, [waiter] { waiter->answer({}); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            waiter, [waiter] { waiter->answer({}); }, Qt::QueuedConnection);
     }
 }

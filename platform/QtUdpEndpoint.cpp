@@ -41,8 +41,7 @@ QString failedSendText(const QString& host, int number)
 
 }  // namespace
 
-QtUdpEndpoint::QtUdpEndpoint(QObject* parent)
-    : UdpEndpoint(parent), lookup_(DetachedHostLookup())
+QtUdpEndpoint::QtUdpEndpoint(QObject* parent) : UdpEndpoint(parent), lookup_(DetachedHostLookup())
 {
     // A handler may wait in an event loop of its own (a message box): what it has made goes out
     // before that loop sleeps, as it would have without the batch.

@@ -58,9 +58,12 @@ bool ServerProcess::start(const QString& executable)
     const QString copy = programDir + QStringLiteral("talewynhost");
     if (!QFile::exists(copy) && !QFile::copy(executable, copy))
         return false;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
-    process.setProcessEnvironment(environment);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
+    variables.insert(environment);
+    process.setProcessEnvironment(variables);
+    if (childSetup)
+        process.setChildProcessModifier(childSetup);
     process.setWorkingDirectory(workDir);
     process.setProgram(copy);
     process.start();
