@@ -24,8 +24,13 @@
 
 namespace {
 
-// However slow the resolver, a stop ends the program within this.
+// However slow the resolver, a stop ends the program within this. Under the address sanitizer
+// the leak check at the end of the process adds a second or so.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int StopLimitMs = 3500;
+#else
 constexpr int StopLimitMs = 2000;
+#endif
 // The programs give up waiting for a name after this (and then show the failure).
 constexpr int LookupWaitMs = 3000;
 
