@@ -150,6 +150,7 @@ TEST(StopDuringLookup, TheClientEndsAtOnceAndSavesWhileTheServerNameGoesUnanswer
     ASSERT_TRUE(pointer.click({486, 428}));
     ASSERT_TRUE(resolver.waitForQuestion(10000)) << "the connect button looked no name up";
 
+    ASSERT_GT(client.processId(), 0) << "the client has ended by itself";
     QElapsedTimer clock;
     clock.start();
     ::kill(static_cast<pid_t>(client.processId()), SIGTERM);

@@ -88,6 +88,10 @@ bool ServerProcess::start(const QString& executable)
 
 bool ServerProcess::stop(int signalNumber)
 {
-    ::kill(static_cast<pid_t>(process.processId()), signalNumber);
+    // A process that has ended has no id: kill(0) would stop the test's own process group.
+    const qint64 id = process.processId();
+    if (id <= 0)
+        return false;
+    ::kill(static_cast<pid_t>(id), signalNumber);
     return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit;
 }
