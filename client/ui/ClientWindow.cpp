@@ -320,6 +320,7 @@ void ClientWindow::exitProgram()
 {
     if (exiting_)
         return;
+    emit exitStarted();
     FormDestroy();
     emit terminateRequested();
 }
