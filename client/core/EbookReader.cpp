@@ -3,148 +3,127 @@
 #include "ClientDownloader.h"
 #include "ClientSettings.h"
 #include "Connection.h"
-#include "DownloadFile.h"
 #include "DownloadProgress.h"
-#include "EventError.h"
-#include "LineFile.h"
-#include "ReaderView.h"
 #include "StatusSink.h"
 
-#include <QFile>
+namespace {
 
-EbookReader::EbookReader(QString programDir, QString webBase, ClientSettings& settings, Connection& connection,
-                         ClientDownloader& downloader, DownloadProgress& progress, StatusSink& status,
-                         QObject* parent)
+// The news index lands in ProgramDir; a click on the outline and the stop leave a running download
+// alone (it may be a game file's), and a page that has arrived empties the status text.
+BookReader::Setup readerSetup(const QString& programDir, ClientDownloader& downloader)
+{
+    BookReader::Setup setup;
+    setup.downloadDir = programDir;
+    setup.download = [&downloader](const QString& dir, const QString& base, const QString& name) {
+        return downloader.DownloadFile(dir, base, name);
+    };
+    return setup;
+}
+
+}  // namespace
+
+EbookReader::EbookReader(QString programDir, QString webBase, ClientSettings& settings,
+                         Connection& connection, ClientDownloader& downloader, DownloadProgress& progress,
+                         StatusSink& status, QObject* parent)
     : QObject(parent),
       programDir_(std::move(programDir)),
       webBase_(std::move(webBase)),
       settings_(settings),
       connection_(connection),
-      downloader_(downloader),
       progress_(progress),
-      status_(status)
+      status_(status),
+      books_(readerSetup(programDir_, downloader), *this)
 {
+    connect(&books_, &BookReader::outlineChanged, this, &EbookReader::outlineChanged);
 }
 
-bool EbookReader::busy() const
+BookReader::Book EbookReader::manual() const
 {
-    return loadingNews_ || progress_.lamp() == DownloadProgress::Lamp::Busy;
+    return {BookReader::Book::Place::Local, programDir_, ManualPage, ManualIndex};
+}
+
+BookReader::Book EbookReader::news() const
+{
+    return {BookReader::Book::Place::Web, webBase_, NewsPage, NewsIndex};
 }
 
 void EbookReader::Bt1Click()
 {
     emit readerOpened();
-    if (firstOpening_ && view_)
-        view_->navigateLocal(programDir_, StartPage);
+    if (firstOpening_)
+        books_.showPage(manual(), StartPage);
     // The start page is on its way: a send that fails below does not bring it again.
     firstOpening_ = false;
     connection_.reportAway();
 }
 
-bool EbookReader::openBook(QChar mode)
+void EbookReader::openBook(QChar mode, const BookReader::Book& book)
 {
     Bt1Click();
-    if (busy())
-        return false;
-    setOutline({});
+    // A page or the news index is loading: the reader only opens.
+    if (books_.busy())
+        return;
     settings_.EbookMode = mode;
-    return true;
+    if (books_.open(book))
+        firstOpening_ = false;
 }
 
 void EbookReader::MenuMouseDown()
 {
-    if (!openBook(ManualMode))
-        return;
-    if (view_)
-        view_->navigateLocal(programDir_, ManualPage);
-    // A missing index leaves the outline empty; one that breaks the level rule, its first lines.
-    loadOutline(programDir_ + ManualIndex);
-    rest();
+    openBook(ManualMode, manual());
 }
 
 void EbookReader::NewsMouseDown()
 {
-    if (!openBook(NewsMode))
-        return;
-    if (view_)
-        view_->navigate(webBase_ + NewsPage);
-    loadNewsIndex();
-    rest();
-}
-
-void EbookReader::loadNewsIndex()
-{
-    // The download dispatches events: a Menu or News press meanwhile only opens the reader.
-    QString result;
-    loadingNews_ = true;
-    try {
-        result = downloader_.DownloadFile(programDir_, webBase_, NewsIndex);
-    } catch (...) {
-        loadingNews_ = false;
-        throw;
-    }
-    loadingNews_ = false;
-    if (result != DownloadResult::Ok)
-        return;  // the outline stays empty
-    const QString path = programDir_ + NewsIndex;
-    if (const int broken = loadOutline(path))
-        throw EventError(IndexLine::brokenRuleText(broken));  // the file stays, to be looked at
-    QFile::remove(path);
-}
-
-int EbookReader::loadOutline(const QString& path)
-{
-    IndexLine::Index index = IndexLine::readIndex(LineFile::read(path).lines);
-    setOutline(std::move(index.lines));
-    return index.brokenLine;
-}
-
-void EbookReader::setOutline(QList<IndexLine> lines)
-{
-    outline_ = std::move(lines);
-    emit outlineChanged();
-}
-
-void EbookReader::rest()
-{
-    progress_.setLamp(DownloadProgress::Lamp::Rest);
-    progress_.setGaugePosition(0);
-    firstOpening_ = false;
+    openBook(NewsMode, news());
 }
 
 void EbookReader::IndiceClick(int line)
 {
-    if (view_)
-        view_->stop();
-    if (line < 0 || line >= outline_.size() || !outline_[line].hasPage || !view_)
-        return;
-    const QString& page = outline_[line].page;
-    if (settings_.EbookMode == NewsMode)
-        view_->navigate(webBase_ + page);
-    else
-        view_->navigateLocal(programDir_, page);
+    books_.IndiceClick(settings_.EbookMode == NewsMode ? news() : manual(), line);
 }
 
 void EbookReader::ParaClick()
 {
-    if (view_)
-        view_->stop();
+    books_.stop();
 }
 
 void EbookReader::Web1DownloadBegin()
 {
-    progress_.setLamp(DownloadProgress::Lamp::Busy);
-    progress_.setGaugePosition(0);
-    status_.showText(QStringLiteral("Baixando página..."));
+    books_.DownloadBegin();
 }
 
 void EbookReader::Web1DownloadComplete()
 {
-    progress_.setLamp(DownloadProgress::Lamp::Rest);
-    status_.showText(QString());
+    books_.DownloadComplete();
 }
 
 void EbookReader::Web1ProgressChange(qint64 progress, qint64 progressMax)
 {
-    progress_.setGauge(progress, progressMax);
+    books_.ProgressChange(progress, progressMax);
+}
+
+bool EbookReader::lampBusy() const
+{
+    return progress_.lamp() == DownloadProgress::Lamp::Busy;
+}
+
+void EbookReader::setLampBusy(bool busy)
+{
+    progress_.setLamp(busy ? DownloadProgress::Lamp::Busy : DownloadProgress::Lamp::Rest);
+}
+
+void EbookReader::setGauge(qint64 position, qint64 maximum)
+{
+    progress_.setGauge(position, maximum);
+}
+
+void EbookReader::emptyGauge()
+{
+    progress_.setGaugePosition(0);
+}
+
+void EbookReader::showText(const QString& text)
+{
+    status_.showText(text);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "BookReader.h"
 #include "IndexLine.h"
+#include "ReaderStatus.h"
 
 #include <QList>
 #include <QObject>
@@ -13,13 +15,15 @@ class ReaderView;
 class StatusSink;
 struct ClientSettings;
 
-// The e-book and news reader: an index outline beside the web view Web1 on the notebooks' page 2.
-// The manual lies in ProgramDir as local pages with the index "indice.txt"; the news are pages
+// The client's e-book and news reader: an index outline beside the web view Web1 on the notebooks'
+// page 2. The manual lies in ProgramDir as local pages with the index "indice.txt"; the news are pages
 // under the web base, whose index "news.txt" is downloaded into ProgramDir at each opening, read
 // and deleted. EbookMode tells which book the outline holds: " " the news (web pages), anything
-// else the manual (local pages); the outline and the mode change together. The busy lamp and the
-// gauge of the status line follow the web view's events like a download's.
-class EbookReader : public QObject {
+// else the manual (local pages); the outline and the mode change together. What opening a book
+// does is the BookReader's; this part adds the client's own: showing the reader first (its start
+// page on the first opening of the run, the away report), the mode, and the status line's busy
+// lamp and gauge, which follow the web view's events like a download's.
+class EbookReader : public QObject, private ReaderStatus {
     Q_OBJECT
 public:
     static constexpr QLatin1StringView StartPage{"0.htm"};
@@ -36,7 +40,7 @@ public:
                 QObject* parent = nullptr);
 
     // The window's web view; without one, pages go nowhere.
-    void setView(ReaderView* view) { view_ = view; }
+    void setView(ReaderView* view) { books_.setView(view); }
 
     // Opens the reader: both notebooks to page 2 (readerOpened), the start page on the first
     // opening of the run, "fc-" when connected.
@@ -57,7 +61,7 @@ public:
     void Web1DownloadComplete();
     void Web1ProgressChange(qint64 progress, qint64 progressMax);
 
-    const QList<IndexLine>& outline() const { return outline_; }
+    const QList<IndexLine>& outline() const { return books_.outline(); }
     bool firstOpening() const { return firstOpening_; }
     const QString& webBase() const { return webBase_; }
 
@@ -66,25 +70,24 @@ signals:
     void outlineChanged();
 
 private:
-    // A page or the news index is loading: Menu and News only open the reader.
-    bool busy() const;
-    // The reader opened, then, unless busy, the outline emptied for the book of this mode.
-    bool openBook(QChar mode);
-    void setOutline(QList<IndexLine> lines);
-    // The outline := the index's lines up to one that breaks the level rule; its number, or 0.
-    int loadOutline(const QString& path);
-    void loadNewsIndex();
-    void rest();
+    BookReader::Book manual() const;
+    BookReader::Book news() const;
+    // The reader opened, then, unless busy, the book of this mode.
+    void openBook(QChar mode, const BookReader::Book& book);
+
+    // The status line's lamp and gauge, shared with the downloads, and its text.
+    bool lampBusy() const override;
+    void setLampBusy(bool busy) override;
+    void setGauge(qint64 position, qint64 maximum) override;
+    void emptyGauge() override;
+    void showText(const QString& text) override;
 
     QString programDir_;
     QString webBase_;
     ClientSettings& settings_;
     Connection& connection_;
-    ClientDownloader& downloader_;
     DownloadProgress& progress_;
     StatusSink& status_;
-    ReaderView* view_ = nullptr;
-    QList<IndexLine> outline_;
+    BookReader books_;
     bool firstOpening_ = true;
-    bool loadingNews_ = false;
 };

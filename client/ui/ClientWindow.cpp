@@ -8,7 +8,6 @@
 #include "CodePage.h"
 #include "ConnectionStrip.h"
 #include "EditKeySounds.h"
-#include "ErrorBox.h"
 #include "ExtraPage.h"
 #include "Fonts.h"
 #include "GamePage.h"
@@ -26,17 +25,14 @@
 #include "SettingsPage.h"
 #include "SettingsSidePage.h"
 #include "SkinLayout.h"
-#include "SkinRegion.h"
 #include "SpriteButton.h"
 #include "StatusStrip.h"
 #include "UdpEndpoint.h"
 #include "UiStyle.h"
 #include "ViewButtons.h"
 #include "WhoStrip.h"
-#include "WindowScreenshot.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,13 +68,9 @@ bool isInput(QEvent::Type type)
 
 }  // namespace
 
-ClientWindow::ClientWindow(ClientCore& core, QWidget* parent) : QWidget(parent), core_(core), drag_(*this)
+ClientWindow::ClientWindow(ClientCore& core, QWidget* parent)
+    : WindowShell(QStringLiteral("Talewyn 3.0.b"), parent), core_(core)
 {
-    Fonts::installSubstitutes();
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Talewyn 3.0.b"));
-    setFont(Fonts::formFont());
-
     // 1. The skin shapes the window.
     buildSkin();
     extraPage = new ExtraPage;
@@ -94,31 +86,24 @@ ClientWindow::ClientWindow(ClientCore& core, QWidget* parent) : QWidget(parent),
     // 3. The client opens on its settings page.
     showPages(ConfigPage);
 
-    core_.guard().setErrorBox([this](const QString& text) { showErrorBox(text); });
-    qApp->installEventFilter(this);
+    core_.guard().setErrorBox([this](const QString& text) { showError(text); });
+    watchApplicationEvents();
 }
 
 ClientWindow::~ClientWindow()
 {
-    qApp->removeEventFilter(this);
     core_.guard().setErrorBox({});
 }
 
 void ClientWindow::buildSkin()
 {
-    skin_ = ClientArtwork::image(QStringLiteral("skin.bmp"), SkinLayout::Skin);
-    Imp = new QLabel(this);
-    Imp->setObjectName(QStringLiteral("Imp"));
-    Imp->setPixmap(QPixmap::fromImage(skin_));
-    Imp->setGeometry(0, 0, skin_.width(), skin_.height());
-    ApplySkinRegion(*this, skin_);
-    drag_.bindDrag(Imp);
+    placeSkin(ClientArtwork::image(QStringLiteral("skin.bmp"), SkinLayout::Skin));
 
     const QColor navy(0, 0, 128);
     Label1 = UiStyle::caption(this, QStringLiteral("3.0"), SkinLayout::Label1.x(), SkinLayout::Label1.y(),
                               Fonts::font(QStringLiteral("Arial"), 11, true), navy);
     Label1->setObjectName(QStringLiteral("Label1"));
-    drag_.bindDrag(Label1);
+    drag().bindDrag(Label1);
     Label43 = UiStyle::caption(this, QStringLiteral("d"), SkinLayout::Label43.x(), SkinLayout::Label43.y(),
                                Fonts::formFont(), navy);
     Label43->setObjectName(QStringLiteral("Label43"));
@@ -226,20 +211,10 @@ void ClientWindow::bindScene()
     scriptScene = new ScriptScene(*this);
 }
 
-void ClientWindow::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!activationQueued_) {
-        activationQueued_ = true;
-        QMetaObject::invokeMethod(this, &ClientWindow::FormActivate, Qt::QueuedConnection);
-    }
-}
-
 void ClientWindow::FormActivate()
 {
-    if (activated_ || exiting_)
+    if (exiting() || !takeFirstActivation())
         return;
-    activated_ = true;
     // 2. The lists are drawn flat.
     for (QListWidget* list : {playerPage->Jogadores, settingsSidePage->Jogos, settingsPage->QueJogs})
         list->setFrameShape(QFrame::NoFrame);
@@ -253,7 +228,7 @@ void ClientWindow::FormActivate()
 void ClientWindow::applySkinColour()
 {
     const QPoint corner = SkinLayout::SkinColourPixel;
-    const QColor colour = skin_.valid(corner) ? skin_.pixelColor(corner) : QColor(SkinLayout::SkinColour);
+    const QColor colour = skin().valid(corner) ? skin().pixelColor(corner) : QColor(SkinLayout::SkinColour);
     UiStyle::paintBackground(Abook, colour);
     UiStyle::paintBackground(Abook1, colour);
     for (QWidget* text : std::initializer_list<QWidget*>{chatStrip->Memo1, gamePage->Memo2}) {
@@ -265,13 +240,13 @@ void ClientWindow::applySkinColour()
 
 void ClientWindow::FormDestroy()
 {
-    exiting_ = true;
+    beginExit();
     core_.shutdown();
 }
 
 void ClientWindow::UDP1DataReceived(const QByteArray& datagram, const QString& fromIp, quint16 port)
 {
-    if (!exiting_)
+    if (!exiting())
         core_.dispatcher().UDP1DataReceived(datagram, fromIp, port);
 }
 
@@ -289,13 +264,13 @@ void ClientWindow::followApplicationState(Qt::ApplicationState state)
 
 void ClientWindow::GanhaFoco()
 {
-    if (!exiting_)
+    if (!exiting())
         core_.connection().GanhaFoco();
 }
 
 void ClientWindow::PerdeFoco()
 {
-    if (!exiting_)
+    if (!exiting())
         core_.connection().PerdeFoco();
 }
 
@@ -318,39 +293,16 @@ void ClientWindow::Bs1MouseUp(SpriteButton*)
 
 void ClientWindow::exitProgram()
 {
-    if (exiting_)
+    if (exiting())
         return;
     emit exitStarted();
     FormDestroy();
-    emit terminateRequested();
+    endProgram();
 }
 
-void ClientWindow::closeEvent(QCloseEvent* event)
+bool ClientWindow::filterEvent(QObject* watched, QEvent* event)
 {
-    if (exiting_) {
-        event->accept();
-        return;
-    }
-    // Closing from the desktop ends the program as the exit button does.
-    event->ignore();
-    exitProgram();
-}
-
-bool ClientWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // Once the exit has begun no click or key reaches the window (a box shown meanwhile still does).
-    if (exiting_ && isInput(event->type()) && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this)
-        return true;
-    return QWidget::eventFilter(watched, event);
-}
-
-void ClientWindow::showErrorBox(const QString& text)
-{
-    ::showErrorBox(this, text);
-}
-
-QImage ClientWindow::screenshot()
-{
-    return windowScreenshot(*this);
+    // A box shown meanwhile is a window of its own: it still has its clicks and keys.
+    return exiting() && isInput(event->type()) && watched->isWidgetType() &&
+           static_cast<QWidget*>(watched)->window() == this;
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "WindowDrag.h"
-
-#include <QImage>
-#include <QWidget>
+#include "WindowShell.h"
 
 class ButtonFamilies;
 class ChatStrip;
@@ -36,7 +33,7 @@ class WhoStrip;
 // notebooks Abook (the main view) and Abook1 (the side view), five pages each, and the strips and
 // buttons around them. Its handlers keep their names and do one thing each: ask the core, then show
 // what changed. Each page and strip is a class of its own.
-class ClientWindow : public QWidget {
+class ClientWindow : public WindowShell {
     Q_OBJECT
 public:
     // The notebooks' pages, the same number in both.
@@ -48,7 +45,7 @@ public:
     ~ClientWindow() override;
 
     // The first activation, once per run: jogo.ini, the lists, the colours, the game socket.
-    void FormActivate();
+    void FormActivate() override;
     // Shutdown, once: "off:" when connected, then the files. Every ordinary end of the program
     // comes here: the exit button, closing the window, SIGINT and SIGTERM.
     void FormDestroy();
@@ -64,25 +61,14 @@ public:
     // The exit: the release of Bs1 ends the program.
     void Bs1MouseUp(SpriteButton* sender);
     // The one path of every ordinary end: from here on no datagram or click is handled.
-    void exitProgram();
+    void exitProgram() override;
 
     // Both notebooks on the same page.
     void showPages(int page);
 
-    // A failure that ended one event's handling: a message box, or the console without a display.
-    void showErrorBox(const QString& text);
-
-    // The window as the desktop shows it: outside of the skin transparent.
-    QImage screenshot();
-
-    const QImage& skin() const { return skin_; }
-    WindowDrag& drag() { return drag_; }
     ClientCore& core() { return core_; }
-    bool activated() const { return activated_; }
-    bool exiting() const { return exiting_; }
 
-    // The controls of the form, by their names.
-    QLabel* Imp = nullptr;
+    // The controls of the form, by their names (the skin Imp is the shell's).
     QLabel* Label1 = nullptr;
     QLabel* Label43 = nullptr;
     QStackedWidget* Abook = nullptr;
@@ -121,17 +107,10 @@ public:
     // What the scripts draw and write.
     ScriptScene* scriptScene = nullptr;
 
-signals:
-    // The exit has begun (the exit button, a close or a stop signal): a wait on the network from
-    // now on should be short.
-    void exitStarted();
-    // The application is told to terminate: the message loop ends.
-    void terminateRequested();
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Once the exit has begun, closing is let through and no click or key reaches the window.
+    bool closeAllowed() const override { return exiting(); }
+    bool filterEvent(QObject* watched, QEvent* event) override;
 
 private:
     void buildSkin();
@@ -143,11 +122,5 @@ private:
     void followApplicationState(Qt::ApplicationState state);
 
     ClientCore& core_;
-    QImage skin_;
-    WindowDrag drag_;
     bool active_ = false;
-    bool activated_ = false;
-    bool activationQueued_ = false;
-    bool exiting_ = false;
-    bool destroyed_ = false;
 };

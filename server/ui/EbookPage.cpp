@@ -1,37 +1,24 @@
 #include "EbookPage.h"
 
 #include "Artwork.h"
-#include "DownloadFile.h"
+#include "BookReader.h"
 #include "EventError.h"
 #include "Fonts.h"
 #include "Gauge.h"
-#include "HttpFetcher.h"
 #include "IndexOutline.h"
-#include "LineFile.h"
 #include "PictureButton.h"
 #include "ServerSettings.h"
 #include "Shape.h"
 #include "UiStyle.h"
 #include "WebView.h"
 
-#include <QFile>
 #include <QLabel>
-
-namespace {
-
-const QString IndexFile = QStringLiteral("indice.txt");
-const QString StartPage = QStringLiteral("0000.htm");
-const QString ManualFolder = QStringLiteral("manual/");
-const QString WorkshopFolder = QStringLiteral("work/");
-
-}  // namespace
 
 EbookPage::EbookPage(const ServerSettings& settings, QString programDir, HttpFetcher& fetcher,
                      const ButtonFaces& faces, ErrorReporter showError, QWidget* parent)
     : QWidget(parent),
       settings_(settings),
-      programDir_(std::move(programDir)),
-      fetcher_(fetcher),
+      ebook_(settings, std::move(programDir), fetcher, *this),
       showError_(std::move(showError))
 {
     setObjectName(QStringLiteral("E-book"));
@@ -83,134 +70,55 @@ EbookPage::EbookPage(const ServerSettings& settings, QString programDir, HttpFet
     connect(Web2, &WebView::downloadBegin, this, &EbookPage::Web2DownloadBegin);
     connect(Web2, &WebView::downloadComplete, this, &EbookPage::Web2DownloadComplete);
     connect(Web2, &WebView::progressChange, this, &EbookPage::Web2ProgressChange);
-}
 
-QString EbookPage::workshopBase() const
-{
-    return settings_.UrlBas + QStringLiteral("Talewyn/") + WorkshopFolder;
-}
-
-bool EbookPage::busy() const
-{
-    return Shp3->brushColor() == Loading;
+    BookReader& reader = ebook_.reader();
+    reader.setView(this);
+    connect(&reader, &BookReader::outlineChanged, Indice,
+            [this] { Indice->showLines(ebook_.reader().outline()); });
 }
 
 void EbookPage::openBook(const QString& folder)
 {
-    // While an opening waits for the workshop's index, the book stays the one being opened.
-    if (openingWorkshop_)
+    if (!ebook_.chooseBook(folder))
         return;
-    const bool manual = folder == ManualFolder;
+    const bool manual = folder == ServerEbook::ManualFolder;
     Image1->setVisible(manual);
     Image8->setVisible(!manual);
-    EbookFolder = folder;
     MIndClick();
 }
 
 void EbookPage::MIndClick()
 {
-    if (openingWorkshop_ || busy())
-        return;
-    clearIndex();
-    if (EbookFolder == WorkshopFolder && !openWorkshop())
-        return;
-    if (EbookFolder == ManualFolder)
-        openManual();
-    Shp3->setBrushColor(Idle);
-    G2->setPosition(0);
-}
-
-bool EbookPage::openWorkshop()
-{
-    const QString base = workshopBase();
-    Web2->navigate(base + StartPage);
-
-    QString result;
-    openingWorkshop_ = true;
     try {
-        result = DownloadFile(fetcher_, programDir_, base, IndexFile,
-                              {settings_.Proxy, settings_.PrPort, settings_.Login, settings_.Passw});
+        ebook_.MIndClick();
     } catch (const EventError& error) {
-        // The index file could not be created: the opening ends here.
-        openingWorkshop_ = false;
         showError_(error.text());
-        return false;
     }
-    openingWorkshop_ = false;
-    if (result != DownloadResult::Ok) {
-        clearIndex();
-        return true;
-    }
-    const QString path = programDir_ + IndexFile;
-    if (const int broken = showIndex(LineFile::read(path).lines)) {
-        // The file stays, for the author to see what the index holds.
-        showError_(IndexLine::brokenRuleText(broken));
-        return false;
-    }
-    QFile::remove(path);
-    return true;
-}
-
-void EbookPage::openManual()
-{
-    Web2->navigateLocal(manualFolder(), StartPage);
-    // A missing index leaves the outline empty; one that breaks the level rule, its first lines.
-    showIndex(LineFile::read(manualFolder() + IndexFile).lines);
-}
-
-int EbookPage::showIndex(const QStringList& lines)
-{
-    IndexLine::Index index = IndexLine::readIndex(lines);
-    lines_ = std::move(index.lines);
-    Indice->showLines(lines_);
-    return index.brokenLine;
-}
-
-void EbookPage::clearIndex()
-{
-    lines_.clear();
-    Indice->clear();
 }
 
 void EbookPage::IndiceClick(int line)
 {
-    // A workshop index still arriving ends now, with a failure.
-    fetcher_.abort();
-    Web2->stop();
-    if (line < 0 || line >= lines_.size() || !lines_[line].hasPage)
-        return;
-    const QString page = lines_[line].page;
-    if (EbookFolder == WorkshopFolder)
-        Web2->navigate(workshopBase() + page);
-    else if (EbookFolder == ManualFolder)
-        Web2->navigateLocal(manualFolder(), page);
+    ebook_.IndiceClick(line);
 }
 
 void EbookPage::Web2DownloadBegin()
 {
-    Shp3->setBrushColor(Loading);
-    G2->setPosition(0);
-    Stk2->setText(QStringLiteral("Baixando página..."));
+    ebook_.reader().DownloadBegin();
 }
 
 void EbookPage::Web2DownloadComplete()
 {
-    Shp3->setBrushColor(Idle);
-    Stk2->setText(QStringLiteral("Status..."));
+    ebook_.reader().DownloadComplete();
 }
 
 void EbookPage::Web2ProgressChange(qint64 progress, qint64 progressMax)
 {
-    G2->setMaximum(progressMax);
-    G2->setPosition(progress);
+    ebook_.reader().ProgressChange(progress, progressMax);
 }
 
 void EbookPage::MStpMouseDown(PictureButton*)
 {
-    Web2->stop();
-    G2->setPosition(0);
-    Shp3->setBrushColor(Idle);
-    Stk2->setText(QString());
+    ebook_.reader().stop();
 }
 
 void EbookPage::MStpMouseUp(PictureButton*)
@@ -226,4 +134,45 @@ void EbookPage::MIndMouseDown(PictureButton*)
 void EbookPage::MIndMouseUp(PictureButton*)
 {
     // The release only shows the released face again.
+}
+
+void EbookPage::navigate(const QString& address)
+{
+    Web2->navigate(address);
+}
+
+void EbookPage::navigateLocal(const QString& folder, const QString& page)
+{
+    Web2->navigateLocal(folder, page);
+}
+
+void EbookPage::stop()
+{
+    Web2->stop();
+}
+
+bool EbookPage::lampBusy() const
+{
+    return Shp3->brushColor() == Loading;
+}
+
+void EbookPage::setLampBusy(bool busy)
+{
+    Shp3->setBrushColor(busy ? Loading : Idle);
+}
+
+void EbookPage::setGauge(qint64 position, qint64 maximum)
+{
+    G2->setMaximum(maximum);
+    G2->setPosition(position);
+}
+
+void EbookPage::emptyGauge()
+{
+    G2->setPosition(0);
+}
+
+void EbookPage::showText(const QString& text)
+{
+    Stk2->setText(text);
 }

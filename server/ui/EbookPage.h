@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ButtonFaces.h"
-#include "IndexLine.h"
+#include "ReaderStatus.h"
+#include "ReaderView.h"
+#include "ServerEbook.h"
 
 #include <QColor>
 #include <QString>
@@ -18,11 +20,10 @@ class Shape;
 class WebView;
 struct ServerSettings;
 
-// The main area's e-book page: the reader of the technical manual (local pages in ProgramDir +
-// "manual/") and of the on-line workshop (pages under UrlBas + "Talewyn/work/"), an index outline
-// beside the web view. Each book's index is read from its "indice.txt" and its start page is
-// "0000.htm"; the workshop's index is downloaded into ProgramDir at each opening, read and deleted.
-class EbookPage : public QWidget {
+// The main area's e-book page: the index outline beside the web view, with the books' titles, the
+// index and stop buttons, the busy lamp, the gauge and the status text. What the page does is the
+// ServerEbook's; the page is its web view and its status.
+class EbookPage : public QWidget, public ReaderView, public ReaderStatus {
     Q_OBJECT
 public:
     using ErrorReporter = std::function<void(const QString& text)>;
@@ -35,17 +36,14 @@ public:
     EbookPage(const ServerSettings& settings, QString programDir, HttpFetcher& fetcher,
               const ButtonFaces& faces, ErrorReporter showError, QWidget* parent = nullptr);
 
-    // "manual/" or "work/"; empty until a book is opened.
-    QString EbookFolder;
+    ServerEbook& ebook() { return ebook_; }
 
     // Called after the window has switched to this page, for the press of "Manual técnico"
     // (folder "manual/") or "Workshop" (folder "work/"): the book's title, then MIndClick.
     void openBook(const QString& folder);
 
-    // Loads the index and the start page of the book being read; nothing while a page is loading
-    // or while an opening waits for the workshop's index.
+    // The e-book's handlers; a failure is shown in the error box.
     void MIndClick();
-    // Opens the page of the index line clicked (-1: a click beside the entries).
     void IndiceClick(int line);
 
     void Web2DownloadBegin();
@@ -57,9 +55,16 @@ public:
     void MIndMouseDown(PictureButton* sender);
     void MIndMouseUp(PictureButton* sender);
 
-    // Where each book lies.
-    QString manualFolder() const { return programDir_ + QStringLiteral("manual/"); }
-    QString workshopBase() const;
+    // The web view Web2, as the e-book drives it.
+    void navigate(const QString& address) override;
+    void navigateLocal(const QString& folder, const QString& page) override;
+    void stop() override;
+    // The lamp Shp3, the gauge G2 and the status text Stk2.
+    bool lampBusy() const override;
+    void setLampBusy(bool busy) override;
+    void setGauge(qint64 position, qint64 maximum) override;
+    void emptyGauge() override;
+    void showText(const QString& text) override;
 
     // The controls, by their names.
     QLabel* Image1 = nullptr;
@@ -73,19 +78,7 @@ public:
     Gauge* G2 = nullptr;
 
 private:
-    // false when the opening ends with an error box, before the lamp and the gauge are set back.
-    bool openWorkshop();
-    void openManual();
-    // The outline's lines := the index's, up to a line that breaks the level rule; its number (from
-    // 1), or 0 when every line was taken.
-    int showIndex(const QStringList& lines);
-    void clearIndex();
-    bool busy() const;
-
     const ServerSettings& settings_;
-    QString programDir_;
-    HttpFetcher& fetcher_;
+    ServerEbook ebook_;
     ErrorReporter showError_;
-    bool openingWorkshop_ = false;
-    QList<IndexLine> lines_;  // the outline's
 };

@@ -4,7 +4,6 @@
 #include "DirectoryLink.h"
 #include "EbookPage.h"
 #include "EditorPage.h"
-#include "ErrorBox.h"
 #include "EventError.h"
 #include "ExitButton.h"
 #include "ExtrasPage.h"
@@ -14,16 +13,13 @@
 #include "RegistryEditing.h"
 #include "RegistryPage.h"
 #include "SettingsPages.h"
-#include "SkinRegion.h"
 #include "StatusLine.h"
 #include "UiStyle.h"
 #include "UtilsPage.h"
 #include "WelcomePage.h"
-#include "WindowScreenshot.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStackedWidget>
@@ -47,26 +43,14 @@ QStackedWidget* notebook(QWidget* parent, const char* name, const QRect& geometr
 
 ServerWindow::ServerWindow(GameServer& server, DirectoryLink& directory, HttpFetcher& fetcher, Listen listen,
                            QWidget* parent)
-    : QWidget(parent),
+    : WindowShell(QStringLiteral("Talewyn"), parent),
       server_(server),
       directory_(directory),
       fetcher_(fetcher),
-      listen_(std::move(listen)),
-      drag_(*this)
+      listen_(std::move(listen))
 {
-    Fonts::installSubstitutes();
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Talewyn"));
-    setFont(Fonts::formFont());
-
     // 1. The skin shapes the window.
-    skin_ = Artwork::image(QStringLiteral("skin.bmp"), SkinSize);
-    Imp = new QLabel(this);
-    Imp->setObjectName(QStringLiteral("Imp"));
-    Imp->setPixmap(QPixmap::fromImage(skin_));
-    Imp->setGeometry(0, 0, skin_.width(), skin_.height());
-    ApplySkinRegion(*this, skin_);
-    drag_.bindDrag(Imp);
+    placeSkin(Artwork::image(QStringLiteral("skin.bmp"), SkinSize));
 
     ExtrasPage* extras = new ExtrasPage;
     extrasPage = extras;
@@ -86,13 +70,10 @@ ServerWindow::ServerWindow(GameServer& server, DirectoryLink& directory, HttpFet
     // 5. The day stamp and the day log.
     server_.openDayLog();
 
-    qApp->installEventFilter(this);
+    watchApplicationEvents();
 }
 
-ServerWindow::~ServerWindow()
-{
-    qApp->removeEventFilter(this);
-}
+ServerWindow::~ServerWindow() = default;
 
 void ServerWindow::buildPages()
 {
@@ -107,7 +88,7 @@ void ServerWindow::buildPages()
     welcomePage = new WelcomePage;
     ebookPage = new EbookPage(server_.settings(), server_.programDir(), fetcher_, faces_,
                               [this](const QString& text) { showError(text); });
-    editorPage = new EditorPage(server_.programDir(), server_.settings(), faces_, drag_,
+    editorPage = new EditorPage(server_.programDir(), server_.settings(), faces_, drag(),
                                 [this](const QString& text) { ShowStatus(text); });
     registryPage = new RegistryPage(server_, *registryEditing_, faces_);
     utilsPage = new UtilsPage(server_, faces_, [this](const QString& text) { ShowStatus(text); });
@@ -182,27 +163,17 @@ void ServerWindow::buildTopBar()
 void ServerWindow::applyPanelColour()
 {
     const QPoint corner = Abook2->geometry().topLeft();
-    const QColor colour = skin_.valid(corner) ? skin_.pixelColor(corner) : QColor(147, 167, 168);
+    const QColor colour = skin().valid(corner) ? skin().pixelColor(corner) : QColor(147, 167, 168);
     UiStyle::paintBackground(Abook1, colour);
     UiStyle::paintBackground(Abook2, colour);
     UiStyle::paintBackground(Abook3, colour);
     UiStyle::paintBackground(Stk3, colour);
 }
 
-void ServerWindow::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!activationQueued_) {
-        activationQueued_ = true;
-        QMetaObject::invokeMethod(this, &ServerWindow::FormActivate, Qt::QueuedConnection);
-    }
-}
-
 void ServerWindow::FormActivate()
 {
-    if (activated_)
+    if (!takeFirstActivation())
         return;
-    activated_ = true;
     registryEditing_->SelectedRow = 1;
     server_.firstActivation();
     showSettings();
@@ -212,8 +183,8 @@ void ServerWindow::FormActivate()
         // Another server may hold the port on this folder: leave its files as they are.
         saveAtEnd_ = false;
         showError(error);
-        exiting_ = terminated_ = true;
-        emit terminateRequested();
+        beginExit();
+        endProgram();
     }
 }
 
@@ -234,15 +205,6 @@ void ServerWindow::FormDestroy()
 void ServerWindow::ShowStatus(const QString& text)
 {
     status_->ShowStatus(text);
-}
-
-void ServerWindow::showError(const QString& text)
-{
-    if (errorReporter_) {
-        errorReporter_(text);
-        return;
-    }
-    showErrorBox(this, text);
 }
 
 void ServerWindow::Bk0MouseDown(PictureButton* sender)
@@ -304,9 +266,9 @@ void ServerWindow::withdrawFromDirectory()
 
 void ServerWindow::btSairMouseDown()
 {
-    if (exiting_)
+    if (exiting())
         return;
-    exiting_ = true;
+    beginExit();
     emit exitStarted();
     withdrawing_ = true;
     withdrawFromDirectory();
@@ -321,49 +283,29 @@ void ServerWindow::btSairMouseUp()
         releasePending_ = true;
         return;
     }
-    exiting_ = true;
+    beginExit();
     terminate();
 }
 
 void ServerWindow::terminate()
 {
-    if (terminated_)
+    if (terminated())
         return;
-    terminated_ = true;
     // A short pause shows the released face; nothing is handled meanwhile.
     QThread::msleep(static_cast<unsigned long>(exitPauseMs));
     setWindowState(Qt::WindowNoState);
-    emit terminateRequested();
+    endProgram();
 }
 
 void ServerWindow::exitProgram()
 {
-    if (exiting_)
+    if (exiting())
         return;
     btSairMouseDown();
     btSairMouseUp();
 }
 
-void ServerWindow::closeEvent(QCloseEvent* event)
+bool ServerWindow::filterEvent(QObject*, QEvent* event)
 {
-    if (terminated_) {
-        event->accept();
-        return;
-    }
-    // Closing from the desktop ends the program as the exit button does.
-    event->ignore();
-    exitProgram();
-}
-
-bool ServerWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // The "Hints" box switches every hint of the window.
-    if (event->type() == QEvent::ToolTip && configPage && !configPage->Cb1->isChecked())
-        return true;
-    return QWidget::eventFilter(watched, event);
-}
-
-QImage ServerWindow::screenshot()
-{
-    return windowScreenshot(*this);
+    return event->type() == QEvent::ToolTip && configPage && !configPage->Cb1->isChecked();
 }

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "ButtonFaces.h"
-#include "WindowDrag.h"
-
-#include <QImage>
-#include <QWidget>
+#include "WindowShell.h"
 
 #include <functional>
 
@@ -29,13 +26,12 @@ class WelcomePage;
 // The server's one main window: borderless, shaped by its skin, with the top bar of picture
 // buttons, the status line, the exit button and the three page notebooks. Its handlers keep their
 // names and do one thing each: ask the core, then show what changed.
-class ServerWindow : public QWidget {
+class ServerWindow : public WindowShell {
     Q_OBJECT
 public:
     // Binds the game socket once the first activation has loaded everything; false, with a
     // readable text, when it cannot. Empty: no socket (tests).
     using Listen = std::function<bool(QString* error)>;
-    using ErrorReporter = std::function<void(const QString& text)>;
 
     // Form creation: the skin region, the panel colour, the first pages, the day log. The
     // directory link and the e-book's fetcher must outlive the window.
@@ -44,15 +40,12 @@ public:
     ~ServerWindow() override;
 
     // The first activation; runs once, when the window is first shown.
-    void FormActivate();
+    void FormActivate() override;
     // Form destruction: the registry and config.ini are saved.
     void FormDestroy();
 
     // The status line.
     void ShowStatus(const QString& text);
-    // A failure that ended one event's handling; a message box unless a reporter is set.
-    void showError(const QString& text);
-    void setErrorReporter(ErrorReporter reporter) { errorReporter_ = std::move(reporter); }
 
     // Top bar.
     void Bk0MouseDown(PictureButton* sender);
@@ -67,7 +60,7 @@ public:
     // once the withdrawal's send has returned.
     void btSairMouseDown();
     void btSairMouseUp();
-    void exitProgram();
+    void exitProgram() override;
 
     // The internet toggle of the top bar; a send that fails is shown in the error box.
     void toggleInternet();
@@ -75,18 +68,11 @@ public:
     // the console, never to a box that nobody may be there to close.
     void withdrawFromDirectory();
 
-    // The window as the desktop shows it: the skin's ColourKey pixels transparent.
-    QImage screenshot();
-
-    const QImage& skin() const { return skin_; }
-    WindowDrag& drag() { return drag_; }
     StatusLine& status() { return *status_; }
     RegistryEditing& registryEditing() { return *registryEditing_; }
-    bool activated() const { return activated_; }
     int exitPauseMs = 500;
 
-    // The controls, by their names.
-    QLabel* Imp = nullptr;
+    // The controls, by their names (the skin Imp is the shell's).
     QStackedWidget* Abook1 = nullptr;
     QStackedWidget* Abook2 = nullptr;
     QStackedWidget* Abook3 = nullptr;
@@ -111,17 +97,9 @@ public:
     GamePage* gamePage = nullptr;
     ConfigPage* configPage = nullptr;
 
-signals:
-    // The exit has begun (the exit button, a close or a stop signal): a wait on the network from
-    // now on should be short.
-    void exitStarted();
-    // The application is told to terminate: the message loop ends, then FormDestroy saves.
-    void terminateRequested();
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The "Hints" box switches every hint of the window.
+    bool filterEvent(QObject* watched, QEvent* event) override;
 
 private:
     void buildTopBar();
@@ -134,17 +112,11 @@ private:
     DirectoryLink& directory_;
     HttpFetcher& fetcher_;
     Listen listen_;
-    ErrorReporter errorReporter_;
-    QImage skin_;
     ButtonFaces faces_;
-    WindowDrag drag_;
     StatusLine* status_ = nullptr;
     RegistryEditing* registryEditing_ = nullptr;
-    bool activated_ = false;
-    bool activationQueued_ = false;
-    bool exiting_ = false;      // the exit has started: from the press on
+    // The exit begins at the press; the application is told to terminate at the release.
     bool withdrawing_ = false;  // the press's withdrawal is being sent
     bool releasePending_ = false;
-    bool terminated_ = false;   // the application has been told to terminate
     bool saveAtEnd_ = true;
 };

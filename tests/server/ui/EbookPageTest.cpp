@@ -63,7 +63,7 @@ TEST_F(EbookPageTest, TheWorkshopAsksForItsStartPageAndIndexAndKeepsNoIndexFile)
     settle();
 
     EXPECT_EQ(window->Abook1->currentWidget(), ebook);
-    EXPECT_EQ(ebook->EbookFolder, "work/");
+    EXPECT_EQ(ebook->ebook().EbookFolder, "work/");
     EXPECT_TRUE(ebook->Image8->isVisible());
     EXPECT_FALSE(ebook->Image1->isVisible());
     EXPECT_EQ(outline(),
@@ -209,7 +209,7 @@ TEST_F(EbookPageTest, WhileTheWorkshopIndexArrivesNoOtherBookOpensAndAClickInThe
         &fetcher, &HttpFetcher::documentData, window.get(),
         [&] {
             press(window->Bk3);  // the manual opens nothing meanwhile
-            inside << ebook->EbookFolder;
+            inside << ebook->ebook().EbookFolder;
             press(ebook->MInd);
             click(nullptr);  // beside the entries: the download is aborted
         },
@@ -218,7 +218,7 @@ TEST_F(EbookPageTest, WhileTheWorkshopIndexArrivesNoOtherBookOpensAndAClickInThe
     press(window->Bk4);
 
     EXPECT_EQ(inside, QStringList{"work/"});
-    EXPECT_EQ(ebook->EbookFolder, "work/");
+    EXPECT_EQ(ebook->ebook().EbookFolder, "work/");
     EXPECT_TRUE(ebook->Image8->isVisible());
     EXPECT_FALSE(ebook->Image1->isVisible());
     EXPECT_TRUE(outline().isEmpty());

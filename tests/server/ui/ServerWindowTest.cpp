@@ -160,7 +160,7 @@ TEST_F(ServerWindowTest, TopBarButtonsShowTheirPressedFaceAndSwitchPages)
         QTest::mouseRelease(c.button, Qt::LeftButton, {}, QPoint(300, 200));
         EXPECT_EQ(c.button->pixmap().toImage(), released);
     }
-    EXPECT_EQ(window->ebookPage->EbookFolder, "work/");
+    EXPECT_EQ(window->ebookPage->ebook().EbookFolder, "work/");
 
     EXPECT_EQ(window->Bk0->toolTip(), "Jogo");
     EXPECT_EQ(window->Bk1->toolTip(), "Config");

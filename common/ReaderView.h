@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// The e-book reader's web view Web1 as the reader's rules reach it. Its events (a page's download
-// begins, progresses, completes) come back through EbookReader's handlers, never inside these
-// calls.
+// An e-book reader's web view as the reader's rules reach it (the server's Web2, the client's
+// Web1). Its events (a page's download begins, progresses, completes) come back through the
+// reader's handlers, never inside these calls.
 class ReaderView {
 public:
     virtual ~ReaderView() = default;
