@@ -185,13 +185,15 @@ struct ServerWorld {
     void start(bool keep)
     {
         server.forgetSession();
+        // Assigned anew rather than cleared, so that their memory goes as well: the leak check
+        // between inputs counts the allocations of a run, and one left over starts it.
         settings = ServerSettings();
-        udp.sent.clear();
+        udp.sent = {};
         udp.sentCount = 0;
         udp.keep = keep;
         clock.time = QDateTime(QDate(2024, 3, 10), QTime(23, 58, 0));
-        sink.statuses.clear();
-        sink.errors.clear();
+        sink.statuses = {};
+        sink.errors = {};
         server.dayLog().logSent = true;
         server.openDayLog();
         server.firstActivation();
