@@ -22,10 +22,12 @@ cmake --build "$dir" -j "$jobs" --target fuzzers >/dev/null
 # The C library reads the zone file once, instead of checking it at every local time.
 export TZ="${TZ:-:/etc/localtime}"
 # A new allocation is not filled: the fill finds nothing that the sanitizers report, and costs.
-# Freed memory waits in a quarantine of 64 MB rather than 256 before it is handed out again,
-# which still spans many inputs, and is never given back to the system: under the default the
-# allocator keeps sorting its free lists to give pages back and takes faults to get them again.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:max_malloc_fill_size=0:quarantine_size_mb=64"\
+# Freed memory waits in a quarantine of 16 MB rather than 256 before it is handed out again (an
+# input of these targets mostly frees far less, so a use after free within one is still caught),
+# and is never given back to the system: the default quarantine runs through memory far beyond
+# the caches, and giving pages back has the allocator sort its free lists and then take a fault
+# for every page it uses again. Both cut the time of an input by a half or more.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:max_malloc_fill_size=0:quarantine_size_mb=16"\
 ":allocator_release_to_os_interval_ms=-1"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan-qt.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
