@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include <algorithm>
-
 #include <csetjmp>
 #include <cstdio>
 
@@ -50,7 +49,7 @@ void cmykToRgb32(const JSAMPLE* cmyk, int width, QRgb* out)
 
 // Only plain data lives in this frame, so the long jump back skips no destructor; the picture is
 // the caller's object. message receives the error text when false is returned.
-bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, char* message)
+bool decodeInto(const unsigned char* data, unsigned long size, qint64 maxPixels, QImage* image, char* message)
 {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
@@ -78,7 +77,8 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, ch
         // QImage's RGB32 is 0xffRRGGBB in native order: B, G, R, 255 in memory on little-endian.
         cinfo.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
-    if (!InputLimits::pictureFits(cinfo.image_width, cinfo.image_height)) {
+    if (!InputLimits::pictureFits(cinfo.image_width, cinfo.image_height) ||
+        qint64(cinfo.image_width) * cinfo.image_height > maxPixels) {
         std::snprintf(message, JMSG_LENGTH_MAX, "imagem grande demais: %u x %u", cinfo.image_width,
                       cinfo.image_height);
         jpeg_destroy_decompress(&cinfo);
@@ -118,7 +118,7 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, ch
 
 namespace JpegDecoder {
 
-Result decode(const QByteArray& bytes)
+Result decode(const QByteArray& bytes, qint64 maxPixels)
 {
     Result result;
     char message[JMSG_LENGTH_MAX] = {};
@@ -127,7 +127,8 @@ Result decode(const QByteArray& bytes)
         return result;
     }
     if (!decodeInto(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                    static_cast<unsigned long>(bytes.size()), &result.image, message)) {
+                    static_cast<unsigned long>(bytes.size()), std::min(maxPixels, MaxPixels), &result.image,
+                    message)) {
         result.image = QImage();
         result.error = QStringLiteral("Imagem JPEG inválida: %1").arg(QString::fromUtf8(message));
     }

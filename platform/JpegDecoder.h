@@ -22,7 +22,10 @@ struct Result {
     bool ok() const { return !image.isNull(); }
 };
 
-Result decode(const QByteArray& bytes);
+// maxPixels lowers the bound on pixels for the fuzz target: there a header of a few bytes that
+// claims the largest picture has libjpeg take and clear hundreds of megabytes before the data runs
+// out, which would take most of its time. The programs keep MaxPixels.
+Result decode(const QByteArray& bytes, qint64 maxPixels = MaxPixels);
 // A file longer than a download may be (InputLimits::DownloadBytes) is refused unread.
 Result decodeFile(const QString& path);
 

@@ -68,7 +68,8 @@ ReadResult readText(const QString& path, QString& text)
         result.error = QStringLiteral("Arquivo não encontrado: ") + path;
         return result;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read whole at once: the device's own buffer would only be filled and copied out again.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         result.status = ReadStatus::Unreadable;
         result.error = file.errorString();
         return result;

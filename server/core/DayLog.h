@@ -43,6 +43,8 @@ public:
     void startNew(const QString& path);
     // Writes what is waiting, with the count of lines left out past the cap, and closes the file.
     void close();
+    // Forgets which files' failures were told, so that each is told again.
+    void forgetReports() { reported_.clear(); }
 
     bool isOpen() const { return file_.isOpen(); }
     const QString& path() const { return path_; }

@@ -85,6 +85,20 @@ void GameServer::shutdown()
     runGuarded([&] { ConfigFile::write(configPath(programDir_), settings_, secrets_); });
 }
 
+void GameServer::forgetSession()
+{
+    dayLog_.close();
+    dayLog_.forgetReports();
+    backup_.forgetReports();
+    saves_.forgetPending();
+    registrationLimit_.forget();
+    loginLock_.forget();
+    registers_.reset();
+    dayStamp_.clear();
+    dayStampDate_ = QDate();
+    configSaveRefusal_.clear();
+}
+
 void GameServer::backupRegistry()
 {
     registry_.SaveRegistry();

@@ -51,6 +51,12 @@ public:
     // At the end: SaveRegistry, then config.ini. Each failure is told to the operator; a config.ini
     // that existed but could not be read at start is left as it is, and the operator told so.
     void shutdown();
+    // For a harness that runs one session after another on one server, as the fuzz target does:
+    // closes the day log and forgets what the session gathered besides the files and the settings
+    // (the registrations and failed logins counted, a pending save, the failures told, the
+    // registers), so that openDayLog and firstActivation start the next session as a server just
+    // made starts.
+    void forgetSession();
 
     // --- The receive pipeline ------------------------------------------------------------------
     // One datagram of the game socket, whole. Never throws: a failure ends this datagram's handling

@@ -48,6 +48,13 @@ void LoginLock::failed(const QString& address, const QString& nick, const QDateT
                      QStringLiteral(": esse endereço fica um minuto sem resposta para esse nick."));
 }
 
+void LoginLock::forget()
+{
+    failures_ = RecentEvents(MaxFailures, WindowMs);
+    lockedUntil_.clear();
+    dropAt_ = 1024;
+}
+
 void LoginLock::succeeded(const QString& address, const QString& nick)
 {
     if (!failures_.isEmpty())

@@ -30,6 +30,9 @@ public:
     // The right password: the failures counted so far for the pair are forgotten.
     void succeeded(const QString& address, const QString& nick);
 
+    // Forgets every failure counted and every lock, as a new lock holds none.
+    void forget();
+
 private:
     static QString key(const QString& address, const QString& nick);
 

@@ -193,6 +193,7 @@ void PlayerRegistry::LoadRegistry()
     rows_.clear();
     online_.clear();
     indexStale_ = true;
+    savedLines_ = QStringList();
     saveRefusal_.clear();
 
     if (read.status == LineFile::ReadStatus::Unreadable) {

@@ -21,3 +21,9 @@ void RegistrationLimit::registered(const QString& address, const QDateTime& now)
 {
     registered_.add(address, now.toMSecsSinceEpoch());
 }
+
+void RegistrationLimit::forget()
+{
+    registered_ = RecentEvents(MaxPlayers, WindowMs);
+    told_ = RecentEvents(1, WindowMs);
+}

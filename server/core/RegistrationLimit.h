@@ -23,6 +23,9 @@ public:
     // A player was registered from address.
     void registered(const QString& address, const QDateTime& now);
 
+    // Forgets every registration counted and every refusal told, as a new limit has none.
+    void forget();
+
 private:
     OperatorSink& sink_;
     RecentEvents registered_{MaxPlayers, WindowMs};

@@ -21,6 +21,9 @@ public:
     // The day roll-over: a failure never stops the server; the operator is told once per file.
     void writeAtRollOver(const QString& dayStamp, const QStringList& lines);
 
+    // Forgets which failures were told, so that each is told again.
+    void forgetReports() { reported_.clear(); }
+
 private:
     QString programDir_;
     OperatorSink& sink_;

@@ -29,9 +29,11 @@ public:
 
     bool pending() const { return pending_; }
 
+    // Drops the armed save, if any: what it would have written stays in memory.
+    void forgetPending();
+
 private:
     void save();
-    void forgetPending();
 
     PlayerRegistry& registry_;
     const Clock& clock_;

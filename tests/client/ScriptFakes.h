@@ -44,11 +44,13 @@ struct FakeStatus : StatusSink {
 struct FakeFiles : GameFiles {
     QSet<QString> missing;  // names that cannot be had
     QStringList asked;
+    bool recording = true;  // the fuzz targets ask for thousands and look at none
     std::function<void(const QString& name)> whileDownloading;  // runs inside the wait, as events do
     QString gameFileCache() const override { return QStringLiteral("cache/"); }
     bool EnsureGameFile(const QString& dir, const QString& name) override
     {
-        asked << dir + name;
+        if (recording)
+            asked << dir + name;
         if (whileDownloading)
             whileDownloading(name);
         return !missing.contains(name);
@@ -64,10 +66,13 @@ struct FakeEffects : ScriptEffects {
     QStringList calls;
     QSet<QString> undecodable;  // paths that do not decode
     int paused = 0;             // milliseconds, all pauses together
+    bool recording = true;      // false: calls stays empty, as the fuzz targets look at none
 
-    void AddChatLine(const QString& text) override { calls << "chat " + text; }
+    void AddChatLine(const QString& text) override { record([&] { return "chat " + text; }); }
     void drawText(qint32 x, qint32 y, const QString& text, const SceneFont& font) override
     {
+        if (!recording)
+            return;
         // "text 5,5 Perigo [Arial 12 bi 0000ff]": place, text, then font name, points, style, colour.
         const QString style = QString(font.bold ? "b" : "") + (font.italic ? "i" : "");
         calls << QStringLiteral("text %1,%2 %3 [%4 %5 %6 %7]")
@@ -80,20 +85,28 @@ struct FakeEffects : ScriptEffects {
     }
     bool drawJpeg(const QString& path, qint32 x, qint32 y) override
     {
-        calls << QStringLiteral("jpeg %1 %2,%3").arg(path).arg(x).arg(y);
+        record([&] { return QStringLiteral("jpeg %1 %2,%3").arg(path).arg(x).arg(y); });
         return !undecodable.contains(path);
     }
     bool DrawTransparent(const QString& path, qint16 x, qint16 y) override
     {
-        calls << QStringLiteral("bmp %1 %2,%3").arg(path).arg(x).arg(y);
+        record([&] { return QStringLiteral("bmp %1 %2,%3").arg(path).arg(x).arg(y); });
         return !undecodable.contains(path);
     }
-    void SceneLayout() override { calls << "SceneLayout"; }
-    void ChatLayout() override { calls << "ChatLayout"; }
+    void SceneLayout() override { record([] { return QStringLiteral("SceneLayout"); }); }
+    void ChatLayout() override { record([] { return QStringLiteral("ChatLayout"); }); }
     void pause(int milliseconds) override
     {
-        calls << "pause " + QString::number(milliseconds);
+        record([&] { return "pause " + QString::number(milliseconds); });
         paused += milliseconds;
+    }
+
+private:
+    template <typename Text>
+    void record(Text text)
+    {
+        if (recording)
+            calls << text();
     }
 };
 

@@ -1,6 +1,9 @@
 // Bitmap pictures as the client gets them from a game's web folder (object pictures, link
 // pictures, photos): any bytes give a picture or none, never an end of the program, and never a
-// picture larger than the reader's allocation limit lets through.
+// picture larger than the reader's allocation limit lets through. The limit is 8 MB here rather
+// than the 256 of the client: a header of a few bytes may ask for any size, and filling hundreds
+// of megabytes took most of the fuzzing time, while a whole scene (502 x 237) takes half a
+// megabyte.
 #include "FuzzInput.h"
 
 #include <QBuffer>
@@ -8,6 +11,12 @@
 #include <QImageReader>
 
 #include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    QImageReader::setAllocationLimit(8);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

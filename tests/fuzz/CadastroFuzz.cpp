@@ -1,7 +1,6 @@
 // cadastro.txt loaded, saved and loaded again: the second save writes the lines of the first,
 // and the lookups' index answers as a walk of the rows would, also after rows change.
 #include "FuzzInput.h"
-#include "LineFile.h"
 #include "PlayerRegistry.h"
 
 #include <QHash>
@@ -53,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cadastro.txt"));
-    LineFile::writeBytes(path, FuzzInput::bytes(data, size));
+    FuzzInput::put(path, FuzzInput::bytes(data, size));
 
     PlayerRegistry registry(path);
     registry.LoadRegistry();

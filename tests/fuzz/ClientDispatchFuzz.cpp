@@ -1,21 +1,25 @@
-// The client's receive dispatcher over the client core and the script runner, with a recording
-// endpoint, a web host that is never reached and recorded sounds and window effects: the input is
-// a run of datagrams, each ended by a NUL byte. A datagram's first byte picks its code (the 29 of
-// the table in order, cycling), or, for every 32nd value on, hands the rest over as a whole raw
+// The client's receive dispatcher over the client core and the script runner, with a fake
+// endpoint, a web host that is never reached, recorded sounds and fake window effects: the input
+// is a run of datagrams, each ended by a NUL byte. A datagram's first byte picks its code (the 29
+// of the table in order, cycling), or, for every 32nd value on, hands the rest over as a whole raw
 // datagram; the other bytes are the payload. Every run starts from a fresh core in the same
-// folder, connected to 127.0.0.1 as the player "ana".
+// folder, emptied after each run, connected to 127.0.0.1 as the player "ana". (The core is made
+// anew for each input: its state lies in some thirty parts, none of which has a way back to how
+// it began.)
 #include "ClientCore.h"
 #include "ClientFakes.h"
 #include "ClientFuzzFakes.h"
 #include "FakeEndpoint.h"
 #include "FakeSecretStore.h"
 #include "Frames.h"
+#include "FuzzFolder.h"
 #include "FuzzInput.h"
 #include "GameRegisters.h"
 #include "MessageCode.h"
 #include "PlaceMover.h"
 #include "RegisterMessages.h"
 #include "ScriptFakes.h"
+#include "ScriptFuzzBounds.h"
 #include "ScriptRunner.h"
 
 #include <QCoreApplication>
@@ -45,13 +49,12 @@ struct ClientUnderTest {
                Deployment{QStringLiteral("127.0.0.1:1"), QStringLiteral(".talewyn.test"),
                           QStringLiteral("diretorio.talewyn.test"), QStringLiteral("localhost")},
                ClientPlatform{udp, [](QString*) { return true; }, fetcher, secrets, sounds, wav}),
-          // A shorter bound on lines than the shipped one: a looping action then costs a run
-          // milliseconds, not a second. The script target runs with the shipped bounds.
           runner(ScriptWorld{core.transport(), core.status(), core.cache(), mover, core.player(), registers,
                              effects, random},
-                 ScriptBounds{20'000, ScriptBounds{}.effects, ScriptBounds{}.pauseMilliseconds})
+                 FuzzScriptBounds)
     {
         udp.keep = false;
+        effects.recording = false;
         core.guard().setErrorBox([](const QString&) {});
         using namespace MessageCode;
         core.dispatcher().registerHandling(Aco, [this](const QString& p) { runner.handleAco(p); });
@@ -81,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir dir;
     static const QString programDir = dir.path() + u'/';
+    static const QByteArray programPath = QFile::encodeName(programDir);
 
     auto client = std::make_unique<ClientUnderTest>(programDir);
     const auto& codes = ClientDispatcher::order();
@@ -98,7 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     client->core.shutdown();
     client.reset();
-    QDir(programDir).removeRecursively();
-    QDir().mkpath(programDir);
+    FuzzFolder::empty(programPath);
     return 0;
 }

@@ -2,7 +2,6 @@
 // back and read again: the second reading gives the settings of the first.
 #include "ConfigFile.h"
 #include "FuzzInput.h"
-#include "LineFile.h"
 #include "ServerSettings.h"
 #include "SodiumSecretStore.h"
 
@@ -15,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static QTemporaryDir dir;
     static const SodiumSecretStore secrets(dir.filePath(QStringLiteral("chave")));
     const QString path = dir.filePath(QStringLiteral("config.ini"));
-    LineFile::writeBytes(path, FuzzInput::bytes(data, size));
+    FuzzInput::put(path, FuzzInput::bytes(data, size));
 
     ServerSettings first;
     ConfigFile::read(path, first, secrets);

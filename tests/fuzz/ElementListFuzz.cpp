@@ -2,7 +2,6 @@
 // then hold them in the list order, and written back.
 #include "ElementList.h"
 #include "FuzzInput.h"
-#include "LineFile.h"
 
 #include <QTemporaryDir>
 
@@ -12,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("posições.txt"));
-    LineFile::writeBytes(path, FuzzInput::bytes(data, size));
+    FuzzInput::put(path, FuzzInput::bytes(data, size));
 
     const ElementList read = ElementList::read(path).list;
     ElementList sorted;

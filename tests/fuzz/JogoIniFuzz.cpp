@@ -8,8 +8,6 @@
 #include "JogoIni.h"
 #include "LineFile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -33,11 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QString path = dir.path() + u'/' + JogoIni::FileName;
     const FakeSecretStore secrets;
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        std::abort();
-    file.write(FuzzInput::bytes(data, size));
-    file.close();
+    FuzzInput::put(path, FuzzInput::bytes(data, size));
 
     ClientSettings first = ClientSettings::defaults(Deployment{});
     JogoIni::read(path, first, secrets);

@@ -6,24 +6,14 @@
 #include "FakeSecretStore.h"
 #include "FuzzInput.h"
 #include "JogosFile.h"
-#include "LineFile.h"
 #include "PlayerLists.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
 
 namespace {
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        std::abort();
-    file.write(bytes);
-}
 
 struct Round {
     ClientSettings settings = ClientSettings::defaults(Deployment{});
@@ -52,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QByteArray input = FuzzInput::bytes(data, size);
     const qsizetype cut = input.indexOf('\0');
-    put(programDir + JogosFile::FileName, input.left(cut));
-    put(programDir + ClientDataFiles::JogadoresName, cut < 0 ? QByteArray() : input.mid(cut + 1));
+    FuzzInput::put(programDir + JogosFile::FileName, input.left(cut));
+    FuzzInput::put(programDir + ClientDataFiles::JogadoresName, cut < 0 ? QByteArray() : input.mid(cut + 1));
     QFile::remove(programDir + QLatin1String("jogo.ini"));
 
     const Round first(programDir, secrets, true);

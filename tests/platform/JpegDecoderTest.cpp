@@ -164,6 +164,23 @@ TEST(JpegDecoder, DecodesFiles)
     EXPECT_TRUE(missing.error.contains("nada.jpg"));
 }
 
+TEST(JpegDecoder, ALowerBoundOnPixelsRefusesWhatIsOverItButNeverRaisesTheBound)
+{
+    const QByteArray picture = redBlue(64, 48);
+    EXPECT_TRUE(JpegDecoder::decode(picture, 64 * 48).ok());
+    const auto over = JpegDecoder::decode(picture, 64 * 48 - 1);
+    EXPECT_FALSE(over.ok());
+    EXPECT_TRUE(over.error.contains(QStringLiteral("grande demais: 64 x 48"))) << over.error.toStdString();
+
+    // A header that claims 8192 x 8193 pixels, one row more than MaxPixels allows.
+    QByteArray tall = picture;
+    const qsizetype frame = tall.indexOf("\xff\xc0");
+    ASSERT_GT(frame, 0);
+    tall.replace(frame + 5, 4, QByteArray("\x20\x01\x20\x00", 4));
+    const auto raised = JpegDecoder::decode(tall, JpegDecoder::MaxPixels * 2);
+    EXPECT_TRUE(raised.error.contains(QStringLiteral("grande demais: 8192 x 8193"))) << raised.error.toStdString();
+}
+
 TEST(JpegDecoder, BadDataGivesAnErrorAndNoPicture)
 {
     const QByteArray good = redBlue(64, 48);

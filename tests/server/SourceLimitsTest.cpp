@@ -105,3 +105,29 @@ TEST_F(SourceLimits, NewNicksWithBlankEndsOrControlCharactersAreRefused)
     say("Chefe", "crj:ana maria|pw");
     EXPECT_EQ(to("Chefe"), QStringList{"sys:Jogador foi criado!"});
 }
+
+TEST_F(SourceLimits, ASessionStartedOverOnTheSameServerKeepsNoLimitLockOrSaveOfTheLastOne)
+{
+    for (int i = 0; i < RegistrationLimit::MaxPlayers + 1; ++i)
+        from(Flooder, QStringLiteral("u/#novo%1|pw|xyz:").arg(i));
+    for (int i = 0; i < LoginLock::MaxFailures; ++i)
+        from(Other, QStringLiteral("u/#Ana|chute%1|png:").arg(i));
+    server->registers().set(7, 42);
+    ASSERT_TRUE(server->registrySaves().pending());
+
+    // The files stay as the last session left them: the registrations never reached the disk.
+    server->forgetSession();
+    EXPECT_FALSE(server->registrySaves().pending());
+    EXPECT_FALSE(server->dayLog().isOpen());
+    start();
+    EXPECT_EQ(registry().playerCount(), 2);
+    EXPECT_EQ(server->registers().value(7), 0);
+
+    udp.clear();
+    for (int i = 0; i < RegistrationLimit::MaxPlayers; ++i)
+        from(Flooder, QStringLiteral("u/#outro%1|pw|xyz:").arg(i));
+    EXPECT_EQ(registry().playerCount(), 2 + RegistrationLimit::MaxPlayers);
+    from(Other, "u/#Ana|pw|png:");
+    EXPECT_EQ(registry().row(1).Ip, Other);
+    EXPECT_EQ(told(Flooder), 0);
+}
