@@ -9,6 +9,7 @@
 #include "FakeSecretStore.h"
 #include "Frames.h"
 #include "FuzzInput.h"
+#include "GameFolderBuilder.h"
 #include "GameServer.h"
 #include "LineFile.h"
 #include "RecordingSink.h"
@@ -50,12 +51,22 @@ public:
             pristine_.insert(name, TextCodec::encode(LineFile::joinLines(lines)));
         }
         pristine_.insert(QStringLiteral("cadastro.txt"),
-                         TextCodec::encode(LineFile::joinLines({
-                             QStringLiteral(",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,"),
-                             QStringLiteral(",mestre,m,,9,hall,!,,:**********:0:0:0:0:0:0,31/12/2099,"),
-                             QStringLiteral(",bia,b,,7,jardim,!,chave:,:****------:0:0:0:0:0:0,31/12/2099,"),
-                             QStringLiteral(",ana,a,,0,hall,!,,:----------:0:0:0:0:0:0,31/12/2099,"),
-                         })));
+                         TextCodec::encode(LineFile::joinLines(
+                             GameFolderBuilder(programDir)
+                                 .players({{.nick = "mestre",
+                                            .password = "m",
+                                            .level = "9",
+                                            .atrib = QString(Atrib::MainMasterAtrib),
+                                            .vida = "31/12/2099"},
+                                           {.nick = "bia",
+                                            .password = "b",
+                                            .level = "7",
+                                            .place = "jardim",
+                                            .objects = "chave:",
+                                            .atrib = RegistryRow::atribWithMask("****------"),
+                                            .vida = "31/12/2099"},
+                                           {.nick = "ana", .password = "a", .vida = "31/12/2099"}})
+                                 .registryLines())));
         restore();
     }
 
