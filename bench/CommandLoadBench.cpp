@@ -55,9 +55,10 @@ struct Game {
                                          QStringLiteral("000 000 100 100 0 2 ") + placeName(p + 1)});
         }
         for (const char* object : {"pedra", "tocha"}) {
-            game.element(QLatin1String(object),
-                         {QStringLiteral("o.bmp"), QStringLiteral("um objeto"), QString(), QStringLiteral("0"),
-                          QString(), QString(), QString(), QString(), QStringLiteral("5"), QLatin1String(object)});
+            game.element(
+                QLatin1String(object),
+                {QStringLiteral("o.bmp"), QStringLiteral("um objeto"), QString(), QStringLiteral("0"),
+                 QString(), QString(), QString(), QString(), QStringLiteral("5"), QLatin1String(object)});
         }
         game.registry();
         for (int i = 0; i < players; ++i)

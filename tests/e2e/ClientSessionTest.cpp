@@ -5,9 +5,9 @@
 #include "DemoWeb.h"
 
 #include "ChatStrip.h"
-#include "CodePage.h"
 #include "ClientCore.h"
 #include "ClientWindow.h"
+#include "CodePage.h"
 #include "ConnectionStrip.h"
 #include "ExtraPage.h"
 #include "FakeSecretStore.h"

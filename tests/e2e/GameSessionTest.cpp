@@ -1,9 +1,9 @@
 // A scripted game session against the built server program over real UDP on loopback: two
 // players enter, chat, move, drop and take an object and mail each other; a master creates,
 // alters, suspends and deletes a player.
+#include "GameFolderBuilder.h"
 #include "LineFile.h"
 #include "PlayerSocket.h"
-#include "GameFolderBuilder.h"
 #include "ServerProcess.h"
 
 #include <QDate>
@@ -30,7 +30,10 @@ protected:
         ASSERT_TRUE(
             GameFolderBuilder(server.programDir)
                 .config()
-                .player({.nick = "Mestre", .level = "9", .place = "torre", .atrib = QString(Atrib::MainMasterAtrib)})
+                .player({.nick = "Mestre",
+                         .level = "9",
+                         .place = "torre",
+                         .atrib = QString(Atrib::MainMasterAtrib)})
                 .rules({"0", "Seja gentil."})
                 .position("hall", {"hall.jpg", "espada:", "", "5", "000 000 100 100 3 2 porto * Ao porto"})
                 .position("porto", {"porto.jpg", "", "", "5", "000 000 100 100 3 2 hall * Ao hall"})

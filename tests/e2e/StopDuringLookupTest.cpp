@@ -75,7 +75,9 @@ TEST(StopDuringLookup, TheServerEndsAtOnceAndSavesWhileTheDirectoryNameGoesUnans
         }
         ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.250"})) << "the fixed ports stay taken";
         ServerProcess server;
-        ASSERT_TRUE(GameFolderBuilder(server.programDir).configLines({"Dono", "clara", "Jogo", "", Unanswered}).write());
+        ASSERT_TRUE(GameFolderBuilder(server.programDir)
+                        .configLines({"Dono", "clara", "Jogo", "", Unanswered})
+                        .write());
         server.environment.insert("QT_QPA_PLATFORM", framebuffer({796, 578}, port));
         server.childSetup = resolver.childSetup();
         ASSERT_TRUE(server.start(QStringLiteral(TALEWYNHOST_PATH))) << server.output.toStdString();

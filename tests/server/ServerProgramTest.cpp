@@ -1,8 +1,8 @@
 // The built server program over real UDP on loopback: two players at 127.0.0.2 and 127.0.0.3.
 #include "DatagramFlood.h"
+#include "GameFolderBuilder.h"
 #include "PlayerSocket.h"
 #include "Ports.h"
-#include "GameFolderBuilder.h"
 #include "ServerProcess.h"
 
 #include <QThread>

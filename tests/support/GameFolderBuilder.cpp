@@ -31,12 +31,30 @@ GameFolderBuilder& GameFolderBuilder::configLine(int number, const QString& text
     return *this;
 }
 
-GameFolderBuilder& GameFolderBuilder::serverNick(const QString& nick) { return configLine(1, nick); }
-GameFolderBuilder& GameFolderBuilder::serverPassword(const QString& password) { return configLine(2, password); }
-GameFolderBuilder& GameFolderBuilder::directoryHost(const QString& host) { return configLine(5, host); }
-GameFolderBuilder& GameFolderBuilder::reservedLine(const QString& text) { return configLine(8, text); }
-GameFolderBuilder& GameFolderBuilder::daysOfLife(const QString& days) { return configLine(9, days); }
-GameFolderBuilder& GameFolderBuilder::startPlace(const QString& place) { return configLine(13, place); }
+GameFolderBuilder& GameFolderBuilder::serverNick(const QString& nick)
+{
+    return configLine(1, nick);
+}
+GameFolderBuilder& GameFolderBuilder::serverPassword(const QString& password)
+{
+    return configLine(2, password);
+}
+GameFolderBuilder& GameFolderBuilder::directoryHost(const QString& host)
+{
+    return configLine(5, host);
+}
+GameFolderBuilder& GameFolderBuilder::reservedLine(const QString& text)
+{
+    return configLine(8, text);
+}
+GameFolderBuilder& GameFolderBuilder::daysOfLife(const QString& days)
+{
+    return configLine(9, days);
+}
+GameFolderBuilder& GameFolderBuilder::startPlace(const QString& place)
+{
+    return configLine(13, place);
+}
 
 GameFolderBuilder& GameFolderBuilder::configLines(const QStringList& lines)
 {
@@ -44,7 +62,10 @@ GameFolderBuilder& GameFolderBuilder::configLines(const QStringList& lines)
     return *this;
 }
 
-QStringList GameFolderBuilder::configFileLines() const { return config_.value_or(smallGameConfig()); }
+QStringList GameFolderBuilder::configFileLines() const
+{
+    return config_.value_or(smallGameConfig());
+}
 
 GameFolderBuilder& GameFolderBuilder::registry()
 {
@@ -53,7 +74,10 @@ GameFolderBuilder& GameFolderBuilder::registry()
     return *this;
 }
 
-GameFolderBuilder& GameFolderBuilder::player(const RegistryRow& row) { return playerLine(row.line()); }
+GameFolderBuilder& GameFolderBuilder::player(const RegistryRow& row)
+{
+    return playerLine(row.line());
+}
 
 GameFolderBuilder& GameFolderBuilder::players(const std::vector<RegistryRow>& rows)
 {
@@ -75,7 +99,10 @@ QStringList GameFolderBuilder::registryLines() const
     return registry_.value_or(QStringList{PlayerRegistry::headerLine()});
 }
 
-GameFolderBuilder& GameFolderBuilder::rules(const QStringList& lines) { return file(QStringLiteral("regras.inf"), lines); }
+GameFolderBuilder& GameFolderBuilder::rules(const QStringList& lines)
+{
+    return file(QStringLiteral("regras.inf"), lines);
+}
 
 GameFolderBuilder& GameFolderBuilder::listed(ElementKind kind, const QString& name, const QStringList& lines)
 {

@@ -163,8 +163,8 @@ TEST_F(RegistryPageTest, DeletingMovesTheLaterRowsUp)
 
 TEST_F(RegistryPageTest, AfterADeleteTheButtonsActOnThePlayerWhoMovedUp)
 {
-    openWith(
-        {player("a", "01/01/2030"), player("b", "01/01/2030"), player("c", "01/01/2030"), player("d", "01/01/2030")});
+    openWith({player("a", "01/01/2030"), player("b", "01/01/2030"), player("c", "01/01/2030"),
+              player("d", "01/01/2030")});
     pick(2);
     press(page->Bcc2);
     EXPECT_EQ(page->qNick->text(), "b");  // the fields still show the deleted player
