@@ -10,6 +10,7 @@
 #include "ChatInput.h"
 #include "ChatLog.h"
 #include "Connection.h"
+#include "GameFolderBuilder.h"
 #include "ServerProcess.h"
 
 #include <QCoreApplication>
@@ -56,11 +57,12 @@ int main(int argc, char** argv)
         return 1;
     }
     ServerProcess server;
-    server.writeFile("config.ini", {"Dono", "clara", "Jogo", "", "localhost", "", "80", "", "30",
-                                    "localhost/", "", "", "hall"});
-    server.writeFile("cadastro.txt", {",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,"});
-    server.writeFile("regras.inf", {"0", "Seja gentil."});
-    server.writeFile("hall.txt", {"hall.jpg", "", "", "5"});
+    GameFolderBuilder(server.programDir)
+        .config()
+        .registry()
+        .rules({"0", "Seja gentil."})
+        .element("hall", {"hall.jpg", "", "", "5"})
+        .write();
     if (!server.start(QStringLiteral(TALEWYNHOST_PATH))) {
         std::fprintf(stderr, "the server did not start: %s\n", server.output.constData());
         return 1;

@@ -1,14 +1,12 @@
 // Mixed game-command load through the server core: every online player in turn sends msg, mov,
 // obp or atr, 10 places, replies counted but not sent anywhere. Prints datagrams handled per
 // second with 100 and with 2,000 players online, and their ratio.
-#include "ElementList.h"
 #include "FakeClock.h"
 #include "FakeEndpoint.h"
 #include "FakeSecretStore.h"
+#include "GameFolderBuilder.h"
 #include "GameServer.h"
-#include "LineFile.h"
 #include "RecordingSink.h"
-#include "RegistryRow.h"
 #include "ServerCommands.h"
 #include "ServerSettings.h"
 #include "TextCodec.h"
@@ -50,24 +48,22 @@ struct Game {
     {
         udp.keep = false;
         QDir().mkpath(programDir + QStringLiteral("log"));
-        QStringList positions;
+        GameFolderBuilder game(programDir);
         for (int p = 0; p < Places; ++p) {
-            positions.append(placeName(p));
-            LineFile::write(programDir + placeName(p) + QStringLiteral(".txt"),
-                            {QStringLiteral("fundo.jpg"), QStringLiteral("pedra:tocha:"), QStringLiteral("entrar"),
-                             QStringLiteral("5"), QStringLiteral("000 000 100 100 0 2 ") + placeName(p + 1)});
+            game.position(placeName(p), {QStringLiteral("fundo.jpg"), QStringLiteral("pedra:tocha:"),
+                                         QStringLiteral("entrar"), QStringLiteral("5"),
+                                         QStringLiteral("000 000 100 100 0 2 ") + placeName(p + 1)});
         }
-        ElementList(positions).write(programDir + ElementList::fileName(ElementKind::Position));
         for (const char* object : {"pedra", "tocha"}) {
-            LineFile::write(programDir + QLatin1String(object) + QStringLiteral(".txt"),
-                            {QStringLiteral("o.bmp"), QStringLiteral("um objeto"), QString(), QStringLiteral("0"),
-                             QString(), QString(), QString(), QString(), QStringLiteral("5"), QLatin1String(object)});
+            game.element(
+                QLatin1String(object),
+                {QStringLiteral("o.bmp"), QStringLiteral("um objeto"), QString(), QStringLiteral("0"),
+                 QString(), QString(), QString(), QString(), QStringLiteral("5"), QLatin1String(object)});
         }
-
-        QStringList rows{PlayerRegistry::headerLine()};
+        game.registry();
         for (int i = 0; i < players; ++i)
-            rows.append(RegistryRow{.nick = QStringLiteral("j%1").arg(i), .place = placeName(i)}.line());
-        LineFile::write(programDir + QStringLiteral("cadastro.txt"), rows);
+            game.player({.nick = QStringLiteral("j%1").arg(i), .place = placeName(i)});
+        game.write();
 
         server = std::make_unique<GameServer>(programDir, programDir + QStringLiteral("log/"), settings, udp, clock,
                                               sink, secrets);

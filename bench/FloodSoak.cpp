@@ -4,6 +4,7 @@
 // latency, the server's resident memory at the start and the end, and how much its day log grew.
 //     bench_flood_soak [seconds per flood, 60] [flood datagrams per second, 20000]
 // Binds the fixed ports: run it inside a network namespace of its own (netiso).
+#include "GameFolderBuilder.h"
 #include "PlayerSocket.h"
 #include "Ports.h"
 #include "ServerProcess.h"
@@ -30,7 +31,7 @@
 namespace {
 
 const QString Program = QStringLiteral(TALEWYNHOST_PATH);
-const QString Player = QStringLiteral("127.0.0.2");
+const QString PlayerAddress = QStringLiteral("127.0.0.2");
 constexpr int FloodAddresses = 250;  // 127.0.1.1 on
 
 enum class Flood { Random, Registering };
@@ -128,10 +129,8 @@ qint64 logBytes(const QString& folder)
 bool soak(Flood kind, const char* name, int seconds, int perSecond)
 {
     ServerProcess server;
-    server.writeFile(QStringLiteral("cadastro.txt"),
-                     {QStringLiteral(",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,"),
-                      QStringLiteral(",jogador,senha,,0,hall,!,,:----------:0:0:0:0:0:0,01/01/2099,")});
-    PlayerSocket player(Player);
+    GameFolderBuilder(server.programDir).player({.nick = "jogador", .password = "senha"}).write();
+    PlayerSocket player(PlayerAddress);
     if (!player.bound() || !server.start(Program)) {
         std::fprintf(stderr, "the server did not start: %s\n", server.output.constData());
         return false;
@@ -195,7 +194,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");  // the server's window needs no display
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
     const int perSecond = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20000;
-    if (!ServerProcess::waitForFreePorts({Player}, 5)) {
+    if (!ServerProcess::waitForFreePorts({PlayerAddress}, 5)) {
         std::fprintf(stderr, "the fixed ports are taken: run it under netiso\n");
         return 1;
     }

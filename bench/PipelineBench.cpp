@@ -3,10 +3,9 @@
 #include "FakeClock.h"
 #include "FakeEndpoint.h"
 #include "FakeSecretStore.h"
+#include "GameFolderBuilder.h"
 #include "GameServer.h"
-#include "LineFile.h"
 #include "RecordingSink.h"
-#include "RegistryRow.h"
 #include "TextCodec.h"
 
 #include <QCoreApplication>
@@ -30,14 +29,13 @@ struct World {
     {
         udp.keep = false;
         QDir().mkpath(dir.path() + QStringLiteral("/cwd"));
-        QStringList lines{PlayerRegistry::headerLine()};
+        GameFolderBuilder game = GameFolderBuilder(dir.path() + u'/').registry();
         for (int i = 0; i < players; ++i) {
-            lines.append(RegistryRow{.nick = QStringLiteral("jogador%1").arg(i),
-                                     .password = QStringLiteral("senha%1").arg(i),
-                                     .vida = "01/01/2030"}
-                             .line());
+            game.player({.nick = QStringLiteral("jogador%1").arg(i),
+                         .password = QStringLiteral("senha%1").arg(i),
+                         .vida = "01/01/2030"});
         }
-        LineFile::write(dir.path() + QStringLiteral("/cadastro.txt"), lines);
+        game.write();
         server.openDayLog();
         server.firstActivation();
         for (int i = 0; i < players; ++i)

@@ -16,12 +16,11 @@
 #include "CpuSet.h"
 #include "DatagramFlood.h"
 #include "EchoTarget.h"
+#include "GameFolderBuilder.h"
 #include "LoadDriver.h"
 
-#include "LineFile.h"
 #include "OperatorSink.h"
 #include "Ports.h"
-#include "RegistryRow.h"
 #include "ServerHost.h"
 #include "ServerProcess.h"
 
@@ -108,33 +107,30 @@ std::vector<LoadDriver::Player> playersSending(const QString& command)
     return players;
 }
 
-// The registry's lines: the ten players spread over it, the last of them in the last row.
-QStringList registryLines(int registered)
+// The game in a program folder: the ten players spread over the registry, the last of them in its
+// last row.
+bool writeGame(const QString& programDir, int registered)
 {
-    QStringList lines{PlayerRegistry::headerLine()};
+    GameFolderBuilder game(programDir);
+    game.reservedLine(QStringLiteral("linha reservada")).registry();
     const int spacing = registered / Players;
     for (int r = 0; r < registered; ++r) {
         if (r % spacing == spacing - 1) {
             const int k = r / spacing;
-            lines.append(RegistryRow{.nick = nickOf(k), .password = QStringLiteral("senha%1").arg(k)}.line());
+            game.player({.nick = nickOf(k), .password = QStringLiteral("senha%1").arg(k)});
         } else {
-            lines.append(RegistryRow{.nick = QStringLiteral("cadastrado%1").arg(r), .password = "x"}.line());
+            game.player({.nick = QStringLiteral("cadastrado%1").arg(r), .password = "x"});
         }
     }
-    return lines;
+    return game.write();
 }
-
-const QStringList ConfigLines{"Dono", "clara", "Jogo", "", "localhost", "", "80", "linha reservada",
-                              "30", "localhost/", "", "", "hall"};
 
 // The built server in a program folder of its own.
 struct ServerRun {
     ServerProcess process;
     bool start(const Options& options, int registered)
     {
-        process.writeFile(QStringLiteral("config.ini"), ConfigLines);
-        process.writeFile(QStringLiteral("cadastro.txt"), registryLines(registered));
-        if (!process.start(options.server)) {
+        if (!writeGame(process.programDir, registered) || !process.start(options.server)) {
             std::fprintf(stderr, "the server did not start: %s\n", process.output.constData());
             return false;
         }
@@ -204,8 +200,7 @@ double latestTickMs(const Options& options)
     QDir().mkpath(programDir);
     QDir().mkpath(logDir);
     qputenv("XDG_CONFIG_HOME", (dir.path() + QStringLiteral("/config")).toLocal8Bit());
-    LineFile::write(programDir + QStringLiteral("config.ini"), ConfigLines);
-    LineFile::write(programDir + QStringLiteral("cadastro.txt"), registryLines(Players));
+    writeGame(programDir, Players);
 
     struct : OperatorSink {
         void showStatus(const QString&) override {}

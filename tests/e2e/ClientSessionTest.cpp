@@ -5,12 +5,13 @@
 #include "DemoWeb.h"
 
 #include "ChatStrip.h"
-#include "CodePage.h"
 #include "ClientCore.h"
 #include "ClientWindow.h"
+#include "CodePage.h"
 #include "ConnectionStrip.h"
 #include "ExtraPage.h"
 #include "FakeSecretStore.h"
+#include "GameFolderBuilder.h"
 #include "GamePage.h"
 #include "LineFile.h"
 #include "PictureButton.h"
@@ -67,11 +68,12 @@ TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
     ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.3", "127.0.0.250"}))
         << "the fixed ports stay taken";
     ServerProcess server;
-    server.writeFile("config.ini", {"Dono", "clara", "Jogo", "", "localhost", "", "80", "", "30",
-                                    "localhost/", "", "", "hall"});
-    server.writeFile("cadastro.txt", {",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,"});
-    server.writeFile("regras.inf", {"0", "Seja gentil."});
-    server.writeFile("hall.txt", {"hall.jpg", "", "", "5"});
+    ASSERT_TRUE(GameFolderBuilder(server.programDir)
+                    .config()
+                    .registry()
+                    .rules({"0", "Seja gentil."})
+                    .element("hall", {"hall.jpg", "", "", "5"})
+                    .write());
     ASSERT_TRUE(server.start(QStringLiteral(TALEWYNHOST_PATH))) << server.output.toStdString();
     PlayerSocket bia(QStringLiteral("127.0.0.3"));
     ASSERT_TRUE(bia.bound());
@@ -122,17 +124,15 @@ TEST(ClientSession, AMastersAlterationAndAnEditedActionReachTheServersFiles)
     ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.250"}))
         << "the fixed ports stay taken";
     ServerProcess server;
-    server.writeFile("config.ini", {"Dono", "clara", "Jogo", "", "localhost", "", "80", "", "30",
-                                    "localhost/", "", "", "hall"});
     const RegistryRow master{.nick = "Chefe", .level = "9", .atrib = QString(Atrib::MainMasterAtrib)};
-    server.writeFile("cadastro.txt", {",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,", master.line(),
-                                      RegistryRow{.nick = "Ana", .password = "segredo"}.line()});
-    server.writeFile("regras.inf", {"0", "Seja gentil."});
-    server.writeFile(QString::fromUtf8("posições.txt"), {"hall", "torre"});
-    server.writeFile(QString::fromUtf8("ações.txt"), {"porta"});
-    server.writeFile("hall.txt", {"hall.jpg", "", "", "5"});
-    server.writeFile("torre.txt", {"torre.jpg", "", "", "5"});
-    server.writeFile("porta.txt", {"5", " msg A porta range."});
+    ASSERT_TRUE(GameFolderBuilder(server.programDir)
+                    .config()
+                    .players({master, {.nick = "Ana", .password = "segredo"}})
+                    .rules({"0", "Seja gentil."})
+                    .position("hall", {"hall.jpg", "", "", "5"})
+                    .position("torre", {"torre.jpg", "", "", "5"})
+                    .action("porta", {"5", " msg A porta range."})
+                    .write());
     ASSERT_TRUE(server.start(QStringLiteral(TALEWYNHOST_PATH))) << server.output.toStdString();
 
     ClientOnLoopback chefe(QStringLiteral("127.0.0.2"));

@@ -1,9 +1,9 @@
 // A scripted game session against the built server program over real UDP on loopback: two
 // players enter, chat, move, drop and take an object and mail each other; a master creates,
 // alters, suspends and deletes a player.
+#include "GameFolderBuilder.h"
 #include "LineFile.h"
 #include "PlayerSocket.h"
-#include "RegistryRow.h"
 #include "ServerProcess.h"
 
 #include <QDate>
@@ -27,21 +27,19 @@ protected:
     {
         ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.250"}))
             << "the fixed ports stay taken";
-        server.writeFile("config.ini", {"Dono", "clara", "Jogo", "", "localhost", "", "80", "", "30", "localhost/",
-                                        "", "", "hall"});
-        server.writeFile("cadastro.txt", {",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,",
-                                          RegistryRow{.nick = "Mestre",
-                                                      .level = "9",
-                                                      .place = "torre",
-                                                      .atrib = QString(Atrib::MainMasterAtrib)}
-                                              .line()});
-        server.writeFile("regras.inf", {"0", "Seja gentil."});
-        server.writeFile(QString::fromUtf8("posições.txt"), {"hall", "porto", "torre"});
-        server.writeFile("objetos.txt", {"espada"});
-        server.writeFile("hall.txt", {"hall.jpg", "espada:", "", "5", "000 000 100 100 3 2 porto * Ao porto"});
-        server.writeFile("porto.txt", {"porto.jpg", "", "", "5", "000 000 100 100 3 2 hall * Ao hall"});
-        server.writeFile("torre.txt", {"torre.jpg", "", "", "9"});
-        server.writeFile("espada.txt", {"espada.bmp", "Uma espada", "", "0", "", "", "", "", "5", "espada"});
+        ASSERT_TRUE(
+            GameFolderBuilder(server.programDir)
+                .config()
+                .player({.nick = "Mestre",
+                         .level = "9",
+                         .place = "torre",
+                         .atrib = QString(Atrib::MainMasterAtrib)})
+                .rules({"0", "Seja gentil."})
+                .position("hall", {"hall.jpg", "espada:", "", "5", "000 000 100 100 3 2 porto * Ao porto"})
+                .position("porto", {"porto.jpg", "", "", "5", "000 000 100 100 3 2 hall * Ao hall"})
+                .position("torre", {"torre.jpg", "", "", "9"})
+                .object("espada", {"espada.bmp", "Uma espada", "", "0", "", "", "", "", "5", "espada"})
+                .write());
     }
 
     QString text(const QString& name) const

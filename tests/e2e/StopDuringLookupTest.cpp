@@ -2,6 +2,7 @@
 // mount namespace of its own whose resolver never answers, on the remote-framebuffer platform so
 // that the test clicks its window, and must end at once, its files written, whatever the
 // resolver does.
+#include "GameFolderBuilder.h"
 #include "LineFile.h"
 #include "Ports.h"
 #include "RemotePointer.h"
@@ -74,7 +75,9 @@ TEST(StopDuringLookup, TheServerEndsAtOnceAndSavesWhileTheDirectoryNameGoesUnans
         }
         ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.250"})) << "the fixed ports stay taken";
         ServerProcess server;
-        server.writeFile("config.ini", {"Dono", "clara", "Jogo", "", Unanswered});
+        ASSERT_TRUE(GameFolderBuilder(server.programDir)
+                        .configLines({"Dono", "clara", "Jogo", "", Unanswered})
+                        .write());
         server.environment.insert("QT_QPA_PLATFORM", framebuffer({796, 578}, port));
         server.childSetup = resolver.childSetup();
         ASSERT_TRUE(server.start(QStringLiteral(TALEWYNHOST_PATH))) << server.output.toStdString();

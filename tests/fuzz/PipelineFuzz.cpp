@@ -17,6 +17,7 @@
 #include "Frames.h"
 #include "FuzzFolder.h"
 #include "FuzzInput.h"
+#include "GameFolderBuilder.h"
 #include "GameServer.h"
 #include "LineFile.h"
 #include "RecordingSink.h"
@@ -64,12 +65,23 @@ public:
                 lines.removeLast();
             texts.insert(QFile::encodeName(name), TextCodec::encode(LineFile::joinLines(lines)));
         }
-        texts.insert("cadastro.txt", TextCodec::encode(LineFile::joinLines({
-                                         QStringLiteral(",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,"),
-                                         QStringLiteral(",mestre,m,,9,hall,!,,:**********:0:0:0:0:0:0,31/12/2099,"),
-                                         QStringLiteral(",bia,b,,7,jardim,!,chave:,:****------:0:0:0:0:0:0,31/12/2099,"),
-                                         QStringLiteral(",ana,a,,0,hall,!,,:----------:0:0:0:0:0:0,31/12/2099,"),
-                                     })));
+        texts.insert("cadastro.txt",
+                     TextCodec::encode(LineFile::joinLines(
+                         GameFolderBuilder(programDir)
+                             .players({{.nick = "mestre",
+                                        .password = "m",
+                                        .level = "9",
+                                        .atrib = QString(Atrib::MainMasterAtrib),
+                                        .vida = "31/12/2099"},
+                                       {.nick = "bia",
+                                        .password = "b",
+                                        .level = "7",
+                                        .place = "jardim",
+                                        .objects = "chave:",
+                                        .atrib = RegistryRow::atribWithMask("****------"),
+                                        .vida = "31/12/2099"},
+                                       {.nick = "ana", .password = "a", .vida = "31/12/2099"}})
+                             .registryLines())));
         for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
             QFile file(QFile::decodeName(demoPath_ + it.key()));
             if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())

@@ -21,7 +21,7 @@ class DayLogFile : public testing::Test, public ServerFixture {
 protected:
     void SetUp() override
     {
-        writeRegistry({PlayerRegistry::headerLine(), RegistryRow{.nick = "Ana", .password = "segredo"}.line()});
+        game().player({.nick = "Ana", .password = "segredo"}).write();
         start();
     }
     QStringList logLines(const QString& stamp) const { return fileLines(server->dayLogPath(stamp)); }

@@ -27,18 +27,17 @@ protected:
                 const QString& place = QStringLiteral("hall"), const QString& objects = QString(),
                 const QString& mask = QString::fromLatin1(NoMask))
     {
-        rows_.append(RegistryRow{.nick = nick,
-                                 .level = level,
-                                 .place = place,
-                                 .objects = objects,
-                                 .atrib = RegistryRow::atribWithMask(mask)}
-                         .line());
+        game_.player({.nick = nick,
+                      .level = level,
+                      .place = place,
+                      .objects = objects,
+                      .atrib = RegistryRow::atribWithMask(mask)});
         addresses_.insert(nick, QStringLiteral("10.0.0.%1").arg(addresses_.size() + 1));
     }
 
     void begin()
     {
-        writeRegistry(rows_);
+        game_.write();
         start();
         registerServerCommands(*server);
     }
@@ -89,6 +88,6 @@ protected:
     }
 
 private:
-    QStringList rows_{PlayerRegistry::headerLine()};
+    GameFolderBuilder game_ = game().registry();
     QHash<QString, QString> addresses_;
 };

@@ -21,9 +21,10 @@ protected:
 
     void SetUp() override
     {
-        writeRegistry({PlayerRegistry::headerLine(),
-                       RegistryRow{.nick = "Ana", .password = "segredo", .ip = "10.0.0.9", .vida = "01/01/2030"}.line(),
-                       RegistryRow{.nick = "Preso", .password = "x", .condition = "?", .vida = "01/01/2030"}.line()});
+        game()
+            .players({{.nick = "Ana", .password = "segredo", .ip = "10.0.0.9", .vida = "01/01/2030"},
+                      {.nick = "Preso", .password = "x", .condition = "?", .vida = "01/01/2030"}})
+            .write();
         start();
         server->commands().registerCommand(MessageCode::Msg, [this](const CommandRequest& r) { handled.push_back(r); });
     }
@@ -279,7 +280,7 @@ TEST_F(Pipeline, UnwritableLogAndBackupAreToldOnceAndServingGoesOn)
 TEST(ServerLifecycle, ActivationReadsSettingsThenRegistryAndShutdownSavesBothEvenAfterAFailure)
 {
     ServerFixture f;
-    LineFile::write(f.programDir + QStringLiteral("config.ini"), {"Dono", "senha"});
+    f.game().configLines({"Dono", "senha"}).write();
     QDir().mkpath(f.programDir + QStringLiteral("cadastro.txt"));  // cannot be read: saves refused
     f.server->openDayLog();
     f.server->firstActivation();

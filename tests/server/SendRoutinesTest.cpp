@@ -16,16 +16,23 @@ protected:
         const auto row = [](RegistryRow r) {
             r.password = "p";
             r.vida = "01/01/2030";
-            return r.line();
+            return r;
         };
-        writeRegistry({PlayerRegistry::headerLine(),
-                       row({.nick = "ana", .ip = "127.0.0.2", .atrib = "foto:----------:0:0:0:0:0:0"}),
-                       row({.nick = "bob", .ip = "127.0.0.3", .level = "9", .condition = "-",
-                            .atrib = QString(Atrib::MainMasterAtrib)}),
-                       row({.nick = "cid", .ip = "127.0.0.4", .level = "1", .place = "Hall",
-                            .atrib = "semdoispontos"}),
-                       row({.nick = "dan", .ip = "127.0.0.5", .level = "2"}),
-                       row({.nick = "eva", .level = "3"})});
+        game()
+            .players({row({.nick = "ana", .ip = "127.0.0.2", .atrib = "foto:----------:0:0:0:0:0:0"}),
+                      row({.nick = "bob",
+                           .ip = "127.0.0.3",
+                           .level = "9",
+                           .condition = "-",
+                           .atrib = QString(Atrib::MainMasterAtrib)}),
+                      row({.nick = "cid",
+                           .ip = "127.0.0.4",
+                           .level = "1",
+                           .place = "Hall",
+                           .atrib = "semdoispontos"}),
+                      row({.nick = "dan", .ip = "127.0.0.5", .level = "2"}),
+                      row({.nick = "eva", .level = "3"})})
+            .write();
         start();
         for (const int row : {1, 2, 3, 5})  // dan stays offline; eva is online without an address
             registry().setField(row, Column::OnlineMark, QStringLiteral(">"));

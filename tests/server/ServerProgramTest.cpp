@@ -1,8 +1,8 @@
 // The built server program over real UDP on loopback: two players at 127.0.0.2 and 127.0.0.3.
 #include "DatagramFlood.h"
+#include "GameFolderBuilder.h"
 #include "PlayerSocket.h"
 #include "Ports.h"
-#include "RegistryRow.h"
 #include "ServerProcess.h"
 
 #include <QThread>
@@ -22,12 +22,11 @@ protected:
     {
         ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.3", "127.0.0.250"}))
             << "the fixed ports stay taken";
-        server.writeFile(QStringLiteral("config.ini"),
-                         {"Dono", "clara", "Jogo", "", "localhost", "", "80", "linha reservada", "30", "localhost/",
-                          "", "", "praça"});
-        server.writeFile(QStringLiteral("cadastro.txt"),
-                         {",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,",
-                          RegistryRow{.nick = "Preso", .password = "x", .condition = "?"}.line()});
+        ASSERT_TRUE(GameFolderBuilder(server.programDir)
+                        .reservedLine("linha reservada")
+                        .startPlace("praça")
+                        .player({.nick = "Preso", .password = "x", .condition = "?"})
+                        .write());
     }
 };
 

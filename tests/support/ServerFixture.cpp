@@ -18,11 +18,6 @@ void ServerFixture::start()
     sink.statuses.clear();
 }
 
-void ServerFixture::writeRegistry(const QStringList& lines) const
-{
-    LineFile::write(programDir + QStringLiteral("cadastro.txt"), lines);
-}
-
 void ServerFixture::receive(const QString& from, const QString& datagram)
 {
     server->UDP1DataReceived(TextCodec::encode(datagram), from);

@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "FakeEndpoint.h"
 #include "FakeSecretStore.h"
+#include "GameFolderBuilder.h"
 #include "GameServer.h"
 #include "RecordingSink.h"
 #include "ServerSettings.h"
@@ -32,7 +33,8 @@ public:
     // Program start and first activation, as the program runs them.
     void start();
 
-    void writeRegistry(const QStringList& lines) const;
+    // A game to write into ProgramDir before start().
+    GameFolderBuilder game() const { return GameFolderBuilder(programDir); }
 
     void receive(const QString& from, const QString& datagram);
 

@@ -10,7 +10,6 @@
 #include "SettingEdit.h"
 #include "SettingsPage.h"
 #include "SettingsSidePage.h"
-#include "SkinLayout.h"
 #include "StatusStrip.h"
 #include "ViewButtons.h"
 
@@ -35,9 +34,10 @@ public:
     {
         return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     }
+    // A sprite's faces are 23 x 22 pixels, at x 0 (rest), 23 (sunk) and 46 (lit).
     QImage face(const QImage& sprite, int x) const
     {
-        return sprite.copy(QRect(QPoint(x, 0), SkinLayout::SpriteFace)).convertToFormat(QImage::Format_RGB32);
+        return sprite.copy(QRect(x, 0, 23, 22)).convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -46,25 +46,54 @@ public:
 TEST_F(Window, FormCreationOpensTheSkinShapedWindowOnItsSettingsPage)
 {
     EXPECT_EQ(window->windowTitle(), "Talewyn 3.0.b");
-    EXPECT_EQ(window->size(), SkinLayout::Skin);
+    EXPECT_EQ(window->size(), QSize(780, 448));
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(window->Abook->count(), 5);
     EXPECT_EQ(window->Abook1->count(), 5);
     EXPECT_EQ(window->Abook->currentIndex(), 0);
     EXPECT_EQ(window->Abook1->currentIndex(), 0);
     EXPECT_EQ(window->statusStrip->Stk->text(), "Status...");
-    // Every control of the layout lies at its place on the skin.
-    for (const auto& places :
-         {std::vector<SkinLayout::Place>(SkinLayout::Panels.begin(), SkinLayout::Panels.end()),
-          std::vector<SkinLayout::Place>(SkinLayout::SmallButtons.begin(), SkinLayout::SmallButtons.end()),
-          std::vector<SkinLayout::Place>(SkinLayout::SpriteButtons.begin(),
-                                         SkinLayout::SpriteButtons.end())}) {
-        for (const SkinLayout::Place& place : places) {
-            auto* control = window->findChild<QWidget*>(QString::fromLatin1(place.name));
-            ASSERT_NE(control, nullptr) << place.name;
-            EXPECT_EQ(control->geometry().topLeft(), place.rect.topLeft()) << place.name;
-            EXPECT_TRUE(window->mask().contains(place.rect.center())) << place.name;
-        }
+    // Every control of the layout lies at its place on the skin, over a part the window shows.
+    // The labels size themselves to their text: only where they start is fixed.
+    struct Place {
+        const char* name;
+        QRect geometry;
+        bool sized = true;
+    };
+    const Place places[] = {
+        {"Abook", {233, 20, 504, 331}},
+        {"Abook1", {13, 49, 201, 272}},
+        {"Objs", {14, 324, 200, 40}},
+        {"Imgf", {12, 369, 240, 50}},
+        {"Memo1", {280, 369, 455, 36}},
+        {"Luz1", {501, 425, 14, 8}},
+        {"Shp1", {545, 421, 15, 5}},
+        {"G1", {565, 421, 191, 5}},
+        {"Stk", {545, 426, 211, 14}},
+        {"Label1", {175, 10, 24, 14}, false},
+        {"Label43", {205, 20, 10, 14}, false},
+        {"Label10", {110, 426, 64, 14}, false},
+        {"Bt1", {747, 30, 19, 19}},
+        {"Bt2", {747, 270, 19, 19}},
+        {"Bt3", {87, 423, 19, 19}},
+        {"Bt4", {747, 295, 19, 19}},
+        {"Para", {522, 420, 19, 19}},
+        {"Bs1", {10, 422, 23, 22}},
+        {"Bs2", {475, 417, 23, 22}},
+        {"Bs3", {745, 388, 23, 22}},
+        {"K7", {40, 422, 23, 22}},
+        {"Menu", {745, 52, 23, 22}},
+        {"News", {745, 77, 23, 22}},
+        {"Email", {745, 365, 23, 22}},
+    };
+    for (const Place& place : places) {
+        auto* control = window->findChild<QWidget*>(QString::fromLatin1(place.name));
+        ASSERT_NE(control, nullptr) << place.name;
+        if (place.sized)
+            EXPECT_EQ(control->geometry(), place.geometry) << place.name;
+        else
+            EXPECT_EQ(control->geometry().topLeft(), place.geometry.topLeft()) << place.name;
+        EXPECT_TRUE(window->mask().contains(place.geometry.center())) << place.name;
     }
     EXPECT_EQ(window->findChild<QWidget*>("Server")->mapTo(window.get(), QPoint(0, 0)), QPoint(75, 240));
     EXPECT_EQ(window->findChild<QWidget*>("Server")->size(), QSize(135, 20));
@@ -142,7 +171,7 @@ TEST_F(Window, TheControlsShowTheirTextsAndHints)
 
 TEST_F(Window, TheNotebooksAndTheChatTakeTheSkinsColour)
 {
-    const QColor skin = window->skin().pixelColor(SkinLayout::SkinColourPixel);
+    const QColor skin = window->skin().pixelColor(233, 20);  // Abook's top-left corner
     EXPECT_EQ(skin, QColor(232, 224, 200));
     EXPECT_EQ(window->Abook->palette().color(QPalette::Window), skin);
     EXPECT_EQ(window->Abook1->palette().color(QPalette::Window), skin);
@@ -168,11 +197,11 @@ TEST_F(Window, EachFamilyShowsItsFacesAndPlaysItsSounds)
     SpriteButton* bs3 = window->chatStrip->Bs3;
     const QImage picture = bs3->picture();
     QTest::mousePress(bs3, Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(shown(bs3), face(picture, SkinLayout::SpriteSunkX));
-    EXPECT_EQ(face(bs3->picture(), 0), face(picture, SkinLayout::SpriteSunkX));
+    EXPECT_EQ(shown(bs3), face(picture, 23));
+    EXPECT_EQ(face(bs3->picture(), 0), face(picture, 23));
     QTest::mouseRelease(bs3, Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(shown(bs3), face(picture, SkinLayout::SpriteLitX));
-    EXPECT_NE(face(picture, 0), face(picture, SkinLayout::SpriteLitX));
+    EXPECT_EQ(shown(bs3), face(picture, 46));
+    EXPECT_NE(face(picture, 0), face(picture, 46));
 
     EXPECT_EQ(sounds.calls, (QStringList{"play 0", "play 1", "play 0", "play 1", "play 0", "play 1"}));
 }
@@ -375,7 +404,7 @@ TEST_F(Window, TheBusyLampAndTheGaugeArePaintedInTheirColours)
     auto pixel = [this](const QRect& control, int x) {
         return window->grab().toImage().pixelColor(control.left() + x, control.center().y());
     };
-    const QRect shp1 = SkinLayout::Shp1;
+    const QRect shp1(545, 421, 15, 5);
     EXPECT_EQ(pixel(shp1, shp1.width() / 2), QColor(128, 0, 0));  // maroon at rest
     progress.setLamp(DownloadProgress::Lamp::Busy);
     EXPECT_EQ(pixel(shp1, shp1.width() / 2), QColor(255, 0, 0));
@@ -383,7 +412,7 @@ TEST_F(Window, TheBusyLampAndTheGaugeArePaintedInTheirColours)
     EXPECT_EQ(pixel(shp1, shp1.width() / 2), QColor(0, 255, 0));
 
     progress.setGauge(50, 100);
-    const QRect g1 = SkinLayout::G1;
+    const QRect g1(565, 421, 191, 5);
     EXPECT_EQ(pixel(g1, 10), QColor(255, 144, 0));              // orange, filled
     EXPECT_EQ(pixel(g1, g1.width() - 10), QColor(128, 64, 0));  // brown, empty
 }

@@ -9,6 +9,7 @@
 #include "GameScene.h"
 #include "ObjectStrip.h"
 #include "SceneCanvas.h"
+#include "ScenePictureChecks.h"
 #include "ScenePictures.h"
 #include "ViewButtons.h"
 #include "WhoStrip.h"
@@ -289,16 +290,15 @@ TEST_F(SceneWindow, AnUnchangedTextSavedFromTheEditorComesBackByteForByte)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
 }
 
-TEST_F(SceneWindow, PicturesOfDemoPositionsWithLinkPicturesObjectsAndADrag)
+TEST_F(SceneWindow, PicturesOfDemoPositionsShowTheSceneItsLinkPictureAndTheDraggedObject)
 {
     const QString demo = QStringLiteral(TALEWYN_DEMO_RUN_DIR) + "/";
     for (const char* name : {"hall.jpg", "jardim.jpg", "luz.bmp", "chave.bmp", "lanterna.bmp", "livro.bmp"})
         ASSERT_TRUE(QFile::copy(demo + name, cache + name)) << name;
-    const QString folder = QStringLiteral(TALEWYN_SCREENSHOT_DIR);
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const auto shoot = [&](const char* name) {
+    const SceneCanvas* tela = window->gamePage->Tela;
+    const auto shot = [&] {
         QCoreApplication::processEvents();
-        EXPECT_TRUE(window->screenshot().save(folder + "/client-" + name + ".png"));
+        return window->screenshot();
     };
 
     window->core().strips().Bx9Click("");
@@ -308,16 +308,25 @@ TEST_F(SceneWindow, PicturesOfDemoPositionsWithLinkPicturesObjectsAndADrag)
     receive("u/#obp:" + lines({"chave.bmp", "Uma chave", "", "0", "", "", "", "", "*mestre", "chave"}));
     receive("u/#obp:" + lines({"lanterna.bmp", "Uma lanterna", "", "0", "", "", "", "", "*mestre", "lanterna"}));
     receive("u/#obj:" + lines({"livro.bmp", "Um livro", "", "0", "", "", "", "", "*mestre", "livro"}));
-    shoot("scene-hall");
+    EXPECT_TRUE(
+        canvasShowsPictureAt(tela->canvas(), ScenePictures::loadBitmap(cache + "luz.bmp"), {462, 10}));
+    EXPECT_TRUE(screenshotShowsScene(shot(), *window, *tela, tela->canvas()));
 
+    // Mid-drag the object's icon lies under the pointer, over the scene, and the picture shows it.
     QLabel* objs = window->objectStrip->Objs;
     QTest::mouseMove(objs, QPoint(20, 20));
     QTest::mousePress(objs, Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseMove(objs, QPoint(300, -120));
-    shoot("scene-mid-drag");
+    QWidget* icon = window->objectStrip->Panel1;
+    const QPoint pointer = objs->mapTo(window.get(), QPoint(300, -120));
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_TRUE(icon->geometry().contains(pointer));
+    EXPECT_EQ(shot().pixel(pointer) & 0xFFFFFF,
+              icon->grab().toImage().pixel(icon->mapFrom(window.get(), pointer)) & 0xFFFFFF);
     QTest::mouseRelease(objs, Qt::LeftButton, {}, QPoint(300, -120));
 
     receive("u/#pos:" + lines({"jardim.jpg", "", "", "*mestre", "010 070 100 228 3 2 hall * Voltar para a casa"}));
-    shoot("scene-jardim");
+    EXPECT_EQ(tela->canvas().pixel(250, 100), ScenePictures::loadJpeg(cache + "jardim.jpg").pixel(250, 100));
+    EXPECT_TRUE(screenshotShowsScene(shot(), *window, *tela, tela->canvas()));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
 }

@@ -6,9 +6,10 @@
 #include "ChatStrip.h"
 #include "GamePage.h"
 #include "SceneCanvas.h"
+#include "SceneFont.h"
+#include "ScenePictureChecks.h"
 #include "ScenePictures.h"
 #include "ScriptScene.h"
-#include "SceneFont.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -209,7 +210,7 @@ TEST_F(ScriptWindow, RegistersFollowRgtAtrAndTheScriptsOwnReg)
     EXPECT_EQ(sentMessages().last(), "mov:jardim");
 }
 
-TEST_F(ScriptWindow, PictureOfTheGamePageAfterADemoAction)
+TEST_F(ScriptWindow, PictureOfTheGamePageAfterADemoActionShowsTheSceneAndItsPictures)
 {
     const QString demo = QStringLiteral(TALEWYN_DEMO_RUN_DIR) + "/";
     for (const char* name : {"hall.jpg", "luz.bmp"})
@@ -217,10 +218,10 @@ TEST_F(ScriptWindow, PictureOfTheGamePageAfterADemoAction)
     run({" fig hall.jpg", " fig luz.bmp 200 60", " fonte Arial", " cor $0000C0", " size 16 negrito itálico",
          " txt 20 20 \"A luz do farol\"", " cor $800000", " size 10", " txt 20 190 \"O vento sopra do mar.\"",
          " msg \"Guia: a lanterna acende sozinha.\"", " msg \"O sino toca ao longe.\""});
-    const QString folder = QStringLiteral(TALEWYN_SCREENSHOT_DIR);
-    ASSERT_TRUE(QDir().mkpath(folder));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(window->screenshot().save(folder + "/client-script-action.png"));
+    const QImage luz = ScenePictures::loadBitmap(cache + "luz.bmp");
+    EXPECT_TRUE(canvasShowsPictureAt(tela(), luz, {200, 60}));
+    EXPECT_TRUE(screenshotShowsScene(window->screenshot(), *window, *window->gamePage->Tela, tela()));
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(core->status().text(), "Conectado ao jogo farol");  // no error took its place
 }

@@ -196,7 +196,7 @@ TEST_F(EditorPageTest, CreatingRefusesTakenAndServerNamesAndChangesNoFile)
     put(Positions, {"hall"});
     put("hall.txt", {"hall.jpg"});
     put("abrir.txt", {"*mestre"});
-    core.writeRegistry({",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,"});
+    core.game().registry().write();
     openEditor();
     pick("hall");
     const QStringList open = PlainTextLines::lines(*page->Memo1);

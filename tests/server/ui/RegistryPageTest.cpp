@@ -18,20 +18,18 @@
 
 namespace {
 
-const QString Header = QStringLiteral(",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,");
-
-QString line(const QString& nick, const QString& vida, const QString& password = QStringLiteral("pw"))
+RegistryRow player(const QString& nick, const QString& vida, const QString& password = QStringLiteral("pw"))
 {
-    return RegistryRow{.nick = nick, .password = password, .vida = vida}.line();
+    return RegistryRow{.nick = nick, .password = password, .vida = vida};
 }
 
 class RegistryPageTest : public WindowFixture {
 public:
     RegistryPage* page = nullptr;
 
-    void openWith(const QStringList& players)
+    void openWith(const std::vector<RegistryRow>& players)
     {
-        core.writeRegistry(QStringList{Header} + players);
+        core.game().players(players).write();
         open();
         page = window->registryPage;
         press(window->Bc2);  // the page as the operator opens it
@@ -72,7 +70,7 @@ public:
 
 TEST_F(RegistryPageTest, TableShowsTheRegistryWithItsColumnsAndMaskedPasswords)
 {
-    openWith({line("ana", "01/01/2030", "segredo"), line("rui", "02/02/2030")});
+    openWith({player("ana", "01/01/2030", "segredo"), player("rui", "02/02/2030")});
     EXPECT_EQ(window->Abook1->currentWidget(), page);
     EXPECT_EQ(window->Abook3->currentWidget(), page->strip());
     const int widths[] = {14, 103, 77, 93, 22, 61, 20, 120, 170, 61};
@@ -144,7 +142,7 @@ TEST_F(RegistryPageTest, CreatingIntoAnEmptyRegistryAddsRowOneAndFixesTheHeader)
 
 TEST_F(RegistryPageTest, DeletingMovesTheLaterRowsUp)
 {
-    openWith({line("a", "01/01/2030"), line("b", "01/01/2030"), line("c", "01/01/2030")});
+    openWith({player("a", "01/01/2030"), player("b", "01/01/2030"), player("c", "01/01/2030")});
     pick(3);
     press(page->Bcc2);
     EXPECT_EQ(nicks(), (QStringList{"a", "b"}));
@@ -165,8 +163,8 @@ TEST_F(RegistryPageTest, DeletingMovesTheLaterRowsUp)
 
 TEST_F(RegistryPageTest, AfterADeleteTheButtonsActOnThePlayerWhoMovedUp)
 {
-    openWith(
-        {line("a", "01/01/2030"), line("b", "01/01/2030"), line("c", "01/01/2030"), line("d", "01/01/2030")});
+    openWith({player("a", "01/01/2030"), player("b", "01/01/2030"), player("c", "01/01/2030"),
+              player("d", "01/01/2030")});
     pick(2);
     press(page->Bcc2);
     EXPECT_EQ(page->qNick->text(), "b");  // the fields still show the deleted player
@@ -218,10 +216,10 @@ TEST_F(RegistryPageTest, NextExpiredSearchesOnFromTheCurrentRow)
     };
     openWith({});
     for (const Case& c : cases) {
-        QStringList players{Header};
+        GameFolderBuilder game = core.game().registry();
         for (int i = 0; i < c.lives.size(); ++i)
-            players.append(line(QString(u'p') + QString::number(i + 1), c.lives[i]));
-        core.writeRegistry(players);
+            game.player(player(QString(u'p') + QString::number(i + 1), c.lives[i]));
+        game.write();
         core.registry().LoadRegistry();
         pick(c.current);
         press(page->Bcc4);
@@ -246,7 +244,7 @@ TEST_F(RegistryPageTest, LifeButtonsChangeOnlyTheLifeAndDoNotSave)
     };
     openWith({});
     for (const Case& c : cases) {
-        core.writeRegistry({Header, line("ana", c.vida)});
+        core.game().player(player("ana", c.vida)).write();
         core.registry().LoadRegistry();
         pick(1);
         PictureButton* buttons[] = {page->Bcc5, page->Bcc6, page->Bcc7};
@@ -259,7 +257,7 @@ TEST_F(RegistryPageTest, LifeButtonsChangeOnlyTheLifeAndDoNotSave)
     press(page->Bcc3);
     EXPECT_EQ(core.registry().row(1).Vida, "31/01/2023");
 
-    core.writeRegistry({Header, line("ana", "")});
+    core.game().player(player("ana", "")).write();
     core.registry().LoadRegistry();
     pick(1);
     press(page->Bcc6);  // "+30" on a life that is not a date
@@ -269,7 +267,7 @@ TEST_F(RegistryPageTest, LifeButtonsChangeOnlyTheLifeAndDoNotSave)
 
 TEST_F(RegistryPageTest, UpdateWritesTheFieldsAndRefusesWhatTheRegistryCannotHold)
 {
-    openWith({line("ana", "01/01/2030")});
+    openWith({player("ana", "01/01/2030")});
     core.receive("10.0.0.7", "u/#ana|pw|zzz:");
     ASSERT_EQ(core.registry().row(1).Ip, "10.0.0.7");
     pick(1);
@@ -336,7 +334,7 @@ TEST_F(RegistryPageTest, MainMasterIsCreatedOnceFromTheServersOwnSettings)
 
 TEST_F(RegistryPageTest, DatagramsChangeTheTableWhileItIsShown)
 {
-    openWith({line("a", "01/01/2030"), line("b", "01/01/2030"), line("c", "01/01/2030")});
+    openWith({player("a", "01/01/2030"), player("b", "01/01/2030"), player("c", "01/01/2030")});
     // A removal by message handling, as "del" does it.
     core.server->commands().registerCommand(MessageCode::Del, [this](const CommandRequest& request) {
         core.registry().removeRow(core.registry().FindNick(request.arguments));

@@ -197,8 +197,7 @@ TEST_F(ServerWindowTest, StatusTextFadesInTwentyFiveTicksAndRestartsOnANewText)
 
 TEST_F(ServerWindowTest, FirstActivationLoadsTheSettingsAndTheRegistryOnce)
 {
-    core.writeRegistry({PlayerRegistry::headerLine(), RegistryRow{.nick = "ana", .vida = "01/01/2030"}.line()});
-    LineFile::write(file("config.ini"), {"meu servidor"});
+    core.game().player({.nick = "ana", .vida = "01/01/2030"}).configLines({"meu servidor"}).write();
     window = std::make_unique<ServerWindow>(*core.server, directory, fetcher);
     window->setErrorReporter([this](const QString& text) { errors.append(text); });
     EXPECT_FALSE(window->activated());

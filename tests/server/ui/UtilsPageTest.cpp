@@ -90,7 +90,7 @@ TEST_F(UtilsPageTest, AMissingFileIsToldAndChangesNothing)
 
 TEST_F(UtilsPageTest, BackupWritesTodaysCopyOfTheRegistry)
 {
-    core.writeRegistry({",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,", ",ana,pw,,0,hall,!,,x,01/01/2030,"});
+    core.game().player({.nick = "ana", .atrib = "x", .vida = "01/01/2030"}).write();
     openPage();
     const QString before = statusText();
     press(page->Bu1);

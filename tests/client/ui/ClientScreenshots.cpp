@@ -123,8 +123,9 @@ TEST_F(Screenshots, OfTheChatWithEachKindOfLineInBothLayouts)
     connectable();
     enterGame();
     receive("u/#rgs:0\r\nSeja gentil com os outros jogadores.\r\nNada de palavrões no chat.");
-    receive("u/#msg:Ana: Olá a todos! Alguém viu a chave do farol? Procurei por toda a praia e não "
-            "encontrei nada.");
+    receive(
+        "u/#msg:Ana: Olá a todos! Alguém viu a chave do farol? Procurei por toda a praia e não "
+        "encontrei nada.");
     receive("u/#msg::> Ana pegou espada.");
     receive("u/#pvt:Mensagem pvt de Bia: te encontro no cais");
     receive("u/#eml:E-mail de Caio (01/02/2024): a reunião é amanhã");
@@ -170,7 +171,8 @@ TEST_F(Screenshots, OfTheReaderWithAManualPageAndOfBothGamesLists)
     core->transport().SendToServer("png:");
     receive("u/#ldj:farol|zorv|----------|ilha do sal|");
     core->games().QueJogsClick(0);
-    receive("u/#ifj:O Farol\r\nUma ilha, um farol apagado e um sino que ninguém toca há anos.\r\n"
-            "Cinco lugares, três objetos.");
+    receive(
+        "u/#ifj:O Farol\r\nUma ilha, um farol apagado e um sino que ninguém toca há anos.\r\n"
+        "Cinco lugares, três objetos.");
     shoot("settings-games-lists");
 }

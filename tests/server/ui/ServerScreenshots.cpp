@@ -57,20 +57,37 @@ void layOutManual(const QString& target)
 // shows it, outside of its skin transparent.
 TEST_F(WindowFixture, SavesAScreenshotOfEveryPage)
 {
-    core.writeRegistry(
-        {PlayerRegistry::headerLine(),
-         RegistryRow{.nick = "mestre", .password = "x1", .ip = "127.0.0.1", .level = "9",
-                     .atrib = QString(Atrib::MainMasterAtrib), .vida = "10/03/2029"}.line(),
-         RegistryRow{.nick = "marina", .password = "x2", .ip = "127.0.0.2", .place = "cais",
-                     .objects = "lanterna:", .atrib = ":----------:12:3:40:1:0:2", .vida = "09/04/2024"}.line(),
-         RegistryRow{.nick = "tomás", .password = "x3", .place = "jardim", .condition = "-",
-                     .objects = "chave:livro:", .vida = "01/03/2024"}.line(),
-         RegistryRow{.nick = "iara", .password = "x4", .ip = "10.0.0.4", .level = "7", .place = "torre",
-                     .atrib = ":*-*-------:5:5:5:5:5:5", .vida = "20/05/2024"}.line()});
-    LineFile::write(file("config.ini"), {"mestre", "x1", "farol", "http://localhost/farol/", "localhost"});
-    LineFile::write(file("regras.inf"),
-                    {"0", "Bem-vindo ao Farol!", "Explore a casa do faroleiro, ajude os outros jogadores",
-                     "e não use palavras ofensivas no chat."});
+    core.game()
+        .players({{.nick = "mestre",
+                   .password = "x1",
+                   .ip = "127.0.0.1",
+                   .level = "9",
+                   .atrib = QString(Atrib::MainMasterAtrib),
+                   .vida = "10/03/2029"},
+                  {.nick = "marina",
+                   .password = "x2",
+                   .ip = "127.0.0.2",
+                   .place = "cais",
+                   .objects = "lanterna:",
+                   .atrib = ":----------:12:3:40:1:0:2",
+                   .vida = "09/04/2024"},
+                  {.nick = "tomás",
+                   .password = "x3",
+                   .place = "jardim",
+                   .condition = "-",
+                   .objects = "chave:livro:",
+                   .vida = "01/03/2024"},
+                  {.nick = "iara",
+                   .password = "x4",
+                   .ip = "10.0.0.4",
+                   .level = "7",
+                   .place = "torre",
+                   .atrib = ":*-*-------:5:5:5:5:5:5",
+                   .vida = "20/05/2024"}})
+        .configLines({"mestre", "x1", "farol", "http://localhost/farol/", "localhost"})
+        .rules({"0", "Bem-vindo ao Farol!", "Explore a casa do faroleiro, ajude os outros jogadores",
+                "e não use palavras ofensivas no chat."})
+        .write();
     open();
     core.receive("127.0.0.2", "u/#marina|x2|png:");
 
