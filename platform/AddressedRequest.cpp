@@ -14,7 +14,8 @@ QByteArray hostHeader(const QUrl& url)
     QHostAddress address;
     QByteArray header;
     if (address.setAddress(host))
-        header = address.protocol() == QAbstractSocket::IPv6Protocol ? '[' + host.toLatin1() + ']' : host.toLatin1();
+        header = address.protocol() == QAbstractSocket::IPv6Protocol ? '[' + host.toLatin1() + ']'
+                                                                     : host.toLatin1();
     else
         header = QUrl::toAce(host);
     if (url.port() != -1)

@@ -91,7 +91,8 @@ bool sameOrigin(const QUrl& a, const QUrl& b)
 QString refusedRedirect(const QUrl& from, const QUrl& to, bool withLogin)
 {
     const QString scheme = to.scheme();
-    const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !to.host().isEmpty();
+    const bool web =
+        (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !to.host().isEmpty();
     if (!web || (from.scheme() == QLatin1String("https") && scheme == QLatin1String("http")) ||
         (withLogin && !sameOrigin(from, to)))
         return QStringLiteral("Erro de rede: redirecionamento recusado para %1").arg(to.toDisplayString());
@@ -348,7 +349,8 @@ HttpFetcher::Result QtHttpFetcher::get(const Request& request, const QString& ta
             if (!refused.isEmpty())
                 return finish(Outcome::NetworkError, refused);
             if (redirects >= MaxRedirects)
-                return finish(Outcome::NetworkError, QStringLiteral("Erro de rede: redirecionamentos demais"));
+                return finish(Outcome::NetworkError,
+                              QStringLiteral("Erro de rede: redirecionamentos demais"));
             current = next;
             continue;
         }
@@ -362,8 +364,9 @@ HttpFetcher::Result QtHttpFetcher::get(const Request& request, const QString& ta
 
         const QNetworkReply::NetworkError error = reply->error();
         if (cut == Cut::WriteFailed)
-            return finish(Outcome::FileError,
-                          QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(targetPath, writeError));
+            return finish(
+                Outcome::FileError,
+                QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(targetPath, writeError));
         if (cut == Cut::TooLarge)
             return finish(Outcome::TooLarge, QStringLiteral("Arquivo grande demais (mais de %1 bytes): %2")
                                                  .arg(request.maxBytes)
@@ -374,14 +377,15 @@ HttpFetcher::Result QtHttpFetcher::get(const Request& request, const QString& ta
             return finish(Outcome::Aborted, QStringLiteral("Download interrompido"));
         if (result.httpStatus >= 400) {
             const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-            return finish(Outcome::HttpError,
-                          QStringLiteral("O servidor respondeu %1 %2").arg(result.httpStatus).arg(reason).trimmed());
+            return finish(
+                Outcome::HttpError,
+                QStringLiteral("O servidor respondeu %1 %2").arg(result.httpStatus).arg(reason).trimmed());
         }
         if (error != QNetworkReply::NoError)
             return finish(Outcome::NetworkError, networkErrorText(error, *reply, current.host()));
         if (!file.commit())
-            return finish(Outcome::FileError,
-                          QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(targetPath, file.errorString()));
+            return finish(Outcome::FileError, QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                                                  .arg(targetPath, file.errorString()));
         return finish(Outcome::Ok, {});
     }
 }

@@ -14,8 +14,8 @@ class QNetworkReply;
 // One GET of a page or a picture for the web view, asynchronous: only http and https, the
 // programs' fixed user agent and accept list, at most a size limit of body, and a failure when
 // nothing arrives for the idle time. The host's name (the proxy's, when there is one) is looked up
-// here, and the connection made to the address found. Redirects are followed here, to http or https only; a basic
-// login goes only to its own host, and never again once a redirect has led elsewhere.
+// here, and the connection made to the address found. Redirects are followed here, to http or https only; a
+// basic login goes only to its own host, and never again once a redirect has led elsewhere.
 class WebRequest : public QObject {
     Q_OBJECT
 public:

@@ -179,7 +179,8 @@ TEST(StopDuringLookup, TheClientEndsAtOnceAndSavesWhileTheServerNameGoesUnanswer
     ASSERT_TRUE(ServerProcess::waitForFreePorts({})) << "the fixed ports stay taken";
     ClientUnderTest client;
     const std::string failed = client.start(
-        resolver, {"visitante", "segredo", "servidor.exemplo.test", "", "80", " ", "farol", "127.0.0.1:1/"}, 5941);
+        resolver, {"visitante", "segredo", "servidor.exemplo.test", "", "80", " ", "farol", "127.0.0.1:1/"},
+        5941);
     ASSERT_EQ(failed, "");
 
     // The connect button: "slc:" is to go to the server, whose name is looked up first.
@@ -212,7 +213,8 @@ TEST(StopDuringLookup, TheClientEndsAtOnceWhileADownloadWaitsForItsHostName)
     ASSERT_TRUE(gameServer.bind(QHostAddress::LocalHost, Ports::ServerPort));
     ClientUnderTest client;
     const std::string failed = client.start(
-        resolver, {"visitante", "segredo", "127.0.0.1", "", "80", " ", "farol", "arquivos.exemplo.test/"}, 5942);
+        resolver, {"visitante", "segredo", "127.0.0.1", "", "80", " ", "farol", "arquivos.exemplo.test/"},
+        5942);
     ASSERT_EQ(failed, "");
 
     // The connect button sends to the server; its answer asks for a sound, a game file that is
@@ -224,7 +226,8 @@ TEST(StopDuringLookup, TheClientEndsAtOnceWhileADownloadWaitsForItsHostName)
     QByteArray datagram(gameServer.pendingDatagramSize(), '\0');
     gameServer.readDatagram(datagram.data(), datagram.size(), &from, &fromPort);
     EXPECT_FALSE(resolver.waitForQuestion(0)) << "a name was looked up before the download";
-    gameServer.writeDatagram(TextCodec::encode(Frames::buildServerFrame(MessageCode::Wav, "sino")), from, fromPort);
+    gameServer.writeDatagram(TextCodec::encode(Frames::buildServerFrame(MessageCode::Wav, "sino")), from,
+                             fromPort);
     ASSERT_TRUE(resolver.waitForQuestion(10000)) << "the download looked no name up";
 
     ASSERT_GT(client.process.processId(), 0) << "the client has ended by itself";

@@ -253,7 +253,8 @@ TEST_F(HttpFetcherTest, ANamedHostGetsTheSameBytesAndItsOwnNameInEveryRequest)
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
     const quint16 closedPort = closed.serverPort();
     closed.close();
-    const auto refused = fetcher.get({QStringLiteral("localhost:%1/a.jpg").arg(closedPort), {}, 80, {}, {}}, target());
+    const auto refused =
+        fetcher.get({QStringLiteral("localhost:%1/a.jpg").arg(closedPort), {}, 80, {}, {}}, target());
     EXPECT_EQ(refused.outcome, Outcome::NetworkError);
     EXPECT_EQ(refused.error, "Conexão recusada por localhost");
 }
