@@ -1,11 +1,15 @@
 #pragma once
 
+#include "DetachedHostLookup.h"
 #include "HttpFetcher.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 
 #include <memory>
 
+class QEventLoop;
+class QHostAddress;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -18,6 +22,8 @@ public:
     static constexpr int DefaultIdleTimeoutMs = InputLimits::DownloadSilenceMs;
     // A request that has not ended this long after it began fails as a network error.
     static constexpr int DefaultDeadlineMs = InputLimits::DownloadDeadlineMs;
+    // A chain of redirects is followed this far, no further.
+    static constexpr int MaxRedirects = 50;
     // The network is read a block at a time, each written to the file before the next is read:
     // a body is never held whole in memory, only a block or two of it.
     static constexpr qint64 BlockBytes = 64 * 1024;
@@ -33,7 +39,16 @@ public:
     void setDeadlineMs(int ms) { deadlineMs_ = ms; }
 
 private:
+    enum class Lookup { Found, NotFound, Silence, Deadline, Aborted };
+    // Waits for the IPv4 address of the name host while the application's events go on, no longer
+    // than the silence limit nor past ends.
+    Lookup waitForAddress(const QString& host, const QDeadlineTimer& ends, QHostAddress* address);
+
     std::unique_ptr<QNetworkAccessManager> manager_;
+    DetachedHostLookup lookup_;
+    QEventLoop* lookupWait_ = nullptr;
+    // The host name of the last request: its connections are not reused for another name.
+    QString lastHost_;
     QPointer<QNetworkReply> current_;
     bool busy_ = false;
     bool abortAsked_ = false;

@@ -1,11 +1,15 @@
 #include "WebRequest.h"
 
+#include "AddressedRequest.h"
 #include "HttpFetcher.h"
 #include "TextCodec.h"
 
+#include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 WebRequest::WebRequest(QNetworkAccessManager& manager, const QUrl& url, Login login, Limits limits,
                        QObject* parent)
@@ -27,6 +31,10 @@ bool WebRequest::isWebScheme(const QUrl& url)
 
 void WebRequest::abort()
 {
+    // Later: this may run inside the wait's own handling.
+    if (lookupWait_)
+        lookupWait_->deleteLater();
+    lookupWait_ = nullptr;
     if (!reply_)
         return;
     QNetworkReply* reply = reply_;
@@ -39,6 +47,60 @@ void WebRequest::abort()
 
 void WebRequest::start(const QUrl& url)
 {
+    url_ = url;
+    body_.clear();
+    const QNetworkProxy proxy = manager_.proxy();
+    const bool direct = proxy.type() == QNetworkProxy::NoProxy;
+    const QString name = direct ? url.host() : proxy.hostName();
+    if (!AddressedRequest::isName(name))
+        return send({});
+
+    // Answered later, through the event loop, even when the lookup answers at once: finished never
+    // comes inside the constructor.
+    auto* const wait = new QObject(this);
+    lookupWait_ = wait;
+    if (limits_.idleTimeoutMs > 0) {
+        auto* silence = new QTimer(wait);
+        silence->setSingleShot(true);
+        connect(silence, &QTimer::timeout, this, [this, wait] {
+            if (lookupWait_ == wait)
+                fail(QStringLiteral("Tempo esgotado esperando a página."));
+        });
+        silence->start(limits_.idleTimeoutMs);
+    }
+    lookup_(name, wait, [this, wait, direct, proxy](const QHostInfo& info) {
+        QHostAddress found;
+        for (const QHostAddress& address : info.addresses()) {
+            if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+                found = address;
+                break;
+            }
+        }
+        QMetaObject::invokeMethod(
+            wait,
+            [this, wait, found, direct, proxy] {
+                if (lookupWait_ != wait)
+                    return;
+                wait->deleteLater();
+                lookupWait_ = nullptr;
+                if (found.isNull())
+                    return fail(direct ? QStringLiteral("Servidor não encontrado: ") + url_.host()
+                                       : QStringLiteral("Proxy não encontrado"));
+                if (direct)
+                    return send(found);
+                // The proxy at its address, for this request and those that follow.
+                QNetworkProxy atAddress = proxy;
+                atAddress.setHostName(found.toString());
+                manager_.setProxy(atAddress);
+                send({});
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void WebRequest::send(const QHostAddress& address)
+{
+    const QUrl& url = url_;
     QNetworkRequest request(url);
     request.setRawHeader("User-Agent", HttpFetcher::UserAgent);
     request.setRawHeader("Accept", HttpFetcher::AcceptList);
@@ -49,7 +111,8 @@ void WebRequest::start(const QUrl& url)
         const QByteArray login = TextCodec::encode(login_.user) + ':' + TextCodec::encode(login_.password);
         request.setRawHeader("Authorization", "Basic " + login.toBase64());
     }
-    body_.clear();
+    if (!address.isNull())
+        AddressedRequest::sendTo(request, address);
     reply_ = manager_.get(request);
     connect(reply_, &QNetworkReply::readyRead, this, &WebRequest::onReadyRead);
     connect(reply_, &QNetworkReply::finished, this, &WebRequest::onFinished);
@@ -87,7 +150,7 @@ void WebRequest::onFinished()
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     if (status >= 300 && status < 400 && location.isValid()) {
-        const QUrl next = reply->url().resolved(location);
+        const QUrl next = url_.resolved(location);
         if (!isWebScheme(next))
             return fail(QStringLiteral("Redirecionamento recusado para ") + next.toString());
         if (++redirects_ > MaxRedirects)

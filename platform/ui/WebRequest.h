@@ -1,17 +1,21 @@
 #pragma once
 
+#include "DetachedHostLookup.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
 
+class QHostAddress;
 class QNetworkAccessManager;
 class QNetworkReply;
 
 // One GET of a page or a picture for the web view, asynchronous: only http and https, the
 // programs' fixed user agent and accept list, at most a size limit of body, and a failure when
-// nothing arrives for the idle time. Redirects are followed here, to http or https only; a basic
-// login goes only to its own host, and never again once a redirect has led elsewhere.
+// nothing arrives for the idle time. The host's name (the proxy's, when there is one) is looked up
+// here, and the connection made to the address found. Redirects are followed here, to http or https only; a
+// basic login goes only to its own host, and never again once a redirect has led elsewhere.
 class WebRequest : public QObject {
     Q_OBJECT
 public:
@@ -45,11 +49,17 @@ signals:
 
 private:
     void start(const QUrl& url);
+    void send(const QHostAddress& address);
     void onReadyRead();
     void onFinished();
     void fail(const QString& error);
 
     QNetworkAccessManager& manager_;
+    DetachedHostLookup lookup_;
+    // The wait for an address (a child of this), and the lookup's answer: they go with it.
+    QPointer<QObject> lookupWait_;
+    // The address asked for, with its host's name.
+    QUrl url_;
     Login login_;
     Limits limits_;
     bool loginAllowed_ = true;

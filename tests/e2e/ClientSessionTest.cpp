@@ -244,6 +244,8 @@ TEST(ClientProgram, StoppedByASignalItWritesItsFiles)
     const bool holding = QTest::qWaitFor([] { return udpPortHeld(Ports::ClientPort); }, 10000);
     ASSERT_TRUE(holding) << client.readAllStandardError().toStdString();
 
+    // A process that has ended has no id: kill(0) would stop the test's own process group.
+    ASSERT_GT(client.processId(), 0) << "the client has ended by itself";
     ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
     ASSERT_TRUE(client.waitForFinished(20000));
     EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);

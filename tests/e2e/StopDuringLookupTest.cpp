@@ -2,12 +2,15 @@
 // mount namespace of its own whose resolver never answers, on the remote-framebuffer platform so
 // that the test clicks its window, and must end at once, its files written, whatever the
 // resolver does.
+#include "Frames.h"
 #include "GameFolderBuilder.h"
 #include "LineFile.h"
+#include "MessageCode.h"
 #include "Ports.h"
 #include "RemotePointer.h"
 #include "ServerProcess.h"
 #include "SilentResolver.h"
+#include "TextCodec.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string>
 
 namespace {
 
@@ -113,6 +117,61 @@ TEST(StopDuringLookup, TheServerEndsAtOnceAndSavesWhileTheDirectoryNameGoesUnans
     }
 }
 
+namespace {
+
+// The built client, in the silent resolver's namespace, its first activation run.
+struct ClientUnderTest {
+    QTemporaryDir dir;
+    QString programDir;
+    QProcess process;
+    RemotePointer pointer;
+
+    // Empty when it runs, else why not.
+    std::string start(const SilentResolver& resolver, const QStringList& ini, quint16 screenPort)
+    {
+        programDir = dir.path() + "/programa/";
+        QDir().mkpath(programDir);
+        if (!QFile::copy(QStringLiteral(TALEWYN_PATH), programDir + "talewyn"))
+            return "the client cannot be copied";
+        LineFile::write(programDir + "jogo.ini", ini);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", dir.path() + "/config");
+        environment.insert("QT_QPA_PLATFORM", framebuffer({780, 448}, screenPort));
+        process.setProcessEnvironment(environment);
+        process.setChildProcessModifier(resolver.childSetup());
+        process.setWorkingDirectory(dir.path());
+        process.start(programDir + "talewyn");
+        if (!process.waitForStarted(10000))
+            return "the client does not start";
+        if (!pointer.connectTo(screenPort))
+            return "no framebuffer to click";
+        // The first activation has run once the client holds its game port.
+        for (int tries = 0; tries < 100; ++tries) {
+            QUdpSocket probe;
+            if (!probe.bind(QHostAddress::AnyIPv4, Ports::ClientPort))
+                return {};
+            QThread::msleep(100);
+        }
+        return "the client holds no game port: " + process.readAllStandardError().toStdString();
+    }
+
+    // Sends SIGTERM and waits for the end: how long it took, or -1 when it did not end.
+    qint64 terminate()
+    {
+        // A process that has ended has no id: kill(0) would stop the test's own process group.
+        if (process.processId() <= 0)
+            return -1;
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        return process.waitForFinished(20000) ? clock.elapsed() : -1;
+    }
+
+    QStringList ini() const { return LineFile::read(programDir + "jogo.ini").lines; }
+};
+
+}  // namespace
+
 TEST(StopDuringLookup, TheClientEndsAtOnceAndSavesWhileTheServerNameGoesUnanswered)
 {
     SilentResolver resolver;
@@ -121,49 +180,66 @@ TEST(StopDuringLookup, TheClientEndsAtOnceAndSavesWhileTheServerNameGoesUnanswer
             GTEST_SKIP() << missing.toStdString();
     }
     ASSERT_TRUE(ServerProcess::waitForFreePorts({})) << "the fixed ports stay taken";
-    QTemporaryDir dir;
-    const QString programDir = dir.path() + "/programa/";
-    QDir().mkpath(programDir);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TALEWYN_PATH), programDir + "talewyn"));
-    LineFile::write(programDir + "jogo.ini", {"visitante", "segredo", "servidor.exemplo.test", "", "80", " ",
-                                              "farol", "127.0.0.1:1/"});
-
-    QProcess client;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", dir.path() + "/config");
-    environment.insert("QT_QPA_PLATFORM", framebuffer({780, 448}, 5941));
-    client.setProcessEnvironment(environment);
-    client.setChildProcessModifier(resolver.childSetup());
-    client.setWorkingDirectory(dir.path());
-    client.start(programDir + "talewyn");
-    ASSERT_TRUE(client.waitForStarted(10000));
-    RemotePointer pointer;
-    ASSERT_TRUE(pointer.connectTo(5941));
-    // The first activation has run once the client holds its game port.
-    bool holding = false;
-    for (int tries = 0; tries < 100 && !holding; ++tries) {
-        QUdpSocket probe;
-        holding = !probe.bind(QHostAddress::AnyIPv4, Ports::ClientPort);
-        if (!holding)
-            QThread::msleep(100);
-    }
-    ASSERT_TRUE(holding) << client.readAllStandardError().toStdString();
+    ClientUnderTest client;
+    const std::string failed = client.start(
+        resolver, {"visitante", "segredo", "servidor.exemplo.test", "", "80", " ", "farol", "127.0.0.1:1/"},
+        5941);
+    ASSERT_EQ(failed, "");
 
     // The connect button: "slc:" is to go to the server, whose name is looked up first.
-    ASSERT_TRUE(pointer.click({486, 428}));
+    ASSERT_TRUE(client.pointer.click({486, 428}));
     ASSERT_TRUE(resolver.waitForQuestion(10000)) << "the connect button looked no name up";
 
-    ASSERT_GT(client.processId(), 0) << "the client has ended by itself";
-    QElapsedTimer clock;
-    clock.start();
-    ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
-    ASSERT_TRUE(client.waitForFinished(20000)) << "still running after " << clock.elapsed() << " ms";
-    EXPECT_LT(clock.elapsed(), StopLimitMs);
-    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
+    ASSERT_GT(client.process.processId(), 0) << "the client has ended by itself";
+    const qint64 took = client.terminate();
+    ASSERT_GE(took, 0) << "still running";
+    EXPECT_LT(took, StopLimitMs);
+    EXPECT_EQ(client.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client.process.exitCode(), 0) << client.process.readAllStandardError().toStdString();
 
-    const QStringList ini = LineFile::read(programDir + "jogo.ini").lines;
+    const QStringList ini = client.ini();
     ASSERT_EQ(ini.size(), 8);
     EXPECT_TRUE(ini[1].startsWith("@prot1:")) << ini[1].toStdString();  // written anew
     EXPECT_EQ(ini[2], "servidor.exemplo.test");
+}
+
+TEST(StopDuringLookup, TheClientEndsAtOnceWhileADownloadWaitsForItsHostName)
+{
+    SilentResolver resolver;
+    for (const QString& missing : {resolver.unavailable(), framebufferUnavailable()}) {
+        if (!missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
+    }
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({})) << "the fixed ports stay taken";
+    // The game server is this test, at an address; the game files lie under a name.
+    QUdpSocket gameServer;
+    ASSERT_TRUE(gameServer.bind(QHostAddress::LocalHost, Ports::ServerPort));
+    ClientUnderTest client;
+    const std::string failed = client.start(
+        resolver, {"visitante", "segredo", "127.0.0.1", "", "80", " ", "farol", "arquivos.exemplo.test/"},
+        5942);
+    ASSERT_EQ(failed, "");
+
+    // The connect button sends to the server; its answer asks for a sound, a game file that is
+    // downloaded first.
+    ASSERT_TRUE(client.pointer.click({486, 428}));
+    ASSERT_TRUE(gameServer.waitForReadyRead(10000)) << "the client sent nothing";
+    QHostAddress from;
+    quint16 fromPort = 0;
+    QByteArray datagram(gameServer.pendingDatagramSize(), '\0');
+    gameServer.readDatagram(datagram.data(), datagram.size(), &from, &fromPort);
+    EXPECT_FALSE(resolver.waitForQuestion(0)) << "a name was looked up before the download";
+    gameServer.writeDatagram(TextCodec::encode(Frames::buildServerFrame(MessageCode::Wav, "sino")), from,
+                             fromPort);
+    ASSERT_TRUE(resolver.waitForQuestion(10000)) << "the download looked no name up";
+
+    ASSERT_GT(client.process.processId(), 0) << "the client has ended by itself";
+    const qint64 took = client.terminate();
+    ASSERT_GE(took, 0) << "still running";
+    EXPECT_LT(took, StopLimitMs);
+    EXPECT_EQ(client.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client.process.exitCode(), 0) << client.process.readAllStandardError().toStdString();
+    // The file was not had: nothing of it is left.
+    EXPECT_FALSE(QFile::exists(client.programDir + "farol/sino.wav"));
+    EXPECT_EQ(client.ini().value(7), "arquivos.exemplo.test/");
 }

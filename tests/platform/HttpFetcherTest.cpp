@@ -209,6 +209,73 @@ TEST_F(HttpFetcherTest, ALoginNeverFollowsARedirectToAnotherHost)
     }
 }
 
+TEST_F(HttpFetcherTest, ANamedHostGetsTheSameBytesAndItsOwnNameInEveryRequest)
+{
+    // The name is looked up by the fetcher and the connection made to the address found: the host
+    // still sees its own name, and redirects and texts still speak of it.
+    const QByteArray body = everyByte(70'000);
+    const QString named = QStringLiteral("localhost:%1").arg(server.port());
+    const QByteArray host = named.toLatin1();
+    server.route("/jogo/mapa.jpg", {200, body, 0, 0});
+    server.redirect("/velho.jpg", "/jogo/mapa.jpg");
+    server.redirect("/absoluto.jpg", "http://" + host + "/jogo/mapa.jpg");
+
+    struct Case {
+        const char* what;
+        const char* path;
+        QString user;
+        int requests;
+    };
+    const Case cases[] = {
+        {"a plain download", "jogo/mapa.jpg", {}, 1},
+        {"a redirect to a path of the same host", "velho.jpg", {}, 2},
+        {"a login through a redirect to the same named host", "absoluto.jpg", "mestre", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype before = server.seen().size();
+        const auto result = fetcher.get({named + "/" + c.path, {}, 80, c.user, "segredo"}, target());
+
+        ASSERT_EQ(result.outcome, Outcome::Ok) << result.error.toStdString();
+        EXPECT_EQ(result.received, body.size());
+        EXPECT_EQ(readAll(target()), body);
+        ASSERT_EQ(server.seen().size() - before, c.requests);
+        for (qsizetype i = before; i < server.seen().size(); ++i) {
+            const auto& seen = server.seen()[i];
+            EXPECT_EQ(seen.headers.value("host"), host);
+            EXPECT_EQ(seen.headers.contains("authorization"), !c.user.isEmpty());
+        }
+        EXPECT_EQ(server.seen().last().target, "/jogo/mapa.jpg");
+    }
+
+    // A failure names the host as it was asked for, not its address.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 closedPort = closed.serverPort();
+    closed.close();
+    const auto refused =
+        fetcher.get({QStringLiteral("localhost:%1/a.jpg").arg(closedPort), {}, 80, {}, {}}, target());
+    EXPECT_EQ(refused.outcome, Outcome::NetworkError);
+    EXPECT_EQ(refused.error, "Conexão recusada por localhost");
+}
+
+TEST_F(HttpFetcherTest, RedirectsOutsideTheWebOrWithoutEndAreRefused)
+{
+    server.redirect("/arquivo.jpg", "file:///etc/passwd");
+    server.redirect("/laco.jpg", "/laco.jpg");
+    for (const char* path : {"arquivo.jpg", "laco.jpg"}) {
+        SCOPED_TRACE(path);
+        writeAll(target(), "antigo");
+        const qsizetype before = server.seen().size();
+        const auto result = fetcher.get(at(path), target());
+        EXPECT_EQ(result.outcome, Outcome::NetworkError);
+        EXPECT_TRUE(result.error.startsWith("Erro de rede: redirecionamento")) << result.error.toStdString();
+        EXPECT_LE(server.seen().size() - before, QtHttpFetcher::MaxRedirects + 1);
+        EXPECT_EQ(readAll(target()), "antigo");
+        EXPECT_FALSE(fetcher.busy());
+    }
+}
+
 TEST_F(HttpFetcherTest, ProxySettingRoutesTheRequestThroughTheProxy)
 {
     // The host does not exist: only the proxy can answer.

@@ -314,6 +314,21 @@ TEST_F(WebViewTest, WebPicturesArriveLaterAndTakeTheirPlace)
     EXPECT_EQ(events.beginsAndCompletes(), (QStringList{"b", "c"}));  // pictures raise no events
 }
 
+TEST_F(WebViewTest, APageAndItsPictureFromANamedHostArriveWithTheHostsName)
+{
+    // The view looks the name up itself and connects to the address: the host still sees its name.
+    server.route("/livro/figura.png", {200, pngOf(300, Qt::blue), 0, 0, "image/png"});
+    server.route("/livro/p.htm", {200, html("<p>texto</p><img src=\"figura.png\">"), 0, 0, "text/html"});
+    const QByteArray host = "localhost:" + QByteArray::number(server.port());
+    view.navigate(QString::fromLatin1(host) + "/livro/p.htm");
+    settle(300);
+    EXPECT_TRUE(shown().contains("texto"));
+    EXPECT_GT(pageHeight(), 300);
+    ASSERT_EQ(server.seen().size(), 2);
+    for (const auto& seen : server.seen())
+        EXPECT_EQ(seen.headers.value("host"), host) << seen.target.toStdString();
+}
+
 TEST_F(WebViewTest, APictureWithMorePixelsThanAnyPictureMayHaveIsNotShown)
 {
     // 2 MB on the wire, one pixel row past 4096 x 4096; the same kind of picture within it is shown.
