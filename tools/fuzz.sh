@@ -77,6 +77,9 @@ run_one() {  # name longest-input seed-folders...
     local corpus="$dir/corpus/$name" crashes="$dir/crashes/$name/" log="$dir/logs/$name.log"
     mkdir -p "$corpus" "$crashes" "$dir/logs"
     rm -f "$log.inited" "$log.done"
+    # The log exists before the target starts: its watcher opens it at once, and the target's own
+    # redirection may not have made it yet.
+    : >"$log"
     local seeds=()
     for s in "$@"; do [ -d "$s" ] && seeds+=("$s"); done
     # The targets that keep their world from input to input run every seed on a world made for it
@@ -88,7 +91,7 @@ run_one() {  # name longest-input seed-folders...
         return 1
     fi
     "$dir/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -max_len="$max_len" \
-        -print_final_stats=1 -artifact_prefix="$crashes" "$corpus" "${seeds[@]}" >"$log" 2>&1 &
+        -print_final_stats=1 -artifact_prefix="$crashes" "$corpus" "${seeds[@]}" >>"$log" 2>&1 &
     local pid=$! status=0
     watch_log "$pid" "$log" &
     local watcher=$!
