@@ -26,9 +26,11 @@ export TZ="${TZ:-:/etc/localtime}"
 # input of these targets mostly frees far less, so a use after free within one is still caught),
 # and is never given back to the system: the default quarantine runs through memory far beyond
 # the caches, and giving pages back has the allocator sort its free lists and then take a fault
-# for every page it uses again. Both cut the time of an input by a half or more.
+# for every page it uses again. Both cut the time of an input by a half or more. An allocation
+# and a release keep the last 8 calls that led to them, not 30: storing the deeper stacks was a
+# third of the time of the pipeline target; a fault's own stack is shown whole as before.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:max_malloc_fill_size=0:quarantine_size_mb=16"\
-":allocator_release_to_os_interval_ms=-1"
+":allocator_release_to_os_interval_ms=-1:malloc_context_size=8"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan-qt.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
@@ -77,6 +79,9 @@ run_one() {  # name longest-input seed-folders...
     local corpus="$dir/corpus/$name" crashes="$dir/crashes/$name/" log="$dir/logs/$name.log"
     mkdir -p "$corpus" "$crashes" "$dir/logs"
     rm -f "$log.inited" "$log.done"
+    # The log exists before the target starts: its watcher opens it at once, and the target's own
+    # redirection may not have made it yet.
+    : >"$log"
     local seeds=()
     for s in "$@"; do [ -d "$s" ] && seeds+=("$s"); done
     # The targets that keep their world from input to input run every seed on a world made for it
@@ -88,7 +93,7 @@ run_one() {  # name longest-input seed-folders...
         return 1
     fi
     "$dir/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -max_len="$max_len" \
-        -print_final_stats=1 -artifact_prefix="$crashes" "$corpus" "${seeds[@]}" >"$log" 2>&1 &
+        -print_final_stats=1 -artifact_prefix="$crashes" "$corpus" "${seeds[@]}" >>"$log" 2>&1 &
     local pid=$! status=0
     watch_log "$pid" "$log" &
     local watcher=$!
