@@ -18,7 +18,8 @@ if command -v ccache >/dev/null 2>&1 && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" 
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 fi
 
-# Every pass compiles the libraries in batches of sources: on CI each build starts from nothing.
+# Every pass compiles the libraries and the tests in batches of sources: on CI each build starts
+# from nothing.
 # TALEWYN_UNITY=OFF keeps one source per unit, for quicker rebuilds while editing.
 build() {  # build folder, extra cmake arguments...
     local dir="$1"; shift
