@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config python3 mold
+    build-essential cmake pkg-config python3 mold ccache
     qt6-base-dev qt6-multimedia-dev libgl-dev
     qt6-translations-l10n
     libjpeg62-turbo-dev libsodium-dev

@@ -10,7 +10,16 @@ jobs="${TALEWYN_JOBS:-$(nproc)}"  # shared machines set fewer
 export QT_QPA_PLATFORM=offscreen
 source "$root/tools/build-options.sh"
 
-# Every pass compiles the libraries in batches of sources: on CI each build starts from nothing.
+# A compiler cache, where installed, gives the widget-free pass the release pass's objects: on CI
+# the cache starts empty, so the hits are those within this one run. Paths below the checkout are
+# hashed relative to it and the build folder is not hashed, so that the folders share their hits.
+if command -v ccache >/dev/null 2>&1 && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+fi
+
+# Every pass compiles the libraries and the tests in batches of sources: on CI each build starts
+# from nothing.
 # TALEWYN_UNITY=OFF keeps one source per unit, for quicker rebuilds while editing.
 build() {  # build folder, extra cmake arguments...
     local dir="$1"; shift
@@ -22,8 +31,8 @@ build "$root/build" "${optimized_options[@]}"
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
 
 if [ "${TALEWYN_QUICK:-0}" != "1" ]; then
-    # Unoptimized and without debug information: this pass proves the build, quickly.
-    build "$root/build-gui-off" -DTALEWYN_GUI=OFF -DTALEWYN_BENCH=OFF -DCMAKE_BUILD_TYPE=
+    # The release pass's flags: its objects of the widget-free targets come back from the cache.
+    build "$root/build-gui-off" -DTALEWYN_GUI=OFF -DTALEWYN_BENCH=OFF "${optimized_options[@]}"
     ctest --test-dir "$root/build-gui-off" -j "$jobs" --output-on-failure
 
     build "$root/build-asan" -DTALEWYN_SANITIZE=ON -DTALEWYN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
