@@ -44,7 +44,8 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
     // A save in the code editor shows itself on the scene and the strips.
     editSession_.setScene(&scene_);
     // Data of a player that arrive while the player page is shown bring that player's objects.
-    playerDetails_.setShowPlayerObjects([this] { strips_.Bx9Click(playerDetails_.fields().Edit5); });
+    playerDetails_.setShowPlayerObjects(
+        [this] { strips_.showPlayerObjects(playerDetails_.fields().objects); });
 }
 
 void ClientCore::registerHandlings()

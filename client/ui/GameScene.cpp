@@ -28,7 +28,7 @@ GameScene::~GameScene()
 
 void GameScene::TelaMouseMove(int x, int y)
 {
-    const SceneHover hover = scene_.TelaMouseMove(x, y);
+    const SceneHover hover = scene_.hitTest(x, y);
     Tela_.setToolTip(hover.hint);
     if (hover.keepCursor || hover.cursorCode < 0 || hover.cursorCode > 7)
         return;
@@ -38,7 +38,7 @@ void GameScene::TelaMouseMove(int x, int y)
 
 void GameScene::TelaMouseDown(Qt::MouseButton, Qt::KeyboardModifiers modifiers)
 {
-    window_.core().guard().run([&] { scene_.TelaMouseDown(modifiers.testFlag(Qt::ControlModifier)); });
+    window_.core().guard().run([&] { scene_.actOnHotLink(modifiers.testFlag(Qt::ControlModifier)); });
 }
 
 void GameScene::Bt2MouseDown(PictureButton*)

@@ -71,12 +71,12 @@ TEST(GamesDirectory, TheListAndAGamesInformationComeFromTheDirectoryNamedByTheSe
     GamesLists& games = core.games();
 
     QSignalSpy listed(&games, &GamesLists::availableChanged);
-    core.guard().run([&] { games.Bx12Click(); });
+    core.guard().run([&] { games.askAvailableGames(); });
     ASSERT_TRUE(listed.wait(3000));
     EXPECT_EQ(games.available(), (QStringList{"farol", "----------", "zorv"}));
 
     QSignalSpy told(&games, &GamesLists::informationChanged);
-    core.guard().run([&] { games.QueJogsClick(0); });
+    core.guard().run([&] { games.askGameInformation(0); });
     EXPECT_EQ(games.information(), QStringList{"Dados sobre o jogo foram solicitados!"});
     ASSERT_TRUE(told.wait(3000));
     EXPECT_EQ(games.information(), (QStringList{"O Farol", "Uma ilha e um sino."}));

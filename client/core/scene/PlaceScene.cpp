@@ -174,7 +174,7 @@ void PlaceScene::refreshPlaceObjects(const PositionFile& position)
         send(GameMessage::of(MessageCode::Obp, position.objects()));
 }
 
-SceneHover PlaceScene::TelaMouseMove(int x, int y)
+SceneHover PlaceScene::hitTest(int x, int y)
 {
     using namespace LinkLine;
     hotLink_.cursorCode = 0;
@@ -196,7 +196,7 @@ SceneHover PlaceScene::TelaMouseMove(int x, int y)
     return hover;
 }
 
-void PlaceScene::TelaMouseDown(bool ctrl)
+void PlaceScene::actOnHotLink(bool ctrl)
 {
     if (view_)
         view_->showOnlineList();

@@ -68,9 +68,9 @@ public:
     void RefreshPlaceObjects() override;
 
     // The hit test of a mouse move over Tela, in its pixels.
-    SceneHover TelaMouseMove(int x, int y);
+    SceneHover hitTest(int x, int y);
     // A press of any button on Tela: acts on the hot area of the last move.
-    void TelaMouseDown(bool ctrl);
+    void actOnHotLink(bool ctrl);
     // Bt2 from another page: the game page again, "fc+", the objects lying here asked for.
     void returnToGame();
 
