@@ -70,7 +70,6 @@ int main(int argc, char** argv)
     std::vector<std::unique_ptr<CoreOnLoopback>> players;
     for (int i = 0; i < count; ++i) {
         players.push_back(std::make_unique<CoreOnLoopback>(address(i)));
-        players.back()->receiveWithoutWindow();
         ClientCore& core = players.back()->core;
         core.firstActivation();
         players.back()->settle(QStringLiteral("p%1").arg(i), QStringLiteral("pw"));

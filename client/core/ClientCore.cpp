@@ -4,6 +4,7 @@
 #include "GameMessage.h"
 #include "MessageCode.h"
 #include "RegisterMessages.h"
+#include "UdpEndpoint.h"
 #include "WavPlayer.h"
 
 ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform platform, QObject* parent)
@@ -40,6 +41,12 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
       scene_({transport_, status_, cache_, player_, strips_, editSession_, regras_, sceneJobs_}),
       runner_({transport_, status_, cache_, scene_, player_, registers_, scriptEffects_, scriptRandom_})
 {
+    // The one place the game socket meets the dispatcher: every datagram of UDP1 is handed over,
+    // until shutdown stops the dispatcher.
+    connect(&udp_, &UdpEndpoint::datagramReceived, this,
+            [this](const QByteArray& datagram, const QString& fromIp, quint16 port) {
+                dispatcher_.UDP1DataReceived(datagram, fromIp, port);
+            });
     registerHandlings();
     // A save in the code editor shows itself on the scene and the strips.
     editSession_.setScene(&scene_);

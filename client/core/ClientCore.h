@@ -55,7 +55,8 @@ struct ClientPlatform {
 
 // The client's parts, made and wired once: the settings and lists with their files, the sounds and
 // the status line, the event guard, the downloads and the game file cache, the transport, the
-// connection and the receive dispatcher with the handlings of those parts, and the chat. It holds no rule of its
+// connection and the receive dispatcher with the handlings of those parts (the game socket's
+// datagrams reach the dispatcher from construction on), and the chat. It holds no rule of its
 // own beyond the order of start-up and shutdown; the window takes the parts it shows.
 class ClientCore : public QObject {
     Q_OBJECT

@@ -29,7 +29,6 @@
 #include "SkinRegion.h"
 #include "SpriteButton.h"
 #include "StatusStrip.h"
-#include "UdpEndpoint.h"
 #include "UiStyle.h"
 #include "ViewButtons.h"
 #include "WhoStrip.h"
@@ -238,7 +237,6 @@ void ClientWindow::FormActivate()
     for (QListWidget* list : {playerPage->Jogadores, settingsSidePage->Jogos, settingsPage->QueJogs})
         list->setFrameShape(QFrame::NoFrame);
     // 5, 7, 9, 10. jogo.ini, the game socket and the two lists.
-    connect(&core_.udp(), &UdpEndpoint::datagramReceived, this, &ClientWindow::UDP1DataReceived);
     core_.firstActivation();
     // 6. The colours from the skin.
     applySkinColour();
@@ -261,12 +259,6 @@ void ClientWindow::FormDestroy()
 {
     exiting_ = true;
     core_.shutdown();
-}
-
-void ClientWindow::UDP1DataReceived(const QByteArray& datagram, const QString& fromIp, quint16 port)
-{
-    if (!exiting_)
-        core_.dispatcher().UDP1DataReceived(datagram, fromIp, port);
 }
 
 void ClientWindow::followApplicationState(Qt::ApplicationState state)

@@ -53,8 +53,6 @@ public:
     // comes here: the exit button, closing the window, SIGINT and SIGTERM.
     void FormDestroy();
 
-    // The game socket's datagrams.
-    void UDP1DataReceived(const QByteArray& datagram, const QString& fromIp, quint16 port);
     // The application was activated or deactivated.
     void GanhaFoco();
     void PerdeFoco();

@@ -35,10 +35,6 @@ TEST(DispatcherOnLoopback, APingIsAnsweredWithTheNickAndPassword)
                                        return udp.bind(0, error, QHostAddress(QStringLiteral("127.0.0.4")));
                                    },
                                    fetcher, secrets, sounds, wav});
-    QObject::connect(&udp, &UdpEndpoint::datagramReceived, &udp,
-                     [&core](const QByteArray& datagram, const QString& from, quint16 port) {
-                         core.dispatcher().UDP1DataReceived(datagram, from, port);
-                     });
     core.settings().Server = "127.0.0.1";
     core.settings().Nick = "João";
     core.settings().Senha = "pw";
