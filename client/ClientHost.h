@@ -32,6 +32,9 @@ public:
     QtUdpEndpoint& endpoint() { return udp_; }
     QtHttpFetcher& fetcher() { return fetcher_; }
 
+    // The program has begun to stop: the game socket's name lookups wait only briefly from now on.
+    void stopping() { udp_.stopping(); }
+
 private:
     Options options_;
     SodiumSecretStore secrets_;

@@ -22,6 +22,8 @@ int main(int argc, char** argv)
 
     StopSignals stops;
     QObject::connect(&stops, &StopSignals::stopRequested, &window, &ClientWindow::exitProgram);
+    // "off:" looks the server's host up: a resolver that never answers must not hold the stop.
+    QObject::connect(&window, &ClientWindow::exitStarted, [&host] { host.stopping(); });
     QObject::connect(&window, &ClientWindow::terminateRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 

@@ -32,6 +32,10 @@ QString DownloadFile(HttpFetcher& fetcher, const QString& dir, const QString& ba
     const HttpFetcher::Result result = fetcher.get(request, path);
     if (result.outcome == HttpFetcher::Outcome::FileError)
         throw EventError(result.error);
+    // A file refused for its size is a failed download, even when it was refused by its announced
+    // length before a byte of it was read.
+    if (result.outcome == HttpFetcher::Outcome::TooLarge)
+        return DownloadResult::Failed;
     if (result.received == 0)
         return DownloadResult::NotFound;
     return result.ok() ? DownloadResult::Ok : DownloadResult::Failed;

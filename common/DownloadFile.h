@@ -32,7 +32,11 @@ inline const QString NotFound = QStringLiteral("Não encontrei arquivo!");
 //   - Ok: the whole body arrived and is the file; Failed: the request failed (no connection, a
 //     network or name error, an abort, a status of 400 or above), and no file is left;
 //   - NotFound, in place of either, when no byte of a body arrived: an empty answer leaves an
-//     empty file, a failure none.
+//     empty file, a failure none;
+//   - the bounds of InputLimits hold for every caller: a body longer than DownloadBytes
+//     (announced or sent) is Failed and leaves no file; a download that has not ended
+//     DownloadDeadlineMs after it began, or that received nothing for DownloadSilenceMs, fails
+//     as any network error does (Failed, or NotFound when no byte of a body had come).
 // Nothing is touched and Failed is returned at once when another download is still running (a
 // handler that runs inside its wait) or when a proxy is set with a port that is not a port.
 // Throws EventError when the file cannot be created or written: the caller stops there.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InputLimits.h"
+
 #include <QObject>
 #include <QString>
 
@@ -19,6 +21,12 @@
 // The target file: the body is written into a temporary file in the target's folder, which is
 // renamed over the target only when the request succeeds. A failed request (any outcome but Ok)
 // leaves the target exactly as it was before the call, and never a half-written file in its place.
+// A file it creates is the user's own (read and write for the owner only), whatever the umask.
+//
+// Bounds: the body is read in blocks, never whole into memory; a body longer than the request's
+// maxBytes (announced or sent) ends the request as TooLarge; a request that has received nothing
+// for InputLimits::DownloadSilenceMs, or has not ended InputLimits::DownloadDeadlineMs after it
+// began, fails as a network error.
 class HttpFetcher : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +39,8 @@ public:
         // Not empty: the request carries HTTP basic authentication with user and password.
         QString user;
         QString password;
+        // The longest body taken, also of an error response.
+        qint64 maxBytes = InputLimits::DownloadBytes;
     };
 
     enum class Outcome {
@@ -38,9 +48,10 @@ public:
         Busy,          // refused: another get() is running; nothing was sent, no file touched
         FileError,     // the temporary file could not be created or the body could not be stored
         InvalidUrl,    // the address cannot be made into an http request; nothing was sent
-        NetworkError,  // no connection, a name error, a connection lost mid-transfer
+        NetworkError,  // no connection, a name error, a connection lost mid-transfer, a time limit
         HttpError,     // the server answered with a status of 400 or above
         Aborted,       // abort() ended the request
+        TooLarge,      // the body is longer than maxBytes, by its announced length or by what came
     };
 
     struct Result {

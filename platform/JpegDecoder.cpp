@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <csetjmp>
 #include <cstdio>
 
@@ -76,8 +78,7 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, ch
         // QImage's RGB32 is 0xffRRGGBB in native order: B, G, R, 255 in memory on little-endian.
         cinfo.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
-    if (cinfo.image_width > JpegDecoder::MaxSide || cinfo.image_height > JpegDecoder::MaxSide ||
-        qint64(cinfo.image_width) * cinfo.image_height > JpegDecoder::MaxPixels) {
+    if (!InputLimits::pictureFits(cinfo.image_width, cinfo.image_height)) {
         std::snprintf(message, JMSG_LENGTH_MAX, "imagem grande demais: %u x %u", cinfo.image_width,
                       cinfo.image_height);
         jpeg_destroy_decompress(&cinfo);
@@ -141,7 +142,15 @@ Result decodeFile(const QString& path)
         result.error = QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, file.errorString());
         return result;
     }
-    Result result = decode(file.readAll());
+    // Read with a bound, not only by the size the file reports: a device or a pipe has none.
+    const qint64 limit = InputLimits::DownloadBytes + 1;
+    const QByteArray bytes = file.read(file.isSequential() ? limit : std::min(file.size() + 1, limit));
+    if (bytes.size() > InputLimits::DownloadBytes) {
+        Result result;
+        result.error = QStringLiteral("Imagem JPEG inválida: arquivo grande demais (%1)").arg(path);
+        return result;
+    }
+    Result result = decode(bytes);
     if (!result.ok())
         result.error = QStringLiteral("%1 (%2)").arg(result.error, path);
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InputLimits.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -10,8 +12,8 @@ namespace JpegDecoder {
 
 // Larger pictures are refused before any memory is taken for them: a bad header must not make
 // the program ask for gigabytes.
-inline constexpr int MaxSide = 16384;
-inline constexpr qint64 MaxPixels = qint64(64) * 1024 * 1024;
+inline constexpr int MaxSide = InputLimits::PictureSide;
+inline constexpr qint64 MaxPixels = InputLimits::PicturePixels;
 
 struct Result {
     QImage image;   // Format_RGB32; null on failure
@@ -21,6 +23,7 @@ struct Result {
 };
 
 Result decode(const QByteArray& bytes);
+// A file longer than a download may be (InputLimits::DownloadBytes) is refused unread.
 Result decodeFile(const QString& path);
 
 }  // namespace JpegDecoder

@@ -3,6 +3,7 @@
 #include "EventError.h"
 #include "TextCodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -147,6 +148,27 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access acce
     }
     result.ok = true;
     return result;
+}
+
+bool makeFolder(const QString& path, Access access)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // The umask can only narrow the mode: 0700 stays the owner's alone.
+    if (::mkdir(name.constData(), access == Access::OwnerOnly ? 0700 : 0777) == 0)
+        return true;
+    struct stat info {};
+    return errno == EEXIST && ::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool makeFolders(const QString& path, Access access)
+{
+    const QString folder = QDir::cleanPath(path);
+    if (QFileInfo(folder).isDir())
+        return true;
+    const qsizetype slash = folder.lastIndexOf(u'/');
+    if (slash > 0 && !makeFolders(folder.left(slash), access))
+        return false;
+    return makeFolder(folder, access);
 }
 
 bool isTemporaryName(const QString& fileName)

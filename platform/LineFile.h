@@ -48,6 +48,13 @@ void writeOrThrow(const QString& path, const QStringList& lines, Access access =
 // Writes bytes as the whole content of path, atomically, as write() does for lines.
 WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access access = Access::Default);
 
+// Makes the folder path (its parent must exist). OwnerOnly: the folder is its owner's alone (0700)
+// whatever the umask. A folder that exists already is left as it is. Whether the folder is there.
+bool makeFolder(const QString& path, Access access = Access::Default);
+
+// makeFolder() for path and every folder above it that is missing, each made with the same access.
+bool makeFolders(const QString& path, Access access = Access::Default);
+
 // Whether a file name is one of the temporary files that write() makes: the target's name, ".tmp"
 // and up to eight hexadecimal digits. A crash between the write and the rename leaves one behind.
 bool isTemporaryName(const QString& fileName);

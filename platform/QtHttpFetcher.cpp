@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -41,7 +42,7 @@ QString networkErrorText(QNetworkReply::NetworkError error, const QNetworkReply&
             return QStringLiteral("Conexão recusada pelo proxy");
         case QNetworkReply::TimeoutError:
         case QNetworkReply::ProxyTimeoutError:
-        case QNetworkReply::OperationCanceledError:  // only the idle time-out cancels on its own
+        case QNetworkReply::OperationCanceledError:  // only the silence limit cancels on its own
             return QStringLiteral("Tempo esgotado na conexão com %1").arg(host);
         case QNetworkReply::RemoteHostClosedError:
         case QNetworkReply::ProxyConnectionClosedError:
@@ -109,6 +110,9 @@ HttpFetcher::Result QtHttpFetcher::get(const Request& request, const QString& ta
             QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(targetPath, file.errorString());
         return result;
     }
+    // Owner-only whatever the umask; the rename keeps the mode. A file system without modes
+    // refuses this, and the file is still written.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     if (request.proxyHost.isEmpty())
         manager_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
@@ -118,15 +122,34 @@ HttpFetcher::Result QtHttpFetcher::get(const Request& request, const QString& ta
     busy_ = true;
     abortAsked_ = false;
     std::unique_ptr<QNetworkReply> reply(manager_->get(buildRequest(url, request, idleTimeoutMs_)));
+    // The network thread stops reading the socket while a block waits here: however fast a host
+    // sends, no more than a block of its body is held in memory.
+    reply->setReadBufferSize(BlockBytes);
     current_ = reply.get();
 
-    bool began = false;
-    bool writeFailed = false;
+    // Why the request was ended here before the host ended it.
+    enum class Cut { None, WriteFailed, TooLarge, Deadline };
+    Cut cut = Cut::None;
     QString writeError;
+    const auto cutShort = [&](Cut why) {
+        if (cut == Cut::None)
+            cut = why;
+        reply->abort();
+    };
     const auto status = [&reply] {
         return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     };
+    const auto announced = [&reply]() -> qint64 {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        return length.isValid() ? length.toLongLong() : -1;
+    };
+    bool began = false;
     const auto take = [&] {
+        if (cut != Cut::None)
+            return;
+        // A body announced too long is refused before any of it is read or shown.
+        if (announced() > request.maxBytes)
+            return cutShort(Cut::TooLarge);
         const QByteArray block = reply->readAll();
         if (!began) {
             began = true;
@@ -135,22 +158,36 @@ HttpFetcher::Result QtHttpFetcher::get(const Request& request, const QString& ta
         if (block.isEmpty())
             return;
         result.received += block.size();
+        if (result.received > request.maxBytes)
+            return cutShort(Cut::TooLarge);
         // The body of an error response is counted, never stored.
-        if (status() < 400 && !writeFailed && file.write(block) != block.size()) {
-            writeFailed = true;
+        if (status() < 400 && file.write(block) != block.size()) {
             writeError = file.errorString();
-            reply->abort();
-            return;
+            return cutShort(Cut::WriteFailed);
         }
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        emit documentData(result.received, length.isValid() ? length.toLongLong() : -1);
+        emit documentData(result.received, announced());
     };
 
     QEventLoop loop;
+    // Refused as soon as the headers are in, not only at the first block. The reply is still
+    // inside its own handling of the headers: it is aborted once that is over.
+    connect(
+        reply.get(), &QNetworkReply::metaDataChanged, &loop,
+        [&] {
+            if (cut == Cut::None && announced() > request.maxBytes)
+                cutShort(Cut::TooLarge);
+        },
+        Qt::QueuedConnection);
     connect(reply.get(), &QNetworkReply::readyRead, &loop, take);
     connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // The silence limit restarts with every block; this one does not.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, &loop, [&] { cutShort(Cut::Deadline); });
+    deadline.start(deadlineMs_);
     if (!reply->isFinished())
         loop.exec();
+    deadline.stop();
     reply->disconnect(&loop);
     // The wait can also end because the program is quitting (every event loop is told to exit):
     // the body is then incomplete and must not be taken for the whole file.
@@ -161,15 +198,26 @@ HttpFetcher::Result QtHttpFetcher::get(const Request& request, const QString& ta
 
     result.httpStatus = status();
     // What is left after the last readyRead; an empty body still begins and ends.
-    if (!writeFailed && !abortAsked_ && (reply->bytesAvailable() > 0 || (!began && result.httpStatus != 0)))
+    if (cut == Cut::None && !abortAsked_ &&
+        (reply->bytesAvailable() > 0 || (!began && result.httpStatus != 0)))
         take();
     if (began)
         emit documentEnd();
 
     const QNetworkReply::NetworkError error = reply->error();
-    if (writeFailed) {
+    if (cut == Cut::WriteFailed) {
         result.outcome = Outcome::FileError;
         result.error = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(targetPath, writeError);
+    } else if (cut == Cut::TooLarge) {
+        result.outcome = Outcome::TooLarge;
+        result.error = QStringLiteral("Arquivo grande demais (mais de %1 bytes): %2")
+                           .arg(request.maxBytes)
+                           .arg(url.toDisplayString());
+    } else if (cut == Cut::Deadline) {
+        result.outcome = Outcome::NetworkError;
+        result.error = QStringLiteral("Tempo esgotado: o download de %1 não terminou em %2 s")
+                           .arg(url.toDisplayString())
+                           .arg(deadlineMs_ / 1000.0);
     } else if (abortAsked_) {
         result.outcome = Outcome::Aborted;
         result.error = QStringLiteral("Download interrompido");

@@ -15,7 +15,12 @@ class QtHttpFetcher : public HttpFetcher {
     Q_OBJECT
 public:
     // A request that receives nothing for this long fails as a network error.
-    static constexpr int DefaultIdleTimeoutMs = 30'000;
+    static constexpr int DefaultIdleTimeoutMs = InputLimits::DownloadSilenceMs;
+    // A request that has not ended this long after it began fails as a network error.
+    static constexpr int DefaultDeadlineMs = InputLimits::DownloadDeadlineMs;
+    // The network is read a block at a time, each written to the file before the next is read:
+    // a body is never held whole in memory, only a block or two of it.
+    static constexpr qint64 BlockBytes = 64 * 1024;
 
     explicit QtHttpFetcher(QObject* parent = nullptr);
     ~QtHttpFetcher() override;
@@ -25,6 +30,7 @@ public:
     bool busy() const override { return busy_; }
 
     void setIdleTimeoutMs(int ms) { idleTimeoutMs_ = ms; }
+    void setDeadlineMs(int ms) { deadlineMs_ = ms; }
 
 private:
     std::unique_ptr<QNetworkAccessManager> manager_;
@@ -32,4 +38,5 @@ private:
     bool busy_ = false;
     bool abortAsked_ = false;
     int idleTimeoutMs_ = DefaultIdleTimeoutMs;
+    int deadlineMs_ = DefaultDeadlineMs;
 };

@@ -1,5 +1,6 @@
 #include "QtUdpEndpoint.h"
 
+#include "DetachedHostLookup.h"
 #include "EventError.h"
 #include "Ipv4Text.h"
 
@@ -12,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -39,13 +41,7 @@ QString failedSendText(const QString& host, int number)
 
 }  // namespace
 
-QtUdpEndpoint::QtUdpEndpoint(QObject* parent)
-    : UdpEndpoint(parent),
-      lookup_([](const QString& host, QObject* context, std::function<void(const QHostInfo&)> done) {
-          const int id = QHostInfo::lookupHost(host, context, std::move(done));
-          // A wait that has given up also cancels its lookup.
-          QObject::connect(context, &QObject::destroyed, [id] { QHostInfo::abortHostLookup(id); });
-      })
+QtUdpEndpoint::QtUdpEndpoint(QObject* parent) : UdpEndpoint(parent), lookup_(DetachedHostLookup())
 {
     // A handler may wait in an event loop of its own (a message box): what it has made goes out
     // before that loop sleeps, as it would have without the batch.
@@ -115,8 +111,13 @@ quint32 QtUdpEndpoint::resolve(const QString& host)
         loop.quit();
     });
     if (!answered) {
-        QTimer::singleShot(lookupTimeoutMs_, &loop, &QEventLoop::quit);
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timeout.start(stopping_ ? std::min(lookupTimeoutMs_, StopLookupTimeoutMs) : lookupTimeoutMs_);
+        lookupWaits_.push_back(&timeout);
         loop.exec();
+        std::erase(lookupWaits_, &timeout);
     }
     context.reset();
     if (!answered)
@@ -127,6 +128,15 @@ quint32 QtUdpEndpoint::resolve(const QString& host)
             return candidate.toIPv4Address();
     }
     throw EventError(QStringLiteral("Host não encontrado: ") + host);
+}
+
+void QtUdpEndpoint::stopping()
+{
+    stopping_ = true;
+    for (QTimer* timeout : lookupWaits_) {
+        if (timeout->remainingTime() > StopLookupTimeoutMs)
+            timeout->start(StopLookupTimeoutMs);
+    }
 }
 
 QString QtUdpEndpoint::send(const QString& host, quint16 port, const QByteArray& datagram)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QSocketNotifier;
+class QTimer;
 
 // The real endpoint: an IPv4 UDP socket watched by the event loop.
 //
@@ -29,6 +30,9 @@ public:
     static constexpr int ReadBatch = 64;
     // A host name that has not resolved by then fails the send: no send waits for ever.
     static constexpr int DefaultLookupTimeoutMs = 3000;
+    // Once the program is stopping, no lookup waits longer than this: a stop ends the program
+    // promptly whatever the resolver does.
+    static constexpr int StopLookupTimeoutMs = 500;
 
     // Starts looking host up and calls done once with the answer, unless context is destroyed
     // first (the endpoint then no longer waits for it).
@@ -50,6 +54,10 @@ public:
     // Tests replace the system's name lookup (one that never answers, one that is slow).
     void setHostLookup(HostLookup lookup) { lookup_ = std::move(lookup); }
 
+    // The program has begun to stop: the lookups waited for now and from now on wait at most
+    // StopLookupTimeoutMs more.
+    void stopping();
+
 signals:
     // A reply of a batch that the system would not send, with the reason.
     void sendFailed(const QString& text);
@@ -69,7 +77,9 @@ private:
     int fd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
     int lookupTimeoutMs_ = DefaultLookupTimeoutMs;
+    bool stopping_ = false;
     HostLookup lookup_;
+    std::vector<QTimer*> lookupWaits_;  // the time-outs of the lookups being waited for
     int reading_ = 0;  // batches being handed on (a send to a host name lets another one run)
     std::vector<Outgoing> queued_;
     std::vector<char> buffers_;  // ReadBatch buffers of MaxDatagram bytes

@@ -1,8 +1,8 @@
 #include "SodiumSecretStore.h"
 
 #include "EventError.h"
+#include "LineFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -37,8 +37,9 @@ QByteArray loadOrCreateKey(const QString& path)
     if (QFileInfo::exists(path))
         throw EventError(QStringLiteral("Chave de proteção de senhas inválida: ") + path);
 
+    // The folders it lacks (the user's config folder too, on a first run) are made the owner's alone.
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!LineFile::makeFolders(folder, LineFile::Access::OwnerOnly))
         throw EventError(QStringLiteral("Não foi possível criar a pasta ") + folder);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
@@ -95,18 +96,19 @@ QString SodiumSecretStore::protect(const QString& password) const
     return Marker + QString::fromLatin1(sealed.toBase64());
 }
 
-QString SodiumSecretStore::unprotect(const QString& line) const
+std::optional<QString> SodiumSecretStore::open(const QString& line) const
 {
     if (!line.startsWith(Marker))
         return line;
     const auto decoded = QByteArray::fromBase64Encoding(line.mid(Marker.size()).toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     const qsizetype overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+    // Too short or not base64: no value this store made, so a password that merely looks marked.
     if (!decoded || decoded.decoded.size() < overhead)
         return line;
     const QByteArray key = readKey(keyFile_);
     if (key.isEmpty())
-        return line;
+        return std::nullopt;
 
     const QByteArray& sealed = decoded.decoded;
     QByteArray plain(sealed.size() - overhead, Qt::Uninitialized);
@@ -115,6 +117,6 @@ QString SodiumSecretStore::unprotect(const QString& line) const
             reinterpret_cast<unsigned char*>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,
             static_cast<unsigned long long>(sealed.size() - crypto_secretbox_NONCEBYTES), nonce,
             reinterpret_cast<const unsigned char*>(key.constData())) != 0)
-        return line;
+        return std::nullopt;
     return QString::fromUtf8(plain);
 }

@@ -12,7 +12,7 @@ public:
     explicit SodiumSecretStore(const QString& keyFile = QString());
 
     QString protect(const QString& password) const override;
-    QString unprotect(const QString& line) const override;
+    std::optional<QString> open(const QString& line) const override;
 
     static QString defaultKeyFile();
 

@@ -11,6 +11,12 @@ ServerHost::ServerHost(QString programDir, QString logDir, OperatorSink& sink)
     registerServerCommands(server_);
 }
 
+void ServerHost::stopping()
+{
+    udp_.stopping();
+    udp2_.stopping();
+}
+
 bool ServerHost::listen(QString* error)
 {
     if (!udp_.bind(Ports::ServerPort, error))

@@ -35,6 +35,9 @@ public:
     QtUdpEndpoint& directoryEndpoint() { return udp2_; }
     HttpFetcher& fetcher() { return fetcher_; }
 
+    // The program has begun to stop: the sockets' name lookups wait only briefly from now on.
+    void stopping();
+
 private:
     SystemClock clock_;
     SodiumSecretStore secrets_;

@@ -36,6 +36,9 @@ int main(int argc, char** argv)
 
     StopSignals stops;
     QObject::connect(&stops, &StopSignals::stopRequested, &window, &ServerWindow::exitProgram);
+    // The withdrawal from the directory looks its host up: a resolver that never answers must not
+    // hold the stop.
+    QObject::connect(&window, &ServerWindow::exitStarted, [&host] { host.stopping(); });
     QObject::connect(&window, &ServerWindow::terminateRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 

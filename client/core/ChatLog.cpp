@@ -166,6 +166,7 @@ QStringList ChatLog::lines() const
 
 void ChatLog::saveTo(const QString& path)
 {
-    LineFile::writeOrThrow(path, lines());
+    // Private messages and mail are among the lines: the file is the player's alone.
+    LineFile::writeOrThrow(path, lines(), LineFile::Access::OwnerOnly);
     status_.ShowStatus(Sons::Erro, QStringLiteral("Log do chat gravado!"));
 }

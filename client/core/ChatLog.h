@@ -46,8 +46,9 @@ public:
     // begins with "1" shows the game pages with the chat over the whole page and sends "fc+".
     void handleRgs(const QString& payload);
 
-    // K7's save: each paragraph's text and CR LF, in Windows-1252, replacing the file whole.
-    // A write that fails throws EventError with the reason and keeps the old file.
+    // K7's save: each paragraph's text and CR LF, in Windows-1252, replacing the file whole,
+    // readable by its owner only. A write that fails throws EventError with the reason and keeps
+    // the old file.
     void saveTo(const QString& path);
 
     const QList<ChatParagraph>& paragraphs() const { return paragraphs_; }

@@ -19,7 +19,7 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
       guard_(status_),
       downloader_(platform.fetcher, settings_),
       progress_(platform.fetcher, status_),
-      cache_(programDir_, settings_, downloader_),
+      cache_(programDir_, settings_, downloader_, status_),
       transport_(settings_, deployment_, programDir_, udp_, std::move(platform.bindGamePort), downloader_,
                  status_),
       connection_(settings_, player_, transport_, status_),
@@ -66,8 +66,8 @@ void ClientCore::registerHandlings()
     });
     dispatcher_.registerHandling(Exc, [this](const QString& payload) { cache_.handleExc(payload); });
     dispatcher_.registerHandling(Url, [this](const QString& payload) {
-        cache_.handleUrl(payload);
-        emit settingsChanged();
+        if (cache_.handleUrl(payload))
+            emit settingsChanged();
     });
 
     // The chat and the dispatcher's own handlings: msg, pvt, eml, rgs, png, sys, bip, wav.
@@ -108,6 +108,11 @@ void ClientCore::firstActivation()
 {
     files_.load();
     emit settingsChanged();
+    // A stored password that this account's key cannot open was not taken: the player types it.
+    if (!settings_.unopenedSenha.isEmpty())
+        status_.ShowStatus(Sons::Erro, QStringLiteral("Senha gravada ilegível: informe sua senha"));
+    else if (files_.unopenedGames() > 0)
+        status_.ShowStatus(Sons::Erro, QStringLiteral("Há senhas ilegíveis na sua lista de jogos"));
     transport_.bindGamePort();
 }
 

@@ -64,7 +64,8 @@ public:
     // programDir: ProgramDir, the program's folder, ending "/".
     ClientCore(QString programDir, Deployment deployment, ClientPlatform platform, QObject* parent = nullptr);
 
-    // The core's steps of the first activation: jogo.ini and the two lists, then the game port.
+    // The core's steps of the first activation: jogo.ini and the two lists (a status text when a
+    // stored password could not be opened), then the game port.
     void firstActivation();
 
     // The core's steps of shutdown, once: no datagram is handled from here on; "off:" when

@@ -38,8 +38,13 @@ void ClientDataFiles::load()
     const LineFile::ReadResult jogos = LineFile::read(path(Jogos));
     unreadable_[Jogos] = jogos.status == LineFile::ReadStatus::Unreadable;
     QStringList games;
-    for (const QString& line : jogos.lines)
-        games.append(JogosFile::unprotectLine(line, secrets_));
+    unopenedGames_.clear();
+    for (const QString& line : jogos.lines) {
+        const std::optional<QString> opened = JogosFile::openLine(line, secrets_);
+        if (!opened)
+            unopenedGames_.insert(games.size(), line);
+        games.append(opened ? *opened : JogosFile::withoutPassword(line));
+    }
     lists_.Jogos.setLines(games);
 
     loaded_ = true;
@@ -54,8 +59,14 @@ QStringList ClientDataFiles::contents(File file) const
             return lists_.Jogadores.lines();
         default: {
             QStringList lines;
-            for (const QString& line : lists_.Jogos.lines())
-                lines.append(JogosFile::protectLine(line, secrets_));
+            const QStringList& games = lists_.Jogos.lines();
+            for (qsizetype i = 0; i < games.size(); ++i) {
+                // A line whose password could not be opened goes back as it was read.
+                const auto unopened = unopenedGames_.constFind(i);
+                const bool keep =
+                    unopened != unopenedGames_.cend() && games[i] == JogosFile::withoutPassword(*unopened);
+                lines.append(keep ? *unopened : JogosFile::protectLine(games[i], secrets_));
+            }
             return lines;
         }
     }
@@ -72,9 +83,7 @@ void ClientDataFiles::saveOne(File file, QStringList& failures) const
     try {
         // Every password is protected before anything is written: a failure leaves the old file.
         const QStringList lines = contents(file);
-        const LineFile::Access access =
-            file == Jogadores ? LineFile::Access::Default : LineFile::Access::OwnerOnly;
-        LineFile::writeOrThrow(target, lines, access);
+        LineFile::writeOrThrow(target, lines, LineFile::Access::OwnerOnly);
     } catch (const EventError& error) {
         failures.append(error.text());
     }

@@ -21,6 +21,10 @@ struct ClientSettings {
     QString Jogo{DefaultJogo};              // 7: the game: its cache folder and URL segment
     QString Url;                            // 8: base URL of the game files, no scheme, ending "/"
 
+    // Line 2 as jogo.ini held it when this user's key could not open it (Senha then starts empty):
+    // written back unchanged while Senha stays empty, so that the password is not lost.
+    QString unopenedSenha;
+
     // The settings of a first run, without jogo.ini.
     static ClientSettings defaults(const Deployment& deployment);
 

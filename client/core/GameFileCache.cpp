@@ -4,15 +4,19 @@
 #include "ClientSettings.h"
 #include "DownloadFile.h"
 #include "GameFileName.h"
+#include "LineFile.h"
 #include "PackedTime.h"
+#include "Sons.h"
+#include "StatusSink.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
-GameFileCache::GameFileCache(QString programDir, ClientSettings& settings, ClientDownloader& downloader)
-    : programDir_(std::move(programDir)), settings_(settings), downloader_(downloader)
+GameFileCache::GameFileCache(QString programDir, ClientSettings& settings, ClientDownloader& downloader,
+                             StatusSink& status)
+    : programDir_(std::move(programDir)), settings_(settings), downloader_(downloader), status_(status)
 {
 }
 
@@ -26,7 +30,8 @@ bool GameFileCache::EnsureGameFile(const QString& dir, const QString& name)
     const bool programDir = QDir::cleanPath(dir) == QDir::cleanPath(programDir_);
     if (!GameFileName::isUsable(name, programDir))
         return false;
-    QDir().mkdir(dir);  // it exists, as a rule
+    // It exists, as a rule; a new one holds what this player's games showed: the owner's alone.
+    LineFile::makeFolder(dir, LineFile::Access::OwnerOnly);
 
     const QString path = dir + name;
     const QFileInfo copy(path);
@@ -51,7 +56,15 @@ void GameFileCache::handleExc(const QString& payload)
     freshness_.replace(payload);
 }
 
-void GameFileCache::handleUrl(const QString& payload)
+bool GameFileCache::handleUrl(const QString& payload)
 {
+    // C0, DEL and C1 (the bytes Windows-1252 leaves undefined decode to C1), CR and LF among them.
+    for (const QChar c : payload) {
+        if (c.category() == QChar::Other_Control) {
+            status_.ShowStatus(Sons::Erro, QStringLiteral("Url básica recusada: caractere de controle"));
+            return false;
+        }
+    }
     settings_.Url = payload;
+    return true;
 }

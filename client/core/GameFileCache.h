@@ -6,6 +6,7 @@
 #include <QString>
 
 class ClientDownloader;
+class StatusSink;
 struct ClientSettings;
 
 // The GameFileCache: a folder per game, ProgramDir + Jogo + "/", into which every picture and sound
@@ -13,7 +14,8 @@ struct ClientSettings;
 // cached copies expire. The directory's "exc" and "url" messages replace the list and the base URL.
 class GameFileCache final : public GameFiles {
 public:
-    GameFileCache(QString programDir, ClientSettings& settings, ClientDownloader& downloader);
+    GameFileCache(QString programDir, ClientSettings& settings, ClientDownloader& downloader,
+                  StatusSink& status);
 
     QString gameFileCache() const override;
 
@@ -26,8 +28,10 @@ public:
 
     // "exc": the FreshnessList := the payload's lines.
     void handleExc(const QString& payload);
-    // "url": the Url setting := the payload, as sent; used from the next download on.
-    void handleUrl(const QString& payload);
+    // "url": the Url setting := the payload, as sent; used from the next download on. A payload
+    // holding a line break or another control character is refused with a status text (it would
+    // end up as lines of its own in jogo.ini): the Url stays as it was. Tells whether it was taken.
+    bool handleUrl(const QString& payload);
 
     const FreshnessList& freshness() const { return freshness_; }
 
@@ -35,5 +39,6 @@ private:
     QString programDir_;
     ClientSettings& settings_;
     ClientDownloader& downloader_;
+    StatusSink& status_;
     FreshnessList freshness_;
 };

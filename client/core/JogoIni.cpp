@@ -14,9 +14,13 @@ void take(ClientSettings& settings, int number, const QString& text, const Secre
         case 1:
             settings.Nick = text;
             break;
-        case 2:
-            settings.Senha = secrets.unprotect(text);
+        case 2: {
+            // A password this user's key cannot open is never taken as the password itself.
+            const std::optional<QString> password = secrets.open(text);
+            settings.Senha = password.value_or(QString());
+            settings.unopenedSenha = password ? QString() : text;
             break;
+        }
         case 3:
             settings.Server = text;
             break;
@@ -61,8 +65,11 @@ LineFile::ReadStatus read(const QString& path, ClientSettings& settings, const S
 
 QStringList lines(const ClientSettings& settings, const SecretStore& secrets)
 {
-    return {settings.Nick,   secrets.protect(settings.Senha), settings.Server, settings.Proxy,
-            settings.PrPort, QString(settings.EbookMode),     settings.Jogo,   settings.Url};
+    const bool keepStored = settings.Senha.isEmpty() && !settings.unopenedSenha.isEmpty();
+    const QString senha = keepStored ? settings.unopenedSenha : secrets.protect(settings.Senha);
+    return {settings.Nick,  senha,           settings.Server,
+            settings.Proxy, settings.PrPort, QString(settings.EbookMode),
+            settings.Jogo,  settings.Url};
 }
 
 }  // namespace JogoIni

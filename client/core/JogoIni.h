@@ -6,7 +6,8 @@
 class SecretStore;
 
 // jogo.ini: the eight settings as lines by position, no keys. Line 2, the password, is stored
-// protected by the user's secret store; a line found in clear still reads as the password.
+// protected by the user's secret store; a line found in clear still reads as the password, and a
+// protected line that the user's key cannot open leaves Senha empty and is kept as it stands.
 namespace JogoIni {
 
 inline constexpr QLatin1StringView FileName{"jogo.ini"};
@@ -17,7 +18,7 @@ inline constexpr QLatin1StringView FileName{"jogo.ini"};
 // EbookMode. Tells how the file was found.
 LineFile::ReadStatus read(const QString& path, ClientSettings& settings, const SecretStore& secrets);
 
-// The eight lines, line 2 protected.
+// The eight lines, line 2 protected (or, while Senha is empty, the line that could not be opened).
 QStringList lines(const ClientSettings& settings, const SecretStore& secrets);
 
 }  // namespace JogoIni

@@ -26,10 +26,26 @@ QString protectLine(const QString& line, const SecretStore& secrets)
     return start < 0 ? line : line.left(start) + secrets.protect(line.mid(start));
 }
 
-QString unprotectLine(const QString& line, const SecretStore& secrets)
+std::optional<QString> openLine(const QString& line, const SecretStore& secrets)
 {
     const qsizetype start = passwordStart(line);
-    return start < 0 ? line : line.left(start) + secrets.unprotect(line.mid(start));
+    if (start < 0)
+        return line;
+    const std::optional<QString> password = secrets.open(line.mid(start));
+    if (!password)
+        return std::nullopt;
+    return line.left(start) + *password;
+}
+
+QString unprotectLine(const QString& line, const SecretStore& secrets)
+{
+    return openLine(line, secrets).value_or(line);
+}
+
+QString withoutPassword(const QString& line)
+{
+    const qsizetype start = passwordStart(line);
+    return start < 0 ? line : line.left(start);
 }
 
 }  // namespace JogosFile

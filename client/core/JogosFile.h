@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class SecretStore;
 
 // The password field of a jogos.txt line: what follows the first "," from character 17 on (the
@@ -17,6 +19,12 @@ inline constexpr int GameWidth = 16;
 QString shownPart(const QString& line);
 
 QString protectLine(const QString& line, const SecretStore& secrets);
+// The line with its password field in clear; nothing when the field is a protected value that
+// this user's key cannot open.
+std::optional<QString> openLine(const QString& line, const SecretStore& secrets);
+// openLine(), a field that cannot be opened left as it stands.
 QString unprotectLine(const QString& line, const SecretStore& secrets);
+// The line with an empty password field: what the list holds of a line that could not be opened.
+QString withoutPassword(const QString& line);
 
 }  // namespace JogosFile

@@ -90,6 +90,10 @@ void PlayerDetails::pickListedPlayer(const QString& nick)
 
 void PlayerDetails::addNickToJogadores()
 {
+    if (fields_.nick.contains(u'\n') || fields_.nick.contains(u'\r')) {
+        status_.ShowStatus(Sons::Erro, QStringLiteral("Nick recusado: quebra de linha"));
+        return;
+    }
     jogadores_.append(fields_.nick);
 }
 

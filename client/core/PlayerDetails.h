@@ -51,7 +51,9 @@ public:
     void pickPlayer(const QString& nick);
     // An item of Jogadores picked: its data asked for.
     void pickListedPlayer(const QString& nick);
-    // The nick field appended to Jogadores, also when empty or listed already (Bx5).
+    // The nick field appended to Jogadores, also when empty or listed already (Bx5). A nick holding
+    // a line break (a name the server listed can) is refused with a status text: it would be two
+    // lines of jogadores.txt.
     void addNickToJogadores();
     // The viewed player's right n (0 to 9, the label PrmN) granted or withdrawn: only a level "9".
     void togglePermission(int n);

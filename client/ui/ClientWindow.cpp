@@ -156,6 +156,12 @@ void ClientWindow::buildPages()
         keySounds->bind(edit);
     for (QLineEdit* edit : playerPage->edits())
         keySounds->bind(edit);
+
+    // Each edit holds one line of a file: a line break typed or pasted into one is refused.
+    for (SettingEdit* edit : findChildren<SettingEdit*>())
+        connect(edit, &SettingEdit::lineBreakRefused, this, [this] {
+            core_.status().ShowStatus(Sons::Erro, QStringLiteral("Quebra de linha recusada"));
+        });
 }
 
 void ClientWindow::buildStrips()
@@ -306,6 +312,7 @@ void ClientWindow::exitProgram()
 {
     if (exiting_)
         return;
+    emit exitStarted();
     FormDestroy();
     emit terminateRequested();
 }

@@ -120,6 +120,9 @@ public:
     ScriptScene* scriptScene = nullptr;
 
 signals:
+    // The exit has begun (the exit button, a close or a stop signal): a wait on the network from
+    // now on should be short.
+    void exitStarted();
     // The application is told to terminate: the message loop ends.
     void terminateRequested();
 

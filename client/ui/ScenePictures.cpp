@@ -1,9 +1,8 @@
 #include "ScenePictures.h"
 
+#include "BitmapDecoder.h"
 #include "JpegDecoder.h"
 #include "ObjectTable.h"
-
-#include <QImageReader>
 
 #include <algorithm>
 
@@ -39,9 +38,7 @@ QImage loadJpeg(const QString& path)
 
 QImage loadBitmap(const QString& path)
 {
-    QImageReader reader(path, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
+    QImage image = BitmapDecoder::decodeFile(path).image;
     if (image.isNull())
         return image;
     // The colour of each pixel counts, never its alpha.

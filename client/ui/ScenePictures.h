@@ -11,10 +11,10 @@ namespace ScenePictures {
 // The see-through colour of bitmaps drawn on the scene and in the strips.
 inline constexpr QRgb ColourKey = 0xFF00FF;
 
-// A JPEG file as RGB32; null when it does not decode.
+// A JPEG file as RGB32; null when it does not decode or passes the picture bounds of InputLimits.
 QImage loadJpeg(const QString& path);
 // A bitmap file read as BMP whatever its content, as RGB32 with any alpha ignored; null when it
-// does not decode.
+// does not decode or passes the picture bounds of InputLimits.
 QImage loadBitmap(const QString& path);
 
 // The picture drawn with its top-left at (x, y): every pixel whose colour is exactly the key

@@ -1,5 +1,6 @@
 #include "WhoStrip.h"
 
+#include "BitmapDecoder.h"
 #include "ButtonFamilies.h"
 #include "CursorCodeTable.h"
 #include "EventGuard.h"
@@ -79,7 +80,7 @@ void WhoStrip::showWhoIsHere(int width, const QList<WhoList::Photo>& photos)
     QPainter painter(&WhoBitmap);
     for (const WhoList::Photo& photo : photos) {
         // Ftemp: a bitmap file, read as one whatever its name holds.
-        const QImage picture(photo.path, "BMP");
+        const QImage picture = BitmapDecoder::decodeFile(photo.path).image;
         if (!picture.isNull())
             painter.drawImage(WhoList::PhotoWidth * photo.slot, 0,
                               picture.convertToFormat(QImage::Format_RGB32));

@@ -21,13 +21,23 @@ void SettingEdit::showSetting(const QString& text)
 
 void SettingEdit::onTextEdited(const QString& text)
 {
+    if (text.contains(u'\n') || text.contains(u'\r')) {
+        refuse(text);
+        emit lineBreakRefused();
+        return;
+    }
     if (typingLimit_ > 0 && text.size() > typingLimit_ && text.size() > accepted_.size()) {
         // Typing past the limit: the keystroke (or paste) is refused, the text stays as it was.
-        const int cursor = qMax(0, cursorPosition() - (text.size() - accepted_.size()));
-        setText(accepted_);
-        setCursorPosition(qMin(cursor, accepted_.size()));
+        refuse(text);
         return;
     }
     accepted_ = text;
     emit settingEdited(text);
+}
+
+void SettingEdit::refuse(const QString& text)
+{
+    const int cursor = qMax(0, cursorPosition() - qMax(0, int(text.size() - accepted_.size())));
+    setText(accepted_);
+    setCursorPosition(qMin(cursor, int(accepted_.size())));
 }

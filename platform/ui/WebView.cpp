@@ -1,9 +1,12 @@
 #include "WebView.h"
 
 #include "HttpFetcher.h"
+#include "InputLimits.h"
 #include "PageText.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QTextDocument>
@@ -19,6 +22,20 @@ QImage placeholder()
     QImage image(1, 1, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     return image;
+}
+
+// A page's picture, of any format the reader knows; null when it does not decode or its header
+// declares more pixels than any picture of the programs may have (nothing is then allocated).
+QImage decodePicture(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!InputLimits::pictureFits(size.width(), size.height()))
+        return {};
+    return reader.read();
 }
 
 QUrl withoutFragment(const QUrl& url)
@@ -243,7 +260,7 @@ QVariant WebView::picture(const QUrl& url)
         QByteArray bytes;
         QString error;
         if (url.isLocalFile() && shown_.folder.read(url.toLocalFile(), MaxBytes, bytes, error)) {
-            const QImage image = QImage::fromData(bytes);
+            const QImage image = decodePicture(bytes);
             if (!image.isNull())
                 return image;
         }
@@ -267,7 +284,7 @@ void WebView::pictureArrived(const QUrl& url, quint64 generation, bool ok, const
     discard(request);
     if (generation != generation_ || !ok)
         return;
-    const QImage image = QImage::fromData(body);
+    const QImage image = decodePicture(body);
     if (image.isNull())
         return;
     document()->addResource(QTextDocument::ImageResource, url, image);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InputLimits.h"
 #include "LocalFolder.h"
 #include "WebRequest.h"
 
@@ -32,7 +33,7 @@ class WebView : public QTextBrowser {
     Q_OBJECT
 public:
     static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
-    static constexpr int DefaultIdleTimeoutMs = 30'000;
+    static constexpr int DefaultIdleTimeoutMs = InputLimits::DownloadSilenceMs;
 
     // How http pages are fetched; asked for at each navigation, so settings take effect at once.
     struct Access {

@@ -12,6 +12,16 @@ bool isPasswordLine(int number)
     return number == 2 || number == 12;
 }
 
+QString& unopened(ServerSettings& settings, int number)
+{
+    return number == 2 ? settings.unopenedSenha : settings.unopenedPassw;
+}
+
+const QString& unopened(const ServerSettings& settings, int number)
+{
+    return number == 2 ? settings.unopenedSenha : settings.unopenedPassw;
+}
+
 }  // namespace
 
 QString read(const QString& path, ServerSettings& settings, const SecretStore& secrets)
@@ -27,7 +37,14 @@ QString read(const QString& path, ServerSettings& settings, const SecretStore& s
     const int available = static_cast<int>(std::min<qsizetype>(file.lines.size(), ServerSettings::LineCount));
     for (int number = 1; number <= available; ++number) {
         const QString& text = file.lines[number - 1];
-        settings.line(number) = isPasswordLine(number) ? secrets.unprotect(text) : text;
+        if (!isPasswordLine(number)) {
+            settings.line(number) = text;
+            continue;
+        }
+        // A password this user's key cannot open is never taken as the password itself.
+        const std::optional<QString> password = secrets.open(text);
+        settings.line(number) = password.value_or(QString());
+        unopened(settings, number) = password ? QString() : text;
     }
     return QString();
 }
@@ -37,7 +54,12 @@ void write(const QString& path, const ServerSettings& settings, const SecretStor
     QStringList lines;
     for (int number = 1; number <= ServerSettings::LineCount; ++number) {
         const QString& text = settings.line(number);
-        lines.append(isPasswordLine(number) ? secrets.protect(text) : text);
+        if (!isPasswordLine(number))
+            lines.append(text);
+        else if (text.isEmpty() && !unopened(settings, number).isEmpty())
+            lines.append(unopened(settings, number));
+        else
+            lines.append(secrets.protect(text));
     }
     LineFile::writeOrThrow(path, lines, LineFile::Access::OwnerOnly);
 }

@@ -6,7 +6,8 @@ class SecretStore;
 
 // config.ini: the thirteen settings as lines by position, with no keys. The two password lines
 // (2 and 12) are stored protected by the user's secret store; a line found in clear still reads
-// as the password.
+// as the password. A protected line that the user's key cannot open leaves its setting empty and
+// is written back as it stands while the setting stays empty.
 namespace ConfigFile {
 
 // Takes lines 1 to 13 in order into settings and stops at the first missing line: what was taken

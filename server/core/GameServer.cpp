@@ -69,6 +69,9 @@ void GameServer::firstActivation()
     runGuarded([&] { registry_.LoadRegistry(); });
     registers_.reset();
     sink_.showStatus(QStringLiteral("Servidor Talewyn/adventures 3.1a"));
+    // A stored password that this account's key cannot open was not taken: the operator types it.
+    if (!settings_.unopenedSenha.isEmpty() || !settings_.unopenedPassw.isEmpty())
+        sink_.showStatus(QStringLiteral("Senha gravada ilegível em config.ini: informe-a de novo"));
 }
 
 void GameServer::shutdown()

@@ -22,6 +22,11 @@ struct ServerSettings {
 
     static constexpr int LineCount = 13;
 
+    // The password lines as config.ini held them when this user's key could not open them (the
+    // setting then starts empty): written back unchanged while the setting stays empty.
+    QString unopenedSenha;
+    QString unopenedPassw;
+
     QString& line(int number);  // 1 to 13
     const QString& line(int number) const;
 

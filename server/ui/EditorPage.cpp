@@ -1,6 +1,7 @@
 #include "EditorPage.h"
 
 #include "CursorCodeTable.h"
+#include "EditorListBox.h"
 #include "EditorMemo.h"
 #include "EditorPicture.h"
 #include "EditorScene.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -102,17 +102,12 @@ void EditorPage::buildPage(const ButtonFaces& faces)
     Lb16->setObjectName(QStringLiteral("Lb16"));
     Lb16->setFixedWidth(120);
 
-    Box1 = new QListWidget(this);
+    Box1 = new EditorListBox(this);
     Box1->setObjectName(QStringLiteral("Box1"));
     Box1->setGeometry(520, 26, 252, 120);
     Box1->setFont(form);
     Box1->setSelectionMode(QAbstractItemView::SingleSelection);
-    // A pick by keyboard moves the current row; a pick by mouse is a click, also on the current row.
-    connect(Box1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && !box1Pressed_)
-            Box1Click();
-    });
-    Box1->viewport()->installEventFilter(this);
+    connect(Box1, &EditorListBox::picked, this, &EditorPage::Box1Click);
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -424,22 +419,4 @@ void EditorPage::createElement()
         return;
     showList(name);
     setChanged(false);
-}
-
-bool EditorPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Box1->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            box1Pressed_ = true;
-            box1PressedRow_ = Box1->currentRow();
-        } else if (event->type() == QEvent::MouseButtonRelease && box1Pressed_) {
-            // A pick by mouse: the press moved the current row, or the release is on it.
-            box1Pressed_ = false;
-            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            QListWidgetItem* current = Box1->currentItem();
-            if (current && (Box1->currentRow() != box1PressedRow_ || Box1->itemAt(at) == current))
-                Box1Click();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

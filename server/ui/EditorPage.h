@@ -10,12 +10,12 @@
 #include <array>
 #include <functional>
 
+class EditorListBox;
 class EditorMemo;
 class EditorScene;
 class PictureButton;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class SceneShape;
 class WindowDrag;
 struct ServerSettings;
@@ -55,7 +55,7 @@ public:
     SceneShape* Shp1 = nullptr;
     SceneShape* Shp2 = nullptr;
     QLabel* Lb16 = nullptr;
-    QListWidget* Box1 = nullptr;
+    EditorListBox* Box1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* LbAtual = nullptr;
@@ -83,9 +83,6 @@ public:
     void Bt1MouseDown(PictureButton* sender);
     void Bt1MouseUp(PictureButton* sender);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildPage(const ButtonFaces& faces);
     void buildStrip(const ButtonFaces& faces);
@@ -112,7 +109,4 @@ private:
     bool changed_ = false;
     // Set while the program itself changes the text: loads, emptying, the rectangle's rewrites.
     bool programChange_ = false;
-    // A mouse press in Box1 picks on its release, a key at once.
-    bool box1Pressed_ = false;
-    int box1PressedRow_ = -1;
 };

@@ -307,6 +307,7 @@ void ServerWindow::btSairMouseDown()
     if (exiting_)
         return;
     exiting_ = true;
+    emit exitStarted();
     withdrawing_ = true;
     withdrawFromDirectory();
     withdrawing_ = false;

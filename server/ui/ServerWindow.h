@@ -112,6 +112,9 @@ public:
     ConfigPage* configPage = nullptr;
 
 signals:
+    // The exit has begun (the exit button, a close or a stop signal): a wait on the network from
+    // now on should be short.
+    void exitStarted();
     // The application is told to terminate: the message loop ends, then FormDestroy saves.
     void terminateRequested();
 

@@ -31,6 +31,7 @@ public:
     int binds = 0;
     QtHttpFetcher fetcher;
     FakeSecretStore secrets;
+    const SecretStore* secretStore = &secrets;  // the store make() gives the core
     FakeSoundBank sounds;
     FakeWavPlayer wav;
     QStringList errors;  // the texts the error box would show
@@ -48,7 +49,7 @@ public:
                                     return portFree;
                                 },
                                 fetcher,
-                                secrets,
+                                *secretStore,
                                 sounds,
                                 wav};
         core = std::make_unique<ClientCore>(programDir, deployment, platform);

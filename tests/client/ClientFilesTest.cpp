@@ -4,9 +4,13 @@
 #include "JogoIni.h"
 #include "JogosFile.h"
 #include "LineFile.h"
+#include "ScopedUmask.h"
+#include "SodiumSecretStore.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -23,7 +27,7 @@ public:
 // A store whose protection fails, as when the user's key cannot be made.
 struct BrokenSecretStore final : SecretStore {
     QString protect(const QString&) const override { throw EventError(QStringLiteral("sem chave")); }
-    QString unprotect(const QString& line) const override { return line; }
+    std::optional<QString> open(const QString& line) const override { return line; }
 };
 
 const QStringList EightLines{"ana", "segredo", "farol.talewyn.test", "proxy.local", "3128",
@@ -196,4 +200,140 @@ TEST_F(ClientFiles, AFailedOffAtShutdownStopsNothing)
     EXPECT_TRUE(QFile::exists(path("jogadores.txt")));
     EXPECT_TRUE(QFile::exists(path("jogos.txt")));
     EXPECT_TRUE(wav.calls.contains("stop"));
+}
+
+namespace {
+
+// The client over the real secret store, its key file in the temporary folder: a jogo.ini and a
+// jogos.txt protected under a key that is then taken away, as when the files are copied to
+// another account.
+class KeyGone : public ClientFiles {
+public:
+    QString keyPath = dir.path() + QStringLiteral("/config/talewyn/senhas.key");
+    SodiumSecretStore store{keyPath};
+    QByteArray oldKey;
+    QString storedSenha, storedGame;
+    const QString clearGame = QStringLiteral("outro           bia,clara");
+
+    KeyGone()
+    {
+        storedSenha = store.protect("segredo");
+        storedGame = "farol           ana," + store.protect("pw-farol");
+        QStringList ini = EightLines;
+        ini[1] = storedSenha;
+        write("jogo.ini", ini);
+        write("jogos.txt", {storedGame, clearGame});
+        QFile key(keyPath);
+        EXPECT_TRUE(key.open(QIODevice::ReadOnly));
+        oldKey = key.readAll();
+        key.close();
+        EXPECT_TRUE(QFile::remove(keyPath));
+        secretStore = &store;
+        make();
+    }
+    ~KeyGone() override { core.reset(); }  // before the store it holds
+
+    // The old key back, as when the files return to their own account.
+    SodiumSecretStore oldStore()
+    {
+        const QString path = dir.path() + QStringLiteral("/old.key");
+        QFile key(path);
+        EXPECT_TRUE(key.open(QIODevice::WriteOnly));
+        key.write(oldKey);
+        key.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        return SodiumSecretStore(path);
+    }
+};
+
+}  // namespace
+
+TEST_F(KeyGone, APasswordThatCannotBeOpenedIsAskedForNeverSentAndKeptAsStored)
+{
+    core->firstActivation();
+    EXPECT_EQ(settings().Senha, "");
+    EXPECT_EQ(core->status().text(), "Senha gravada ilegível: informe sua senha");
+    EXPECT_EQ(core->lists().Jogos.lines(), (QStringList{"farol           ana,", clearGame}));
+
+    // Neither the connect button nor a pick of the game sends the protected text.
+    connectable();
+    settings().Senha.clear();
+    core->connection().connectOrDisconnect();
+    EXPECT_EQ(core->status().text(), "Informe sua senha de acesso");
+    core->games().pickMyGame(0);
+    EXPECT_EQ(settings().Senha, "");
+    core->transport().SendToServer("png:");
+    ASSERT_FALSE(udp.sent.empty());
+    for (const SentDatagram& d : udp.sent)
+        EXPECT_FALSE(d.text.contains("@prot1:")) << d.text.toStdString();
+
+    core->shutdown();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const QStringList ini = read("jogo.ini");
+    ASSERT_EQ(ini.size(), 8);
+    EXPECT_EQ(ini[1], storedSenha);
+    const QStringList jogos = read("jogos.txt");
+    ASSERT_EQ(jogos.size(), 2);
+    EXPECT_EQ(jogos[0], storedGame);
+    EXPECT_EQ(store.open(jogos[1].mid(20)), QString("clara"))
+        << "the password in clear went in under the new key";
+
+    // Back on their own account, the passwords are whole.
+    const SodiumSecretStore own = oldStore();
+    EXPECT_EQ(own.open(ini[1]), QString("segredo"));
+    EXPECT_EQ(JogosFile::openLine(jogos[0], own), QString("farol           ana,pw-farol"));
+}
+
+TEST_F(KeyGone, APasswordTypedAnewReplacesTheOneThatCouldNotBeOpened)
+{
+    core->firstActivation();
+    settings().Senha = "nova";
+    core->shutdown();
+    const QStringList ini = read("jogo.ini");
+    ASSERT_EQ(ini.size(), 8);
+    EXPECT_EQ(store.open(ini[1]), QString("nova"));
+}
+
+TEST_F(ClientFiles, OnlyAGameListThatCannotBeOpenedSaysSoAtStart)
+{
+    const QString keyPath = dir.path() + "/k/senhas.key";
+    const QString stored = "farol           ana," + SodiumSecretStore(keyPath).protect("pw");
+    QFile::remove(keyPath);
+    const SodiumSecretStore store(keyPath);
+    write("jogo.ini", EightLines);
+    write("jogos.txt", {stored});
+    secretStore = &store;
+    make();
+    core->firstActivation();
+    EXPECT_EQ(settings().Senha, "segredo");
+    EXPECT_EQ(core->status().text(), "Há senhas ilegíveis na sua lista de jogos");
+    core->shutdown();
+    EXPECT_EQ(read("jogos.txt"), QStringList{stored});
+    core.reset();
+}
+
+TEST_F(ClientFiles, WhatThePlayersFilesHoldIsTheOwnersWhateverTheUmask)
+{
+    const ScopedUmask open(0);
+    write("jogadores.txt", {"bia"});
+    QFile::setPermissions(path("jogadores.txt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                     QFile::ReadOther);  // as an older run left it
+    core->firstActivation();
+    settings().Jogo = "farol";
+    settings().Url = web.base();
+    web.route("/farol/a.jpg", {200, "x"});
+    ASSERT_TRUE(core->cache().EnsureGameFile(core->cache().gameFileCache(), "a.jpg"));
+    core->chatLog().handlePvt("Mensagem pvt de Ana: segredo");
+    core->chatLog().saveTo(path("conversa.txt"));
+    core->lists().Jogos.append("farol           ana,pw");
+    core->shutdown();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+    auto mode = [&](const QString& name) {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(path(name)).constData(), &st), 0) << name.toStdString();
+        return st.st_mode & 0777;
+    };
+    for (const char* name : {"jogo.ini", "jogadores.txt", "jogos.txt", "conversa.txt"})
+        EXPECT_EQ(mode(name), 0600u) << name;
+    EXPECT_EQ(mode("farol"), 0700u) << "the game's cache folder";
 }

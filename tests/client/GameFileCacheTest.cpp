@@ -2,10 +2,14 @@
 #include "ClientCoreFixture.h"
 
 #include "GameFileName.h"
+#include "InputLimits.h"
+#include "LineFile.h"
 #include "PackedTime.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -165,6 +169,33 @@ TEST_F(Cache, UrlReplacesTheBaseAsSent)
     EXPECT_TRUE(ensure("a.jpg"));
 }
 
+TEST_F(Cache, AUrlHoldingALineBreakOrAControlCharacterIsRefusedAndJogoIniKeepsEightLines)
+{
+    core->firstActivation();
+    settings().Url = web.base();
+    const QString refused[] = {
+        "127.0.0.1:8880/\r\nlinha9\r\nlinha10",   "127.0.0.1:8880/\n", "127.0.0.1:8880/\rx",
+        QString("127.0.0.1") + QChar(0) + "/",
+        QString("127.0.0.1") + QChar(0x81) + "/",  // a byte Windows-1252 leaves undefined
+        QString("127.0.0.1/") + QChar(0x7F),      "127.0.0.1/\t",
+    };
+    for (const QString& payload : refused) {
+        SCOPED_TRACE(payload.toUtf8().toHex().toStdString());
+        core->status().showText(QString());
+        receive("u/#url:" + payload);
+        EXPECT_EQ(settings().Url, web.base());
+        EXPECT_EQ(core->status().text(), "Url básica recusada: caractere de controle");
+    }
+    // Letters of the game's own code page are no control characters.
+    receive("u/#url:127.0.0.1:8880/ação€/");
+    EXPECT_EQ(settings().Url, "127.0.0.1:8880/ação€/");
+
+    core->shutdown();
+    const QStringList ini = LineFile::read(programDir + "jogo.ini").lines;
+    ASSERT_EQ(ini.size(), ClientSettings::LineCount);
+    EXPECT_EQ(ini.last(), "127.0.0.1:8880/ação€/");
+}
+
 TEST_F(Cache, ADownloadAskedForInsideAnotherOnesWaitFailsAndBothFilesStayWhole)
 {
     web.route("/farol/a.jpg", {200, QByteArray(64, 'a'), 8, 10});
@@ -213,4 +244,59 @@ TEST_F(Cache, WithoutAContentLengthTheGaugeStaysAtZero)
     core->progress().dataArrived(500, -1);
     EXPECT_EQ(core->progress().gaugePosition(), 0);
     EXPECT_EQ(core->progress().lamp(), DownloadProgress::Lamp::Receiving);
+}
+
+TEST_F(Cache, AGameFileLargerThanTheBoundIsRefusedAndTheCacheKeepsNothingOfIt)
+{
+    // A stale copy, replaced by a host that answers without end or announces too much.
+    web.route("/farol/a.jpg", {200, QByteArray(64 * 1024, 'a'), 0, 0, {}, true});
+    web.route("/farol/b.jpg", {200, "b", 0, 0, {}, false, InputLimits::DownloadBytes + 1});
+    exc({"a.jpg", QString::number(PackedTime::of(Noon) + 1), "b.jpg",
+         QString::number(PackedTime::of(Noon) + 1)});
+    for (const QString name : {"a.jpg", "b.jpg"}) {
+        SCOPED_TRACE(name.toStdString());
+        cached(name, "velho", Noon);
+        EXPECT_FALSE(ensure(name));
+    }
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(folder).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();
+    EXPECT_EQ(core->progress().lamp(), DownloadProgress::Lamp::Rest);
+}
+
+TEST_F(Cache, AfterAGameFilePastItsDeadlineTheNextOneAskedForIsFetched)
+{
+    // One byte every 20 ms of an announced 100000: the game files asked for meanwhile are
+    // refused without a request, and once the deadline ends the download the next is fetched.
+    web.route("/farol/gotas.jpg", {200, QByteArray(100'000, 'g'), 1, 20});
+    web.route("/farol/sala.jpg", {200, "sala"});
+    fetcher.setDeadlineMs(400);
+    bool nested = false;
+    bool nestedResult = true;
+    QObject::connect(&fetcher, &HttpFetcher::documentData, &fetcher, [&] {
+        if (!nested) {
+            nested = true;
+            nestedResult = ensure("sala.jpg");
+        }
+    });
+    EXPECT_FALSE(ensure("gotas.jpg"));
+    EXPECT_TRUE(nested);
+    EXPECT_FALSE(nestedResult);
+    EXPECT_EQ(requests(), 1);
+    EXPECT_FALSE(QFile::exists(folder + "gotas.jpg"));
+
+    EXPECT_TRUE(ensure("sala.jpg"));
+    EXPECT_EQ(requests(), 2);
+    EXPECT_EQ(contents("sala.jpg"), "sala");
+}
+
+TEST_F(Cache, ADownloadedGameFileIsTheOwnersOnlyWhateverTheUmask)
+{
+    web.route("/farol/a.jpg", {200, "jpeg"});
+    const mode_t before = umask(0);
+    const bool ready = ensure("a.jpg");
+    umask(before);
+    ASSERT_TRUE(ready);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(folder + "a.jpg").constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }

@@ -292,3 +292,19 @@ TEST_F(Page, TheServersListsReplaceThePersonalListAndTheTotalIsShown)
     EXPECT_EQ(details().pickedNick(), "bia");
     EXPECT_EQ(sentMessages(), QStringList{"inf:bia"});
 }
+
+TEST_F(Page, ANickWithALineBreakIsNotAddedToTheRegisteredPlayers)
+{
+    LineList& jogadores = core->lists().Jogadores;
+    jogadores.setLines({"ana"});
+    // The server's list may name anyone: picked there, the nick comes to the page's field.
+    receive("u/#lst:00bia\r\ncaio|");
+    details().pickPlayer(core->onlineList().nickOnLine(0));
+    ASSERT_EQ(fields().nick, "bia\r\ncaio");
+    for (const QString& nick : {QString("bia\r\ncaio"), QString("bia\ncaio"), QString("bia\r")}) {
+        fields().nick = nick;
+        details().addNickToJogadores();
+        EXPECT_EQ(jogadores.lines(), QStringList{"ana"});
+        EXPECT_EQ(status(), "Nick recusado: quebra de linha");
+    }
+}

@@ -1,5 +1,6 @@
 #include "DownloadFile.h"
 #include "EventError.h"
+#include "InputLimits.h"
 #include "QtHttpFetcher.h"
 #include "QtPrinters.h"
 #include "TestHttpServer.h"
@@ -165,4 +166,29 @@ TEST_F(DownloadFileTest, QuittingTheProgramMidDownloadLeavesNoFile)
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(*result, DownloadResult::Failed);
     EXPECT_TRUE(files().isEmpty());
+}
+
+TEST_F(DownloadFileTest, AFileLargerThanADownloadMayBeFailsAndLeavesNothing)
+{
+    // The bound every caller shares: a game file, an index or an address list alike.
+    server.route("/livro/sem-fim.jpg", {200, QByteArray(64 * 1024, 'x'), 0, 0, {}, true});
+    server.route("/livro/anunciado.jpg", {200, "pouco", 0, 0, {}, false, InputLimits::DownloadBytes + 1});
+    for (const QString name : {"sem-fim.jpg", "anunciado.jpg"}) {
+        SCOPED_TRACE(name.toStdString());
+        write(name, "arquivo antigo");
+        EXPECT_EQ(get(name), DownloadResult::Failed);
+        EXPECT_TRUE(files().isEmpty()) << files().join(", ").toStdString();
+    }
+    EXPECT_LT(server.sentBytes(), 4 * InputLimits::DownloadBytes);
+}
+
+TEST_F(DownloadFileTest, ADownloadPastItsDeadlineFailsAndTheNextOneIsMade)
+{
+    server.route("/livro/gotas.jpg", {200, QByteArray(100'000, 'g'), 1, 20});
+    server.route("/livro/indice.txt", {200, "Capa:0000.htm\r\n", 0, 0});
+    fetcher.setDeadlineMs(400);
+    EXPECT_EQ(get("gotas.jpg"), DownloadResult::Failed);
+    EXPECT_TRUE(files().isEmpty());
+    EXPECT_EQ(get("indice.txt"), DownloadResult::Ok);
+    EXPECT_EQ(contents("indice.txt"), "Capa:0000.htm\r\n");
 }

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -286,6 +289,114 @@ TEST_F(HttpFetcherTest, ARequestThatReceivesNothingForTooLongFails)
     EXPECT_EQ(result.outcome, Outcome::NetworkError);
     EXPECT_TRUE(result.error.startsWith("Tempo esgotado")) << result.error.toStdString();
     EXPECT_FALSE(QFile::exists(target()));
+}
+
+TEST_F(HttpFetcherTest, ABodyPastItsBoundIsCutThereAndNothingOfItKept)
+{
+    constexpr qint64 bound = 256 * 1024;
+    server.route("/sem-fim.jpg", {200, everyByte(10'000), 0, 0, {}, true});
+    server.route("/sem-fim-404.htm", {404, everyByte(10'000), 0, 0, {}, true});
+    server.route("/anunciado.jpg", {200, everyByte(1'000), 0, 0, {}, false, bound + 1});
+    server.route("/longo.jpg", {200, everyByte(int(bound) + 1), 0, 0});
+    server.route("/no-limite.jpg", {200, everyByte(int(bound)), 0, 0});
+
+    struct Case {
+        const char* name;
+        const char* path;
+        Outcome outcome;
+        bool bodyBegins;  // a refusal by the announced length shows no download at all
+    };
+    const Case cases[] = {
+        {"endless body without a length", "sem-fim.jpg", Outcome::TooLarge, true},
+        {"endless error page", "sem-fim-404.htm", Outcome::TooLarge, true},
+        {"a length over the bound", "anunciado.jpg", Outcome::TooLarge, false},
+        {"its length one byte over the bound", "longo.jpg", Outcome::TooLarge, false},
+        {"exactly the bound", "no-limite.jpg", Outcome::Ok, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(target(), "antigo");
+        EventLog log(fetcher);
+        auto request = at(c.path);
+        request.maxBytes = bound;
+        const qint64 sentBefore = server.sentBytes();
+
+        const auto result = fetcher.get(request, target());
+
+        EXPECT_EQ(result.outcome, c.outcome) << result.error.toStdString();
+        EXPECT_FALSE(fetcher.busy());
+        if (c.outcome == Outcome::Ok) {
+            EXPECT_EQ(QFile(target()).size(), bound);
+            continue;
+        }
+        EXPECT_TRUE(result.error.contains("grande demais")) << result.error.toStdString();
+        EXPECT_EQ(readAll(target()), "antigo");
+        EXPECT_EQ(folder(), QStringList{"arquivo.jpg"});
+        // Reading stopped at the bound: what the host managed to send past it is what the
+        // socket buffers hold, not the rest of an endless body.
+        EXPECT_LE(result.received, bound + 4 * QtHttpFetcher::BlockBytes);
+        EXPECT_LT(server.sentBytes() - sentBefore, 64 * bound);
+        EXPECT_EQ(log.events.isEmpty(), !c.bodyBegins) << log.events.join(' ').toStdString();
+        if (c.bodyBegins) {
+            EXPECT_EQ(log.events.last(), "e");
+        }
+    }
+}
+
+TEST_F(HttpFetcherTest, AFastBodyIsHeldInMemoryOneBlockAtATime)
+{
+    // A host that sends as fast as loopback carries: the network is read a block at a time, so
+    // each piece handed on is a block and what the network thread had read when it stopped for
+    // it, never megabytes (as an unbounded read gives here).
+    server.route("/rapido.jpg", {200, everyByte(8 * 1024 * 1024), 0, 0});
+    qint64 last = 0;
+    qint64 largestBlock = 0;
+    QObject::connect(&fetcher, &HttpFetcher::documentData, [&](qint64 received, qint64) {
+        largestBlock = std::max(largestBlock, received - last);
+        last = received;
+    });
+    const auto result = fetcher.get(at("rapido.jpg"), target());
+    ASSERT_EQ(result.outcome, Outcome::Ok) << result.error.toStdString();
+    EXPECT_EQ(QFile(target()).size(), 8 * 1024 * 1024);
+    EXPECT_GT(largestBlock, 0);
+    EXPECT_LE(largestBlock, 4 * QtHttpFetcher::BlockBytes);
+}
+
+TEST_F(HttpFetcherTest, ATricklingBodyEndsAtTheDeadlineAndTheNextRequestIsServed)
+{
+    // A length of 100000 and then one byte every 20 ms: never silent, never done.
+    server.route("/gotas.jpg", {200, everyByte(100'000), 1, 20});
+    server.route("/seguinte.jpg", {200, "seguinte", 0, 0});
+    fetcher.setDeadlineMs(400);
+    writeAll(target(), "antigo");
+    EventLog log(fetcher);
+
+    const auto result = fetcher.get(at("gotas.jpg"), target());
+
+    EXPECT_EQ(result.outcome, Outcome::NetworkError);
+    EXPECT_TRUE(result.error.startsWith("Tempo esgotado")) << result.error.toStdString();
+    EXPECT_GT(result.received, 0);
+    EXPECT_LT(result.received, 100'000);
+    EXPECT_EQ(readAll(target()), "antigo");
+    EXPECT_EQ(log.events.first(), "b");
+    EXPECT_EQ(log.events.last(), "e");
+    EXPECT_FALSE(fetcher.busy());
+
+    const auto next = fetcher.get(at("seguinte.jpg"), target("seguinte.jpg"));
+    EXPECT_EQ(next.outcome, Outcome::Ok) << next.error.toStdString();
+    EXPECT_EQ(readAll(target("seguinte.jpg")), "seguinte");
+}
+
+TEST_F(HttpFetcherTest, AFileItCreatesIsTheOwnersOnlyWhateverTheUmask)
+{
+    server.route("/a.jpg", {200, "abc", 0, 0});
+    const mode_t before = umask(0);
+    const auto result = fetcher.get(at("a.jpg"), target());
+    umask(before);
+    ASSERT_EQ(result.outcome, Outcome::Ok) << result.error.toStdString();
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(target()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(HttpFetcherTest, AbortWithNothingRunningDoesNothing)

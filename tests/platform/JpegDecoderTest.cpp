@@ -1,3 +1,4 @@
+#include "InputLimits.h"
 #include "JpegDecoder.h"
 
 #include <QFile>
@@ -92,6 +93,57 @@ TEST(JpegDecoder, DecodesGreyAndCmykPictures)
     ASSERT_TRUE(cmyk.ok()) << cmyk.error.toStdString();
     EXPECT_EQ(cmyk.image.size(), QSize(16, 8));
     expectNear(cmyk.image.pixel(3, 3), 0, 255, 255);
+}
+
+// The markers of a small JPEG up to and with its scan header, the frame header claiming
+// width x height: all a decoder reads before it takes memory for the picture, and no pixel.
+QByteArray headerOnly(int width, int height)
+{
+    QByteArray bytes = redBlue(16, 16);
+    const qsizetype frame = bytes.indexOf("\xff\xc0");
+    bytes[frame + 5] = char(height >> 8);
+    bytes[frame + 6] = char(height & 0xff);
+    bytes[frame + 7] = char(width >> 8);
+    bytes[frame + 8] = char(width & 0xff);
+    const qsizetype scan = bytes.indexOf("\xff\xda");
+    const int scanHeader = (uchar(bytes[scan + 2]) << 8) | uchar(bytes[scan + 3]);
+    return bytes.left(scan + 2 + scanHeader);
+}
+
+TEST(JpegDecoder, AHeaderThatDeclaresMorePixelsThanTheBoundIsNotDecoded)
+{
+    const struct {
+        const char* name;
+        int width, height;
+        bool tooLarge;
+    } cases[] = {
+        {"4096 x 4096, the bound", 4096, 4096, false},
+        {"4097 x 4096", 4097, 4096, true},
+        {"a wide strip within the bound", 16384, 1024, false},
+        {"a wide strip past it", 16384, 1025, true},
+        {"a side past the longest", 16385, 1, true},
+        {"60000 x 60000", 60000, 60000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = JpegDecoder::decode(headerOnly(c.width, c.height));
+        EXPECT_FALSE(result.ok());
+        // Within the bound the decoder goes on and finds the data missing.
+        EXPECT_EQ(result.error.contains("grande demais"), c.tooLarge) << result.error.toStdString();
+    }
+}
+
+TEST(JpegDecoder, AFileLargerThanADownloadMayBeIsNotRead)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("enorme.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(redBlue(8, 8));
+    ASSERT_TRUE(file.resize(InputLimits::DownloadBytes + 1));  // sparse: nothing is written
+    file.close();
+    const auto result = JpegDecoder::decodeFile(file.fileName());
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.contains("grande demais")) << result.error.toStdString();
 }
 
 TEST(JpegDecoder, DecodesFiles)

@@ -1,5 +1,7 @@
 #include "LineFile.h"
 
+#include "ScopedUmask.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -134,4 +136,34 @@ TEST(LineFile, ReplacingKeepsTheOldFilesMode)
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(readRaw(path), QByteArray("b\r\n"));
+}
+
+TEST(LineFile, OwnerOnlyIsTheOwnersWhateverTheUmaskAndDefaultFollowsIt)
+{
+    QTemporaryDir dir;
+    const ScopedUmask open(0);
+    auto mode = [&](const char* name) {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(dir.filePath(name)).constData(), &st), 0) << name;
+        return st.st_mode & 0777;
+    };
+    ASSERT_TRUE(LineFile::write(dir.filePath("secreto.txt"), {"x"}, LineFile::Access::OwnerOnly).ok);
+    ASSERT_TRUE(LineFile::write(dir.filePath("conteudo.txt"), {"x"}).ok);
+    ASSERT_TRUE(LineFile::makeFolders(dir.filePath("a/b"), LineFile::Access::OwnerOnly));
+    ASSERT_TRUE(LineFile::makeFolder(dir.filePath("c"), LineFile::Access::OwnerOnly));
+    ASSERT_TRUE(LineFile::makeFolder(dir.filePath("d")));
+    EXPECT_EQ(mode("secreto.txt"), 0600u);
+    EXPECT_EQ(mode("conteudo.txt"), 0666u);
+    EXPECT_EQ(mode("a"), 0700u);
+    EXPECT_EQ(mode("a/b"), 0700u);
+    EXPECT_EQ(mode("c"), 0700u);
+    EXPECT_EQ(mode("d"), 0777u);
+
+    // A folder that is there is taken as it is; a file in its place is no folder.
+    ::chmod(QFile::encodeName(dir.filePath("d")).constData(), 0755);
+    EXPECT_TRUE(LineFile::makeFolder(dir.filePath("d"), LineFile::Access::OwnerOnly));
+    EXPECT_TRUE(LineFile::makeFolders(dir.filePath("d"), LineFile::Access::OwnerOnly));
+    EXPECT_EQ(mode("d"), 0755u);
+    EXPECT_FALSE(LineFile::makeFolder(dir.filePath("secreto.txt"), LineFile::Access::OwnerOnly));
+    EXPECT_FALSE(LineFile::makeFolders(dir.filePath("secreto.txt/e"), LineFile::Access::OwnerOnly));
 }

@@ -103,6 +103,21 @@ TEST_F(UdpEndpointTest, ALookupThatNeverAnswersFailsTheSendInTime)
     EXPECT_FALSE(receiveOne(b));
 }
 
+TEST_F(UdpEndpointTest, OnceTheProgramStopsNoLookupWaitsLong)
+{
+    a.setHostLookup([](const QString&, QObject*, std::function<void(const QHostInfo&)>) {});
+    const auto failsWithin = [&](const char* what) {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_THROW(a.send("diretorio.example", b.localPort(), "u/#x|y|atf:"), EventError) << what;
+        return clock.elapsed();
+    };
+    // The stop comes while a send waits: that wait ends soon after, long before its own limit.
+    QTimer::singleShot(100, [&] { a.stopping(); });
+    EXPECT_LT(failsWithin("waiting when the stop came"), QtUdpEndpoint::DefaultLookupTimeoutMs);
+    EXPECT_LT(failsWithin("begun after the stop"), QtUdpEndpoint::DefaultLookupTimeoutMs);
+}
+
 TEST_F(UdpEndpointTest, EventsKeepFlowingWhileANameIsLookedUp)
 {
     // A slow lookup: the answer comes after a datagram for the same endpoint has been handled.

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,31 @@ QByteArray pngOf(int size, QColor colour)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// A black-and-white BMP of width x height, all of it the first colour: small on the wire however
+// many pixels it has (width a multiple of 32).
+QByteArray monochromeBitmap(qint32 width, qint32 height)
+{
+    const qint32 row = width / 8;
+    QByteArray bytes(62, '\0');
+    const auto put32 = [&bytes](int at, qint32 value) { qToLittleEndian(value, bytes.data() + at); };
+    const auto put16 = [&bytes](int at, qint16 value) { qToLittleEndian(value, bytes.data() + at); };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, 62 + row * height);
+    put32(10, 62);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    put16(26, 1);
+    put16(28, 1);
+    put32(34, row * height);
+    put32(46, 2);
+    bytes[58] = '\xff';  // the second colour white; the first stays black
+    bytes[59] = '\xff';
+    bytes[60] = '\xff';
+    return bytes + QByteArray(row * height, '\0');
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -286,6 +312,26 @@ TEST_F(WebViewTest, WebPicturesArriveLaterAndTakeTheirPlace)
     settle(300);
     EXPECT_GT(pageHeight(), 300);
     EXPECT_EQ(events.beginsAndCompletes(), (QStringList{"b", "c"}));  // pictures raise no events
+}
+
+TEST_F(WebViewTest, APictureWithMorePixelsThanAnyPictureMayHaveIsNotShown)
+{
+    // 2 MB on the wire, one pixel row past 4096 x 4096; the same kind of picture within it is shown.
+    server.route("/livro/grande.bmp", {200, monochromeBitmap(8192, 2049), 0, 0, "image/bmp"});
+    server.route("/livro/menor.bmp", {200, monochromeBitmap(256, 400), 0, 0, "image/bmp"});
+    for (const auto& [name, shown] : {std::pair{"grande.bmp", false}, std::pair{"menor.bmp", true}}) {
+        SCOPED_TRACE(name);
+        const QByteArray page = "/livro/" + QByteArray(name) + ".htm";
+        server.route(page, {200, html("<img src=\"" + QByteArray(name) + "\">"), 0, 0, "text/html"});
+        events.list.clear();
+        view.navigate(server.base() + page.mid(1));
+        settle(500);
+        if (shown) {
+            EXPECT_GT(pageHeight(), 400);
+        } else {
+            EXPECT_LT(pageHeight(), 200);
+        }
+    }
 }
 
 TEST_F(WebViewTest, ALocalPageOpensAtItsAnchorAndLinksWithinItScroll)

@@ -1,7 +1,11 @@
 #include "ConfigFile.h"
 
 #include "EventError.h"
+#include "FakeClock.h"
+#include "FakeEndpoint.h"
+#include "GameServer.h"
 #include "LineFile.h"
+#include "RecordingSink.h"
 #include "SodiumSecretStore.h"
 
 #include <QDir>
@@ -89,4 +93,38 @@ TEST_F(Config, AFailedWriteIsReportedAsAnError)
     QDir().mkpath(folder + QStringLiteral("/config.ini"));  // a folder where the file would go
     EXPECT_THROW(ConfigFile::write(folder + QStringLiteral("/config.ini"), settings, secrets), EventError);
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/config.ini")).isDir());
+}
+
+TEST_F(Config, APasswordLineThisUsersKeyCannotOpenIsNotTakenAndStaysAsItWasStored)
+{
+    QStringList lines{"n",     secrets.protect("segredo"), "j",   "u", "ip", "", "80", "", "30", "web/",
+                      "login", secrets.protect("http"),    "hall"};
+    LineFile::write(path, lines);
+    ASSERT_TRUE(
+        QFile::remove(dir.path() + QStringLiteral("/key/senhas.key")));  // config.ini from another account
+
+    ConfigFile::read(path, settings, secrets);
+    EXPECT_EQ(settings.Senha, QString());
+    EXPECT_EQ(settings.Passw, QString());
+    ConfigFile::write(path, settings, secrets);
+    EXPECT_EQ(LineFile::read(path).lines, lines);
+
+    // A password typed anew goes in under the key of this account; the other line stays.
+    settings.Passw = QStringLiteral("nova");
+    ConfigFile::write(path, settings, secrets);
+    const QStringList written = LineFile::read(path).lines;
+    ASSERT_EQ(written.size(), 13);
+    EXPECT_EQ(written[1], lines[1]);
+    EXPECT_EQ(secrets.open(written[11]), QStringLiteral("nova"));
+
+    // The operator is told at start-up, after the greeting.
+    FakeEndpoint udp;
+    FakeClock clock;
+    RecordingSink sink;
+    ServerSettings live;
+    GameServer server(dir.path() + u'/', dir.path() + u'/', live, udp, clock, sink, secrets);
+    server.firstActivation();
+    EXPECT_EQ(live.Senha, QString());
+    EXPECT_EQ(sink.statuses, (QStringList{"Servidor Talewyn/adventures 3.1a",
+                                          "Senha gravada ilegível em config.ini: informe-a de novo"}));
 }

@@ -9,7 +9,7 @@ QString FakeSecretStore::protect(const QString& password) const
     return Marker + QString::fromLatin1(password.toUtf8().toBase64());
 }
 
-QString FakeSecretStore::unprotect(const QString& line) const
+std::optional<QString> FakeSecretStore::open(const QString& line) const
 {
     if (!line.startsWith(Marker))
         return line;

@@ -9,5 +9,5 @@ public:
     static constexpr QLatin1StringView Marker{"@teste:"};
 
     QString protect(const QString& password) const override;
-    QString unprotect(const QString& line) const override;
+    std::optional<QString> open(const QString& line) const override;
 };

@@ -58,9 +58,12 @@ bool ServerProcess::start(const QString& executable)
     const QString copy = programDir + QStringLiteral("talewynhost");
     if (!QFile::exists(copy) && !QFile::copy(executable, copy))
         return false;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
-    process.setProcessEnvironment(environment);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
+    variables.insert(environment);
+    process.setProcessEnvironment(variables);
+    if (childSetup)
+        process.setChildProcessModifier(childSetup);
     process.setWorkingDirectory(workDir);
     process.setProgram(copy);
     process.start();
@@ -85,6 +88,10 @@ bool ServerProcess::start(const QString& executable)
 
 bool ServerProcess::stop(int signalNumber)
 {
-    ::kill(static_cast<pid_t>(process.processId()), signalNumber);
+    // A process that has ended has no id: kill(0) would stop the test's own process group.
+    const qint64 id = process.processId();
+    if (id <= 0)
+        return false;
+    ::kill(static_cast<pid_t>(id), signalNumber);
     return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit;
 }

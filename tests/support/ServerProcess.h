@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 
 // Runs the built server program over real UDP on loopback: lays out a program folder (the
 // executable copied into it, since the program's folder is the executable's) and starts it with
@@ -18,6 +19,10 @@ public:
     QString workDir = dir.path() + QStringLiteral("/cwd/");  // where the day logs go
     QProcess process;
     QByteArray output;
+    // Set before start(): added to the program's environment (its own platform, for a test that
+    // clicks), and run in the started process before the program (a namespace of its own).
+    QProcessEnvironment environment;
+    std::function<void()> childSetup;
 
     ServerProcess();
     ~ServerProcess();

@@ -65,13 +65,19 @@ void TestHttpServer::answer(QTcpSocket* socket, const Seen& request)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
     if (!response.contentType.isEmpty())
         head += "Content-Type: " + response.contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    if (!response.endless) {
+        const qint64 length = response.declaredLength >= 0 ? response.declaredLength : response.body.size();
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    }
     if (locations_.contains(path))
         head += "Location: " + locations_.value(path) + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
 
+    if (response.endless)
+        return sendEndlessly(socket, response.body);
     if (response.blockSize <= 0) {
+        sentBytes_ += response.body.size();
         socket->write(response.body);
         socket->disconnectFromHost();
         return;
@@ -79,8 +85,10 @@ void TestHttpServer::answer(QTcpSocket* socket, const Seen& request)
     // Slow serving: one block now, the rest on a timer until the body is out or the peer has gone.
     auto* timer = new QTimer(socket);
     auto sent = std::make_shared<qsizetype>(0);
-    const auto sendBlock = [socket, timer, sent, response] {
-        socket->write(response.body.mid(*sent, response.blockSize));
+    const auto sendBlock = [this, socket, timer, sent, response] {
+        const QByteArray block = response.body.mid(*sent, response.blockSize);
+        socket->write(block);
+        sentBytes_ += block.size();
         *sent += response.blockSize;
         if (*sent >= response.body.size()) {
             timer->stop();
@@ -91,4 +99,21 @@ void TestHttpServer::answer(QTcpSocket* socket, const Seen& request)
     sendBlock();
     if (*sent < response.body.size())
         timer->start(response.delayMs);
+}
+
+void TestHttpServer::sendEndlessly(QTcpSocket* socket, const QByteArray& block)
+{
+    if (block.isEmpty())
+        return socket->disconnectFromHost();
+    // Topped up as the peer reads, so that the test's own memory stays small however long the
+    // peer goes on.
+    const auto topUp = [this, socket, block] {
+        while (socket->state() == QAbstractSocket::ConnectedState &&
+               socket->bytesToWrite() < 4 * block.size()) {
+            socket->write(block);
+            sentBytes_ += block.size();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    topUp();
 }

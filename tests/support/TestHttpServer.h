@@ -21,6 +21,11 @@ public:
         int blockSize = 0;
         int delayMs = 0;
         QByteArray contentType = "application/octet-stream";
+        // A hostile host: the body sent over and over, without a length, for as long as the
+        // peer reads it.
+        bool endless = false;
+        // The Content-Length announced; -1: the body's own size.
+        qint64 declaredLength = -1;
     };
 
     struct Seen {
@@ -42,14 +47,18 @@ public:
         locations_[path] = location;
     }
     const QList<Seen>& seen() const { return seen_; }
+    // The body bytes written to peers so far, by every route.
+    qint64 sentBytes() const { return sentBytes_; }
 
 private:
     void onConnection();
     void onReadable(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Seen& request);
+    void sendEndlessly(QTcpSocket* socket, const QByteArray& block);
 
     QMap<QByteArray, Response> routes_;
     QMap<QByteArray, QByteArray> locations_;
     QHash<QTcpSocket*, QByteArray> pending_;
     QList<Seen> seen_;
+    qint64 sentBytes_ = 0;
 };

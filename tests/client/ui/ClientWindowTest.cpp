@@ -15,7 +15,9 @@
 #include "ViewButtons.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -235,6 +237,28 @@ TEST_F(Window, TheSettingsEditsAreTheLiveSettings)
     core->transport().SendToServer("png:");
     receive("u/#url:127.0.0.1/outro/");
     EXPECT_EQ(window->settingsPage->Url->text(), "127.0.0.1/outro/");
+}
+
+TEST_F(Window, ALineBreakPastedIntoAnEditIsRefused)
+{
+    SettingEdit* const edits[] = {window->settingsPage->Nick, window->settingsPage->Url,
+                                  window->settingsSidePage->Server,
+                                  static_cast<SettingEdit*>(window->playerPage->Edit3)};
+    for (SettingEdit* edit : edits) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        type(edit, "ana");
+        for (const char* pasted : {"x\r\nlinha9", "\n", "y\r"}) {
+            core->status().showText(QString());
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(edit->text(), "ana");
+            EXPECT_EQ(core->status().text(), "Quebra de linha recusada");
+        }
+    }
+    EXPECT_EQ(settings().Nick, "ana");
+    EXPECT_EQ(settings().Url, "ana");
+    EXPECT_EQ(settings().Server, "ana");
+    EXPECT_EQ(core->playerDetails().fields().nick, "ana");
 }
 
 TEST_F(Window, ValuesFromTheFileAreShownWholeAndTheGamesWithoutPasswords)

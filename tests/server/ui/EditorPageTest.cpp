@@ -1,5 +1,6 @@
 #include "WindowTestSupport.h"
 
+#include "EditorListBox.h"
 #include "EditorMemo.h"
 #include "EditorPage.h"
 #include "EditorScene.h"
@@ -245,6 +246,51 @@ TEST_F(EditorPageTest, APickOpensTheElementByMouseOrKeys)
     EXPECT_EQ(page->Edit1->text(), "hall");
     QTest::mouseRelease(page->Box1->viewport(), Qt::LeftButton, {}, QPoint(-20, -20));
     EXPECT_EQ(page->Edit1->text(), "cais");
+}
+
+// The list takes the focus when its page replaces the one that had it, and the focus makes its
+// first name current: that is no pick.
+TEST_F(EditorPageTest, ThePageComingUpOpensNothingUntilANameIsPicked)
+{
+    put(Positions, {"hall", "sala"});
+    put("hall.txt", {"hall.jpg", "", "", "*mestre"});
+    put("sala.txt", {"sala.jpg", "", "", "*mestre"});
+    core.settings.Nick = "mestre";
+    open();
+    page = window->editorPage;
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    press(window->Bc4);
+    QTest::mouseClick(window->utilsPage->Memo2->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    press(window->Bc3);
+    ASSERT_EQ(window->Abook1->currentWidget(), page);
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(page->Box1));
+    EXPECT_EQ(page->Box1->currentRow(), -1);
+    EXPECT_TRUE(page->Edit1->text().isEmpty());
+    EXPECT_TRUE(page->Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(core.sink.statuses.isEmpty());
+
+    QTest::keyClick(page->Box1, Qt::Key_Down);  // from no name to the first
+    EXPECT_EQ(page->Edit1->text(), "hall");
+    EXPECT_EQ(page->Memo1->toPlainText(), "hall.jpg\n\n\n*mestre");
+    QTest::keyClick(page->Box1, Qt::Key_Down);
+    EXPECT_EQ(page->Edit1->text(), "sala");
+    EXPECT_EQ(page->Memo1->toPlainText(), "sala.jpg\n\n\n*mestre");
+    QTest::keyClick(page->Box1, Qt::Key_Down);  // past the last name: nothing moves, nothing opens
+    EXPECT_EQ(page->Edit1->text(), "sala");
+
+    // Away and back, the focus going along again: what is open stays.
+    QTest::keyClicks(page->Memo1, "x");
+    press(window->Bc4);
+    QTest::mouseClick(window->utilsPage->Memo2->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    press(window->Bc3);
+    EXPECT_EQ(page->Edit1->text(), "sala");
+    EXPECT_EQ(page->Memo1->toPlainText(), "xsala.jpg\n\n\n*mestre");
+    EXPECT_TRUE(page->changed());
+    pick("hall");
+    EXPECT_EQ(page->Edit1->text(), "hall");
+    EXPECT_EQ(page->Memo1->toPlainText(), "hall.jpg\n\n\n*mestre");
 }
 
 TEST_F(EditorPageTest, OpeningAndSavingKeepsTheFileByteForByte)

@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 
 #include "EbookPage.h"
+#include "EditorListBox.h"
 #include "EditorMemo.h"
 #include "EditorPage.h"
 #include "LineFile.h"
