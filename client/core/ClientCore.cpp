@@ -38,8 +38,8 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
       editSession_(settings_, player_, transport_, status_),
       sceneJobs_(guard_, [this] { return downloader_.busy(); }),
       strips_({transport_, status_, sons_, cache_, player_, editSession_, regras_}),
-      scene_({transport_, status_, cache_, player_, strips_, editSession_, regras_, sceneJobs_}),
-      runner_({transport_, status_, cache_, scene_, player_, registers_, scriptEffects_, scriptRandom_})
+      scene_({transport_, status_, cache_, player_, strips_, editSession_, regras_, sceneJobs_, sceneRelay_}),
+      runner_({transport_, status_, cache_, scene_, player_, registers_, sceneRelay_, chatLog_, scriptRandom_})
 {
     // The one place the game socket meets the dispatcher: every datagram of UDP1 is handed over,
     // until shutdown stops the dispatcher.

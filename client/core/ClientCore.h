@@ -27,7 +27,7 @@
 #include "PlayerLists.h"
 #include "SceneJobs.h"
 #include "ScriptRunner.h"
-#include "WindowEffects.h"
+#include "SceneRelay.h"
 #include "Sons.h"
 #include "TextHolder.h"
 #include "WhoList.h"
@@ -103,9 +103,10 @@ public:
     SceneJobs& sceneJobs() { return sceneJobs_; }
     ObjectStrips& strips() { return strips_; }
     PlaceScene& scene() { return scene_; }
+    // The window attaches its scene here: the place scene and the scripts draw through it.
+    SceneRelay& sceneRelay() { return sceneRelay_; }
     // The client's copy of the game's registers, and the action runner with its way to the window.
     GameRegisters& registers() { return registers_; }
-    WindowEffects& scriptEffects() { return scriptEffects_; }
     ScriptRunner& runner() { return runner_; }
 
 signals:
@@ -146,9 +147,9 @@ private:
     EditSession editSession_;
     SceneJobs sceneJobs_;
     ObjectStrips strips_;
+    SceneRelay sceneRelay_;
     PlaceScene scene_;
     GameRegisters registers_;
     std::mt19937 scriptRandom_;  // default seed: every run of the client draws the same sequence
-    WindowEffects scriptEffects_;
     ScriptRunner runner_;
 };

@@ -24,6 +24,7 @@
 #include "ScriptScene.h"
 #include "SettingEdit.h"
 #include "SettingsPage.h"
+#include "SceneCanvas.h"
 #include "SettingsSidePage.h"
 #include "SkinLayout.h"
 #include "SkinRegion.h"
@@ -220,9 +221,12 @@ void ClientWindow::bindCore()
 
 void ClientWindow::bindScene()
 {
-    gameScene = new GameScene(*this);
+    const auto showGamePages = [this] { showPages(GamePageIndex); };
+    gameScene_ = new GameScene({core_.scene(), core_.guard(), *gamePage, *chatView, *Abook, *viewButtons->Bt2,
+                                showGamePages},
+                               this);
     objectStrip->bind(*this);
-    scriptScene = new ScriptScene(*this);
+    scriptScene_ = new ScriptScene({core_.sceneRelay(), *gamePage->Tela, *chatView, *Abook1, showGamePages}, this);
 }
 
 void ClientWindow::showEvent(QShowEvent* event)

@@ -114,10 +114,6 @@ public:
     // The chat view Memo2 on the game page.
     ChatView* chatView = nullptr;
 
-    // The scene's handlers on the game page.
-    GameScene* gameScene = nullptr;
-    // What the scripts draw and write.
-    ScriptScene* scriptScene = nullptr;
 
 signals:
     // The exit has begun (the exit button, a close or a stop signal): a wait on the network from
@@ -148,4 +144,7 @@ private:
     bool activationQueued_ = false;
     bool exiting_ = false;
     bool destroyed_ = false;
+    // The scene's mouse on the game page, and the core's scene port on the window.
+    GameScene* gameScene_ = nullptr;
+    ScriptScene* scriptScene_ = nullptr;
 };

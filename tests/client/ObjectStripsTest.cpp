@@ -42,7 +42,7 @@ TEST_F(Strips, RecordsFillTheFirstFreeSlotsAndASixthIsDropped)
 
 TEST_F(Strips, APictureThatCannotBeReadKeepsTheSlotAndIsReported)
 {
-    window.unreadable.insert("cache/a.bmp");
+    window.undecodable.insert("cache/a.bmp");
     strips.handleObp(record("a"));
     strips.handleObp(SceneSession::text({"../b.bmp", "Fora", "", "", "", "", "", "", "5", "b"}));
     strips.handleObp(record("c"));

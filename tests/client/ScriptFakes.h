@@ -1,11 +1,10 @@
 #pragma once
 
+#include "FakeSceneWindow.h"
 #include "GameFiles.h"
 #include "GameRegisters.h"
 #include "OwnPlayerState.h"
 #include "PlaceMover.h"
-#include "SceneFont.h"
-#include "ScriptEffects.h"
 #include "ScriptWorld.h"
 #include "ServerLink.h"
 #include "StatusSink.h"
@@ -60,43 +59,6 @@ struct FakeMover : PlaceMover {
     void RequestMove(const QString& place) override { moves << place; }
 };
 
-struct FakeEffects : ScriptEffects {
-    QStringList calls;
-    QSet<QString> undecodable;  // paths that do not decode
-    int paused = 0;             // milliseconds, all pauses together
-
-    void AddChatLine(const QString& text) override { calls << "chat " + text; }
-    void drawText(qint32 x, qint32 y, const QString& text, const SceneFont& font) override
-    {
-        // "text 5,5 Perigo [Arial 12 bi 0000ff]": place, text, then font name, points, style, colour.
-        const QString style = QString(font.bold ? "b" : "") + (font.italic ? "i" : "");
-        calls << QStringLiteral("text %1,%2 %3 [%4 %5 %6 %7]")
-                     .arg(x)
-                     .arg(y)
-                     .arg(text, font.name)
-                     .arg(font.points)
-                     .arg(style)
-                     .arg(font.colour, 6, 16, QChar(u'0'));
-    }
-    bool drawJpeg(const QString& path, qint32 x, qint32 y) override
-    {
-        calls << QStringLiteral("jpeg %1 %2,%3").arg(path).arg(x).arg(y);
-        return !undecodable.contains(path);
-    }
-    bool DrawTransparent(const QString& path, qint16 x, qint16 y) override
-    {
-        calls << QStringLiteral("bmp %1 %2,%3").arg(path).arg(x).arg(y);
-        return !undecodable.contains(path);
-    }
-    void SceneLayout() override { calls << "SceneLayout"; }
-    void ChatLayout() override { calls << "ChatLayout"; }
-    void pause(int milliseconds) override
-    {
-        calls << "pause " + QString::number(milliseconds);
-        paused += milliseconds;
-    }
-};
-
 struct ScriptWorldFakes {
     FakeLink link;
     FakeStatus status;
@@ -104,8 +66,8 @@ struct ScriptWorldFakes {
     FakeMover mover;
     OwnPlayerState player;
     GameRegisters registers;
-    FakeEffects effects;
-    std::mt19937 random;  // default seed, as at every start of the client
+    FakeSceneWindow effects;  // the scene port and the chat log
+    std::mt19937 random;      // default seed, as at every start of the client
 
-    ScriptWorld world() { return {link, status, files, mover, player, registers, effects, random}; }
+    ScriptWorld world() { return {link, status, files, mover, player, registers, effects, effects, random}; }
 };

@@ -36,7 +36,7 @@ struct ClientUnderTest {
     // The action runner and the window's part of the scripts, wired as the window wires them.
     FakeMover mover;
     GameRegisters registers;
-    FakeEffects effects;
+    FakeSceneWindow effects;
     std::mt19937 random;
     ScriptRunner runner;
 
@@ -48,7 +48,7 @@ struct ClientUnderTest {
           // A shorter bound on lines than the shipped one: a looping action then costs a run
           // milliseconds, not a second. The script target runs with the shipped bounds.
           runner(ScriptWorld{core.transport(), core.status(), core.cache(), mover, core.player(), registers,
-                             effects, random},
+                             effects, effects, random},
                  ScriptBounds{20'000, ScriptBounds{}.effects, ScriptBounds{}.pauseMilliseconds})
     {
         udp.keep = false;
