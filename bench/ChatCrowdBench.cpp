@@ -72,11 +72,10 @@ int main(int argc, char** argv)
     std::vector<std::unique_ptr<CoreOnLoopback>> players;
     for (int i = 0; i < count; ++i) {
         players.push_back(std::make_unique<CoreOnLoopback>(address(i)));
-        players.back()->receiveWithoutWindow();
         ClientCore& core = players.back()->core;
         core.firstActivation();
         players.back()->settle(QStringLiteral("p%1").arg(i), QStringLiteral("pw"));
-        core.connection().Bs2MouseDown();
+        core.connection().connectOrDisconnect();
         waitUntil([&] { return core.player().connected; }, 3000);
         if (!core.player().connected) {
             std::fprintf(stderr, "player %d did not enter the game: %s\n", i,
@@ -119,7 +118,7 @@ int main(int argc, char** argv)
         const int speaker = said % count;
         const QString text = QStringLiteral("linha %1 de p%2").arg(said).arg(speaker);
         sentAt.insert(text, clock.nsecsElapsed() / 1000);
-        players[size_t(speaker)]->core.chatInput().Memo1KeyDown(Qt::Key_Return, false, text);
+        players[size_t(speaker)]->core.chatInput().keyPressed(Qt::Key_Return, false, text);
         ++said;
     });
     pace.start();

@@ -67,7 +67,7 @@ int main(int argc, char** argv)
         return 1;
     }
     window.FormActivate();
-    player.core.connection().Bs2MouseDown();
+    player.core.connection().connectOrDisconnect();
     const QImage hall = DemoWeb::scene("hall.jpg", {DemoWeb::Chart});
     const QImage garden = DemoWeb::scene("jardim.jpg", {{"chave.bmp", {3, 196}}});
     const QImage library = DemoWeb::scene("biblioteca.jpg", {{"livro.bmp", {3, 196}}});

@@ -38,7 +38,7 @@ bool ChatInput::isEnter(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-std::optional<QString> ChatInput::Memo1KeyDown(int key, bool autoRepeat, const QString& text)
+std::optional<QString> ChatInput::keyPressed(int key, bool autoRepeat, const QString& text)
 {
     if (key == Qt::Key_F12) {
         sons_.play(Sons::Enter);
@@ -58,7 +58,7 @@ std::optional<QString> ChatInput::Memo1KeyDown(int key, bool autoRepeat, const Q
     return std::nullopt;
 }
 
-bool ChatInput::Memo1KeyUp(int key, bool autoRepeat) const
+bool ChatInput::keyReleased(int key, bool autoRepeat) const
 {
     return isEnter(key) && !autoRepeat;
 }
@@ -71,23 +71,24 @@ bool ChatInput::sendTyped(const QString& message, const QString& text)
     return true;
 }
 
-bool ChatInput::Bs3MouseDown(const QString& text, const QString& edit3, const QString& label10)
+bool ChatInput::sendPrivateMessage(const QString& text, const QString& nickField, const QString& pickedNick)
 {
-    if (edit3.isEmpty() || !player_.connected)
+    if (nickField.isEmpty() || !player_.connected)
         return false;
-    return sendTyped(GameMessage::of(MessageCode::Pvt, RecipientPayload{label10, withCrLf(text)}.encode()),
+    return sendTyped(GameMessage::of(MessageCode::Pvt, RecipientPayload{pickedNick, withCrLf(text)}.encode()),
                      text);
 }
 
-bool ChatInput::EmailMouseDown(const QString& text, const QString& edit3)
+bool ChatInput::sendMail(const QString& text, const QString& nickField)
 {
     if (text.isEmpty()) {
         link_.SendToServer(GameMessage::of(MessageCode::Tml));
         return false;
     }
-    if (edit3.isEmpty() || !player_.connected)
+    if (nickField.isEmpty() || !player_.connected)
         return false;
-    if (!sendTyped(GameMessage::of(MessageCode::Eml, RecipientPayload{edit3, withCrLf(text)}.encode()), text))
+    if (!sendTyped(GameMessage::of(MessageCode::Eml, RecipientPayload{nickField, withCrLf(text)}.encode()),
+                   text))
         return false;
     status_.ShowStatus(Sons::Erro, QStringLiteral("E-mail enviado..."));
     return true;

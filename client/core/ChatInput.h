@@ -22,24 +22,25 @@ public:
     // Return or the keypad's Enter, with any modifiers.
     static bool isEnter(int key);
 
-    // Memo1KeyDown, key a Qt::Key code. Shift, Ctrl, Alt, AltGr and Caps Lock: nothing. F12: sound
-    // "enter", and the last sent line is returned for the input line. Enter: sound "enter", the last
-    // sent line := text, and "msg:" + Nick + ": " + text is sent as it stands, connected or not;
-    // an auto-repeated Enter does nothing (one line per press). Any other key: sound "tecla".
-    // Sounds play over those still playing.
-    std::optional<QString> Memo1KeyDown(int key, bool autoRepeat, const QString& text);
+    // A key pressed in the input line, key a Qt::Key code. Shift, Ctrl, Alt, AltGr and Caps Lock: nothing.
+    // F12: sound "enter", and the last sent line is returned for the input line. Enter: sound "enter", the
+    // last sent line := text, and "msg:" + Nick + ": " + text is sent as it stands, connected or not; an
+    // auto-repeated Enter does nothing (one line per press). Any other key: sound "tecla". Sounds play over
+    // those still playing.
+    std::optional<QString> keyPressed(int key, bool autoRepeat, const QString& text);
 
-    // Memo1KeyUp: true when the input line is to be emptied (Enter released).
-    bool Memo1KeyUp(int key, bool autoRepeat) const;
+    // A key released in the input line: true when the line is to be emptied (Enter released).
+    bool keyReleased(int key, bool autoRepeat) const;
 
-    // Bs3MouseDown: with a filled Edit3 while connected, "pvt:" + Label10 + "|" + text. True when
-    // it went out: the input line is then emptied and takes the focus.
-    bool Bs3MouseDown(const QString& text, const QString& edit3, const QString& label10);
+    // The private message: with a filled nick field (the player page's Edit3) while connected,
+    // "pvt:" + the nick picked last (Label10) + "|" + text. True when it went out: the input line
+    // is then emptied and takes the focus.
+    bool sendPrivateMessage(const QString& text, const QString& nickField, const QString& pickedNick);
 
-    // EmailMouseDown: an empty line asks for the stored mail ("tml:"), connected or not; otherwise,
-    // with a filled Edit3 while connected, "eml:" + Edit3 + "|" + text and "E-mail enviado...".
+    // The mail: an empty line asks for the stored mail ("tml:"), connected or not; otherwise, with a
+    // filled nick field while connected, "eml:" + that nick + "|" + text and "E-mail enviado...".
     // True when a mail went out: the input line is then emptied and takes the focus.
-    bool EmailMouseDown(const QString& text, const QString& edit3);
+    bool sendMail(const QString& text, const QString& nickField);
 
     const QString& lastSent() const { return lastSent_; }
 

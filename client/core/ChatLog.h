@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChatParagraph.h"
+#include "ScriptChat.h"
 
 #include <QList>
 #include <QObject>
@@ -18,7 +19,7 @@ class TextHolder;
 // plain text, only ever added, never removed in a run; the view follows paragraphsAdded, told
 // once per line (a view lays its text out again at each change, so a line goes in whole). The
 // server's "msg", "pvt", "eml" and "rgs" come here, and the script's msg adds through AddChatLine.
-class ChatLog : public QObject {
+class ChatLog : public QObject, public ScriptChat {
     Q_OBJECT
 public:
     // regras: the hidden text holder Regras, which "rgs" fills.
@@ -31,6 +32,8 @@ public:
     // second character after that ":") regular, every line of it 10 points in. A line break inside
     // a text starts a paragraph in the same format. The keyboard focus stays where it is.
     void AddChatLine(ChatColour colour, const QString& text);
+    // A script's msg: a chat line in black.
+    void AddChatLine(const QString& text) override { AddChatLine(ChatColours::Black, text); }
     // A blank paragraph, then the text bold and underlined in the colour; then the style is plain
     // again (an object's description). The keyboard focus stays where it is.
     void AddEmphasisedLine(ChatColour colour, const QString& text);

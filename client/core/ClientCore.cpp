@@ -4,6 +4,7 @@
 #include "GameMessage.h"
 #include "MessageCode.h"
 #include "RegisterMessages.h"
+#include "UdpEndpoint.h"
 #include "WavPlayer.h"
 
 ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform platform, QObject* parent)
@@ -37,14 +38,22 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
       editSession_(settings_, player_, transport_, status_),
       sceneJobs_(guard_, [this] { return downloader_.busy(); }),
       strips_({transport_, status_, sons_, cache_, player_, editSession_, regras_}),
-      scene_({transport_, status_, cache_, player_, strips_, editSession_, regras_, sceneJobs_}),
-      runner_({transport_, status_, cache_, scene_, player_, registers_, scriptEffects_, scriptRandom_})
+      scene_({transport_, status_, cache_, player_, strips_, editSession_, regras_, sceneJobs_, sceneRelay_}),
+      runner_(
+          {transport_, status_, cache_, scene_, player_, registers_, sceneRelay_, chatLog_, scriptRandom_})
 {
+    // The one place the game socket meets the dispatcher: every datagram of UDP1 is handed over,
+    // until shutdown stops the dispatcher.
+    connect(&udp_, &UdpEndpoint::datagramReceived, this,
+            [this](const QByteArray& datagram, const QString& fromIp, quint16 port) {
+                dispatcher_.UDP1DataReceived(datagram, fromIp, port);
+            });
     registerHandlings();
     // A save in the code editor shows itself on the scene and the strips.
     editSession_.setScene(&scene_);
     // Data of a player that arrive while the player page is shown bring that player's objects.
-    playerDetails_.setShowPlayerObjects([this] { strips_.Bx9Click(playerDetails_.fields().Edit5); });
+    playerDetails_.setShowPlayerObjects(
+        [this] { strips_.showPlayerObjects(playerDetails_.fields().objects); });
 }
 
 void ClientCore::registerHandlings()

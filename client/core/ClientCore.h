@@ -15,8 +15,8 @@
 #include "EbookReader.h"
 #include "EditSession.h"
 #include "EventGuard.h"
-#include "GameRegisters.h"
 #include "GameFileCache.h"
+#include "GameRegisters.h"
 #include "GamesLists.h"
 #include "ObjectStrips.h"
 #include "OnlineList.h"
@@ -26,8 +26,8 @@
 #include "PlayerDetails.h"
 #include "PlayerLists.h"
 #include "SceneJobs.h"
+#include "SceneRelay.h"
 #include "ScriptRunner.h"
-#include "WindowEffects.h"
 #include "Sons.h"
 #include "TextHolder.h"
 #include "WhoList.h"
@@ -55,7 +55,8 @@ struct ClientPlatform {
 
 // The client's parts, made and wired once: the settings and lists with their files, the sounds and
 // the status line, the event guard, the downloads and the game file cache, the transport, the
-// connection and the receive dispatcher with the handlings of those parts, and the chat. It holds no rule of its
+// connection and the receive dispatcher with the handlings of those parts (the game socket's
+// datagrams reach the dispatcher from construction on), and the chat. It holds no rule of its
 // own beyond the order of start-up and shutdown; the window takes the parts it shows.
 class ClientCore : public QObject {
     Q_OBJECT
@@ -102,9 +103,10 @@ public:
     SceneJobs& sceneJobs() { return sceneJobs_; }
     ObjectStrips& strips() { return strips_; }
     PlaceScene& scene() { return scene_; }
+    // The window attaches its scene here: the place scene and the scripts draw through it.
+    SceneRelay& sceneRelay() { return sceneRelay_; }
     // The client's copy of the game's registers, and the action runner with its way to the window.
     GameRegisters& registers() { return registers_; }
-    WindowEffects& scriptEffects() { return scriptEffects_; }
     ScriptRunner& runner() { return runner_; }
 
 signals:
@@ -145,9 +147,9 @@ private:
     EditSession editSession_;
     SceneJobs sceneJobs_;
     ObjectStrips strips_;
+    SceneRelay sceneRelay_;
     PlaceScene scene_;
     GameRegisters registers_;
     std::mt19937 scriptRandom_;  // default seed: every run of the client draws the same sequence
-    WindowEffects scriptEffects_;
     ScriptRunner runner_;
 };

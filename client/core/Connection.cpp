@@ -30,7 +30,7 @@ void Connection::setLamp(Lamp lamp)
     emit lampChanged(lamp_);
 }
 
-void Connection::Bs2MouseDown()
+void Connection::connectOrDisconnect()
 {
     if (player_.connected)
         disconnectFromServer();

@@ -22,7 +22,7 @@ public:
                QObject* parent = nullptr);
 
     // Connects ("slc:" after the checks of Server, Nick and Senha) or, when connected, disconnects.
-    void Bs2MouseDown();
+    void connectOrDisconnect();
 
     // The application was activated or deactivated: "fc+:" or "fc-:" while connected. A send that
     // fails goes to the status line, not to a box (a box would move the focus again).

@@ -8,26 +8,26 @@
 DownloadProgress::DownloadProgress(HttpFetcher& fetcher, StatusSink& status, QObject* parent)
     : QObject(parent), status_(status)
 {
-    connect(&fetcher, &HttpFetcher::documentBegin, this, &DownloadProgress::HttpCli1DocBegin);
-    connect(&fetcher, &HttpFetcher::documentData, this, &DownloadProgress::HttpCli1DocData);
-    connect(&fetcher, &HttpFetcher::documentEnd, this, &DownloadProgress::HttpCli1DocEnd);
+    connect(&fetcher, &HttpFetcher::documentBegin, this, &DownloadProgress::downloadBegun);
+    connect(&fetcher, &HttpFetcher::documentData, this, &DownloadProgress::dataArrived);
+    connect(&fetcher, &HttpFetcher::documentEnd, this, &DownloadProgress::downloadEnded);
 }
 
-void DownloadProgress::HttpCli1DocBegin()
+void DownloadProgress::downloadBegun()
 {
     setGaugePosition(0);
     status_.showText(QStringLiteral("Baixando arquivo..."));
     setLamp(Lamp::Busy);
 }
 
-void DownloadProgress::HttpCli1DocData(qint64 received, qint64 total)
+void DownloadProgress::dataArrived(qint64 received, qint64 total)
 {
     // Without a content length there is no range to fill: the gauge stays at 0.
     setGauge(total > 0 ? received : 0, std::max<qint64>(total, 0));
     setLamp(Lamp::Receiving);
 }
 
-void DownloadProgress::HttpCli1DocEnd()
+void DownloadProgress::downloadEnded()
 {
     setGaugePosition(0);
     setLamp(Lamp::Rest);

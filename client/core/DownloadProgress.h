@@ -16,10 +16,10 @@ public:
 
     DownloadProgress(HttpFetcher& fetcher, StatusSink& status, QObject* parent = nullptr);
 
-    // The three document events of the HTTP client.
-    void HttpCli1DocBegin();
-    void HttpCli1DocData(qint64 received, qint64 total);
-    void HttpCli1DocEnd();
+    // The three document events of the HTTP client HttpCli1: begun, data arrived, ended.
+    void downloadBegun();
+    void dataArrived(qint64 received, qint64 total);
+    void downloadEnded();
 
     // The lamp, and the gauge's range 0 to maximum with its position kept inside it (a maximum of
     // 0 or less keeps the gauge at 0).

@@ -117,7 +117,7 @@ void EditSession::handleTxa(const QString& payload)
     open(Action, name, payload, QStringLiteral("Alterar ação"));
 }
 
-void EditSession::Bx7Click(const QString& memo)
+void EditSession::saveElement(const QString& memo)
 {
     // Copies: datagrams handled inside a send change none of them.
     const int kind = kind_;

@@ -12,7 +12,7 @@ class StatusSink;
 struct ClientSettings;
 struct OwnPlayerState;
 
-// In-game editing: the element open in the code editor Memo3 and its save Bx7Click ("nva").
+// In-game editing: the element open in the code editor Memo3 and its save ("nva").
 // EditKind and EditName change only when an editor opens, so a save always writes the text under
 // the name of the element it came from: a position under the name of the position shown, an
 // object with the strip and slot it was taken from. An action opens when its "txa" answers the
@@ -44,8 +44,8 @@ public:
     // "txa": the text asked for with "sla".
     void handleTxa(const QString& payload);
 
-    // Bx7Click: saves memoText, Memo3's text as the editor holds it (lines separated by "\n").
-    void Bx7Click(const QString& memoText);
+    // The save (Bx7): memoText, Memo3's text as the editor holds it (lines separated by "\n").
+    void saveElement(const QString& memoText);
 
     int EditKind() const { return kind_; }
     const QString& EditName() const { return name_; }

@@ -48,12 +48,12 @@ GamesLists::Pick GamesLists::pick(const QString& line)
     return picked;
 }
 
-void GamesLists::Bx8Click()
+void GamesLists::addCurrentGame()
 {
     jogos_.append(gameLine(settings_.Jogo, settings_.Nick, settings_.Senha));
 }
 
-void GamesLists::JogosClick(int row)
+void GamesLists::pickMyGame(int row)
 {
     if (row < 0 || row >= jogos_.lines().size())
         return;
@@ -68,12 +68,12 @@ void GamesLists::JogosClick(int row)
     emit settingsPicked();
 }
 
-void GamesLists::Bx12Click()
+void GamesLists::askAvailableGames()
 {
     link_.SendToServer(GameMessage::of(MessageCode::Jdo));
 }
 
-void GamesLists::QueJogsClick(int row)
+void GamesLists::askGameInformation(int row)
 {
     setInformation({});
     if (row < 0 || row >= available_.size() || available_[row] == Separator)

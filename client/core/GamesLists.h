@@ -43,14 +43,14 @@ public:
     static Pick pick(const QString& line);
 
     // Bx8: the current game, nick and password appended to my games, unchecked.
-    void Bx8Click();
+    void addCurrentGame();
     // A pick in my games (row -1: none). Refused while connected: the server would see another
     // player at this address.
-    void JogosClick(int row);
+    void pickMyGame(int row);
     // Bx12: the available games asked for.
-    void Bx12Click();
+    void askAvailableGames();
     // A pick in the available games (row -1: none): the information about it asked for.
-    void QueJogsClick(int row);
+    void askGameInformation(int row);
 
     void handleLdj(const QString& payload);
     void handleIfj(const QString& payload);

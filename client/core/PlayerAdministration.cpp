@@ -38,24 +38,24 @@ void PlayerAdministration::refuse(const QString& text)
     status_.ShowStatus(Sons::Erro, text);
 }
 
-void PlayerAdministration::Bx1Click()
+void PlayerAdministration::createPlayer()
 {
     // A copy: the send may run other events.
     const PlayerPageFields f = page_.fields();
     if (player_.level != u'9')
         return refuse(QStringLiteral("Só o mestre pode criar um jogador"));
-    if (f.Edit3.isEmpty())
+    if (f.nick.isEmpty())
         return refuse(QStringLiteral("Defina um nick..."));
-    if (f.Edit4.isEmpty())
+    if (f.password.isEmpty())
         return refuse(QStringLiteral("Defina uma senha..."));
-    if (holdsAny({&f.Edit3, &f.Edit4}, u'|'))
+    if (holdsAny({&f.nick, &f.password}, u'|'))
         return refuse(Player::invalidTextStatus());
-    link_.SendToServer(GameMessage::of(MessageCode::Crj, CrjPayload{f.Edit3, f.Edit4}.encode()));
+    link_.SendToServer(GameMessage::of(MessageCode::Crj, CrjPayload{f.nick, f.password}.encode()));
 }
 
-void PlayerAdministration::Bx2Click()
+void PlayerAdministration::removePlayer()
 {
-    const QString nick = page_.fields().Edit3;
+    const QString nick = page_.fields().nick;
     if (player_.level != u'9')
         return refuse(QStringLiteral("Só o mestre pode remover um jogador"));
     if (nick.isEmpty())
@@ -63,48 +63,48 @@ void PlayerAdministration::Bx2Click()
     link_.SendToServer(GameMessage::of(MessageCode::Del, nick));
 }
 
-void PlayerAdministration::Bx3Click()
+void PlayerAdministration::suspendOrReinstate()
 {
-    const QString nick = page_.fields().Edit3;
+    const QString nick = page_.fields().nick;
     if (!nick.isEmpty())
         link_.SendToServer(GameMessage::of(MessageCode::Spr, nick));
 }
 
-void PlayerAdministration::Bx4Click()
+void PlayerAdministration::savePlayer()
 {
     const PlayerPageFields f = page_.fields();
     const QString mask = page_.ViewedMask();
     if (!Player::isMaster(player_.level))
         return refuse(QStringLiteral("Você não pode fazer isso"));
-    if (f.Edit3.isEmpty())
+    if (f.nick.isEmpty())
         return refuse(QStringLiteral("Selecione um jogador..."));
-    if (QString(player_.level) < f.Edit6)
+    if (QString(player_.level) < f.level)
         return refuse(QStringLiteral("Seu nível é insuficiente"));
-    if (holdsAny({&f.Edit3, &f.Edit6, &f.Edit7, &f.Edit8, &f.Edit5, &f.Edit9, &f.Edit10, &f.Edit11, &f.Edit12,
-                  &f.Edit13, &f.Edit14, &f.Edit15},
+    if (holdsAny({&f.nick, &f.level, &f.place, &f.condition, &f.objects, &f.photo, &f.energia, &f.forca,
+                  &f.dinheiro, &f.sorte, &f.defesa, &f.poder},
                  u'|') ||
-        holdsAny({&f.Edit9, &f.Edit10, &f.Edit11, &f.Edit12, &f.Edit13, &f.Edit14, &f.Edit15}, u':'))
+        holdsAny({&f.photo, &f.energia, &f.forca, &f.dinheiro, &f.sorte, &f.defesa, &f.poder}, u':'))
         return refuse(Player::invalidTextStatus());
-    const Atrib atrib{f.Edit9, mask, {f.Edit10, f.Edit11, f.Edit12, f.Edit13, f.Edit14, f.Edit15}};
-    const AltPayload alt{f.Edit3, PlayerFields{f.Edit6, f.Edit8, f.Edit7, f.Edit5, atrib.encode()}};
+    const Atrib atrib{f.photo, mask, {f.energia, f.forca, f.dinheiro, f.sorte, f.defesa, f.poder}};
+    const AltPayload alt{f.nick, PlayerFields{f.level, f.condition, f.place, f.objects, atrib.encode()}};
     if (link_.SendToServer(GameMessage::of(MessageCode::Alt, alt.encode())))
         status_.ShowStatus(Sons::Erro, QStringLiteral("Alterações enviadas"));
 }
 
-void PlayerAdministration::Bx6Click()
+void PlayerAdministration::askCurrentData()
 {
-    const QString nick = page_.fields().Edit3;
+    const QString nick = page_.fields().nick;
     if (!nick.isEmpty())
         link_.SendToServer(GameMessage::of(MessageCode::Inf, nick));
 }
 
-void PlayerAdministration::Bx10Click()
+void PlayerAdministration::askRegisteredPlayers()
 {
     if (link_.SendToServer(GameMessage::of(MessageCode::Lsj)))
         status_.ShowStatus(Sons::Erro, QStringLiteral("Lista de jogadores solicitada!"));
 }
 
-void PlayerAdministration::Bx11Click()
+void PlayerAdministration::askMasters()
 {
     if (link_.SendToServer(GameMessage::of(MessageCode::Lsm)))
         status_.ShowStatus(Sons::Erro, QStringLiteral("Lista de mestres solicitada!"));

@@ -15,13 +15,13 @@ public:
     PlayerAdministration(const PlayerDetails& page, const OwnPlayerState& player, ServerLink& link,
                          StatusSink& status);
 
-    void Bx1Click();   // create: "crj:" + nick + "|" + password
-    void Bx2Click();   // remove: "del:" + nick
-    void Bx3Click();   // suspend or reinstate: "spr:" + nick
-    void Bx4Click();   // alter: the alt message
-    void Bx6Click();   // current data: "inf:" + nick
-    void Bx10Click();  // registered players: "lsj:"
-    void Bx11Click();  // masters: "lsm:"
+    void createPlayer();          // Bx1: "crj:" + nick + "|" + password
+    void removePlayer();          // Bx2: "del:" + nick
+    void suspendOrReinstate();    // Bx3: "spr:" + nick
+    void savePlayer();            // Bx4, alter: the alt message
+    void askCurrentData();        // Bx6: "inf:" + nick
+    void askRegisteredPlayers();  // Bx10: "lsj:"
+    void askMasters();            // Bx11: "lsm:"
 
 private:
     void refuse(const QString& text);

@@ -44,13 +44,13 @@ std::optional<int> PlayerDetails::portraitOf(QChar level)
     return std::nullopt;
 }
 
-void PlayerDetails::setLabel10(const QString& text)
+void PlayerDetails::setPickedNick(const QString& text)
 {
-    label10_ = text;
-    emit label10Changed(label10_);
+    pickedNick_ = text;
+    emit pickedNickChanged(pickedNick_);
 }
 
-void PlayerDetails::Bt3Click()
+void PlayerDetails::openPage()
 {
     ++viewing_;
     emit pageOpened();
@@ -61,11 +61,11 @@ void PlayerDetails::Bt3Click()
     emit photoHidden();
     if (reportAway_)
         reportAway_();
-    if (!label10_.isEmpty() && label10_ != NoPlayer) {
-        fields_.Edit3 = label10_;
+    if (!pickedNick_.isEmpty() && pickedNick_ != NoPlayer) {
+        fields_.nick = pickedNick_;
         emit fieldsChanged();
     }
-    const QString nick = fields_.Edit3;
+    const QString nick = fields_.nick;
     if (!nick.isEmpty())
         link_.SendToServer(GameMessage::of(MessageCode::Inf, nick));
 }
@@ -73,31 +73,31 @@ void PlayerDetails::Bt3Click()
 void PlayerDetails::pickPlayer(const QString& nick)
 {
     sons_.play(Sons::Click);
-    setLabel10(nick);
-    Bt3Click();
+    setPickedNick(nick);
+    openPage();
     emit chatInputFocused();
 }
 
-void PlayerDetails::JogadoresClick(const QString& item)
+void PlayerDetails::pickListedPlayer(const QString& nick)
 {
     ++viewing_;
-    fields_.Edit3 = item;
+    fields_.nick = nick;
     emit fieldsChanged();
-    setLabel10(item);
+    setPickedNick(nick);
     emit photoHidden();
-    link_.SendToServer(GameMessage::of(MessageCode::Inf, item));
+    link_.SendToServer(GameMessage::of(MessageCode::Inf, nick));
 }
 
-void PlayerDetails::Bx5Click()
+void PlayerDetails::addNickToJogadores()
 {
-    if (fields_.Edit3.contains(u'\n') || fields_.Edit3.contains(u'\r')) {
+    if (fields_.nick.contains(u'\n') || fields_.nick.contains(u'\r')) {
         status_.ShowStatus(Sons::Erro, QStringLiteral("Nick recusado: quebra de linha"));
         return;
     }
-    jogadores_.append(fields_.Edit3);
+    jogadores_.append(fields_.nick);
 }
 
-void PlayerDetails::Prm9Click(int n)
+void PlayerDetails::togglePermission(int n)
 {
     sons_.play(Sons::Click);
     if (player_.level != u'9') {
@@ -115,17 +115,17 @@ void PlayerDetails::handleInf(const QString& payload)
 {
     const quint64 viewing = ++viewing_;
     const InfPayload inf = InfPayload::decode(payload);
-    fields_.Edit6 = inf.player.Nv;
-    fields_.Edit8 = inf.player.Cd;
-    fields_.Edit7 = inf.player.Sl;
-    fields_.Edit5 = inf.player.Obj;
-    fields_.Edit4 = inf.password;
+    fields_.level = inf.player.Nv;
+    fields_.condition = inf.player.Cd;
+    fields_.place = inf.player.Sl;
+    fields_.objects = inf.player.Obj;
+    fields_.password = inf.password;
     const Atrib atrib = Atrib::decode(inf.player.Atrib);
-    fields_.Edit9 = atrib.photo;
+    fields_.photo = atrib.photo;
     // The marks and the toggles stay inside the mask: a short one is filled with rights withheld.
     viewedMask_ = atrib.mask.leftJustified(PermissionMask::Length, u'-');
-    QString* const attributes[] = {&fields_.Edit10, &fields_.Edit11, &fields_.Edit12,
-                                   &fields_.Edit13, &fields_.Edit14, &fields_.Edit15};
+    QString* const attributes[] = {&fields_.energia, &fields_.forca,  &fields_.dinheiro,
+                                   &fields_.sorte,   &fields_.defesa, &fields_.poder};
     for (int i = 0; i < Atrib::AttributeCount; ++i)
         *attributes[i] = atrib.attributes[static_cast<size_t>(i)];
     emit fieldsChanged();
@@ -141,7 +141,7 @@ void PlayerDetails::handleInf(const QString& payload)
 bool PlayerDetails::ShowPermissionsAndPhoto(quint64 viewing)
 {
     emit maskChanged();
-    const QString photo = fields_.Edit9;
+    const QString photo = fields_.photo;
     if (photo.isEmpty())
         return true;
     const QString dir = files_.gameFileCache();

@@ -18,8 +18,8 @@ class TextHolder;
 struct OwnPlayerState;
 
 // The player page's record of one player as the server keeps it: the fields, ViewedMask and the
-// permission toggles, the page's opening (Bt3Click) with its "fc-" and "inf:", the server's "inf",
-// "lsj" and "ttj", the personal list Jogadores and Label10, the player picked last. The window
+// permission toggles, the page's opening with its "fc-" and "inf:", the server's "inf", "lsj" and
+// "ttj", the personal list Jogadores and the nick picked last, which Label10 shows. The window
 // shows what the signals tell; the administration buttons are PlayerAdministration's.
 //
 // Only the newest viewing reaches the page: a page opening, another "inf", a pick in Jogadores or
@@ -27,7 +27,7 @@ struct OwnPlayerState;
 class PlayerDetails : public QObject {
     Q_OBJECT
 public:
-    // Label10's caption while nobody was picked.
+    // The nick picked last while nobody was picked: Label10's caption at start.
     static constexpr QLatin1StringView NoPlayer{"Jogador"};
 
     // reportAway: "fc-" while connected.
@@ -35,8 +35,8 @@ public:
                   GameFiles& files, LineList& jogadores, TextHolder& regras, std::function<void()> reportAway,
                   QObject* parent = nullptr);
 
-    // What the window tells: whether Abook shows this page, and Bx9Click, which shows the viewed
-    // player's objects on the player strip.
+    // What the window tells: whether Abook shows this page, and how the viewed player's objects are
+    // shown on the player strip.
     void setPageShown(std::function<bool()> shown) { pageShown_ = std::move(shown); }
     void setShowPlayerObjects(std::function<void()> show) { showPlayerObjects_ = std::move(show); }
 
@@ -44,19 +44,19 @@ public:
     // "6"; nullopt (unchanged) for any other character.
     static std::optional<int> portraitOf(QChar level);
 
-    // The player page opens.
-    void Bt3Click();
-    // A player picked on the who-is-here strip or the online list: sound 8, Label10 := nick, the
-    // page opens, and the chat input gets the focus.
+    // The player page opens (Bt3), asking for the data of the nick picked last.
+    void openPage();
+    // A player picked on the who-is-here strip or the online list: sound 8, the nick picked last :=
+    // nick, the page opens, and the chat input gets the focus.
     void pickPlayer(const QString& nick);
-    // An item of Jogadores picked.
-    void JogadoresClick(const QString& item);
-    // Edit3 appended to Jogadores, also when empty or listed already. A nick holding a line break
-    // (a name the server listed can) is refused with a status text: it would be two lines of
-    // jogadores.txt.
-    void Bx5Click();
-    // The permission label PrmN (0 to 9) clicked.
-    void Prm9Click(int n);
+    // An item of Jogadores picked: its data asked for.
+    void pickListedPlayer(const QString& nick);
+    // The nick field appended to Jogadores, also when empty or listed already (Bx5). A nick holding
+    // a line break (a name the server listed can) is refused with a status text: it would be two
+    // lines of jogadores.txt.
+    void addNickToJogadores();
+    // The viewed player's right n (0 to 9, the label PrmN) granted or withdrawn: only a level "9".
+    void togglePermission(int n);
 
     void handleInf(const QString& payload);
     void handleLsj(const QString& payload);
@@ -67,7 +67,7 @@ public:
     PlayerPageFields& fields() { return fields_; }
     const PlayerPageFields& fields() const { return fields_; }
     const QString& ViewedMask() const { return viewedMask_; }
-    const QString& Label10() const { return label10_; }
+    const QString& pickedNick() const { return pickedNick_; }
     const QString& TotalJog() const { return totalJog_; }
 
 signals:
@@ -79,12 +79,12 @@ signals:
     // Img4 is made visible and loads the picture at path (a picture that does not load leaves it).
     void photoShown(const QString& path);
     void photoHidden();
-    void label10Changed(const QString& text);
+    void pickedNickChanged(const QString& text);
     void totalChanged(const QString& text);
     void chatInputFocused();
 
 private:
-    void setLabel10(const QString& text);
+    void setPickedNick(const QString& text);
     // The marks and the photo; false when a newer viewing began during the download.
     bool ShowPermissionsAndPhoto(quint64 viewing);
 
@@ -101,7 +101,7 @@ private:
 
     PlayerPageFields fields_;
     QString viewedMask_;
-    QString label10_{NoPlayer};
+    QString pickedNick_{NoPlayer};
     QString totalJog_{QStringLiteral("0")};
     quint64 viewing_ = 0;
 };

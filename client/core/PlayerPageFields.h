@@ -2,21 +2,22 @@
 
 #include <QString>
 
-// The texts of the player page's edits, named after them, with the values the page opens with.
+// The texts of the player page's edits (Edit3 to Edit15, in this order), with the values the page
+// opens with.
 struct PlayerPageFields {
-    QString Edit3;                          // "Nick:"
-    QString Edit4;                          // "Senha:": the real one for a level "9" asker
-    QString Edit5;                          // "Objetos:", read-only
-    QString Edit6{QStringLiteral("0")};     // "Nível:"
-    QString Edit7{QStringLiteral("hall")};  // "Local"
-    QString Edit8{QStringLiteral("!")};     // "Condição:"
-    QString Edit9;                          // "Foto:", the PhotoName
-    QString Edit10{QStringLiteral("0")};    // "Energia:"
-    QString Edit11{QStringLiteral("0")};    // "Força:"
-    QString Edit12{QStringLiteral("0")};    // "Dinheiro:"
-    QString Edit13{QStringLiteral("0")};    // "Sorte:"
-    QString Edit14{QStringLiteral("0")};    // "Defesa:"
-    QString Edit15{QStringLiteral("0")};    // "Poder:"
+    QString nick;                            // "Nick:"
+    QString password;                        // "Senha:": the real one for a level "9" asker
+    QString objects;                         // "Objetos:", read-only
+    QString level{QStringLiteral("0")};      // "Nível:"
+    QString place{QStringLiteral("hall")};   // "Local"
+    QString condition{QStringLiteral("!")};  // "Condição:"
+    QString photo;                           // "Foto:", the PhotoName
+    QString energia{QStringLiteral("0")};    // "Energia:"
+    QString forca{QStringLiteral("0")};      // "Força:"
+    QString dinheiro{QStringLiteral("0")};   // "Dinheiro:"
+    QString sorte{QStringLiteral("0")};      // "Sorte:"
+    QString defesa{QStringLiteral("0")};     // "Defesa:"
+    QString poder{QStringLiteral("0")};      // "Poder:"
 
     bool operator==(const PlayerPageFields&) const = default;
 };

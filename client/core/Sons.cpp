@@ -14,8 +14,8 @@ void Sons::restart(int index)
         bank_.restart(index);
 }
 
-void Sons::CdsClick(bool ticked)
+void Sons::setSoundOff(bool off)
 {
-    soundOn_ = !ticked;
+    soundOn_ = !off;
     play(Click);
 }

@@ -18,8 +18,8 @@ public:
     // Every playing copy stopped, then one played; nothing while sound is off.
     void restart(int index);
 
-    // CdsClick: the box's new state; sound switched back on plays "click".
-    void CdsClick(bool ticked);
+    // Cds's new state, ticked for no sound; sound switched back on plays "click".
+    void setSoundOff(bool off);
 
 private:
     SoundBank& bank_;

@@ -59,7 +59,7 @@ bool ChatStrip::Memo1KeyDown(QKeyEvent* event)
     // Read before the send: a datagram handled while it waits may add chat lines.
     const QString text = Memo1->toPlainText();
     guard_->run([&] {
-        if (const std::optional<QString> shown = input_->Memo1KeyDown(key, event->isAutoRepeat(), text)) {
+        if (const std::optional<QString> shown = input_->keyPressed(key, event->isAutoRepeat(), text)) {
             Memo1->setPlainText(*shown);
             Memo1->moveCursor(QTextCursor::End);
         }
@@ -69,7 +69,7 @@ bool ChatStrip::Memo1KeyDown(QKeyEvent* event)
 
 void ChatStrip::Memo1KeyUp(QKeyEvent* event)
 {
-    if (input_->Memo1KeyUp(event->key(), event->isAutoRepeat()))
+    if (input_->keyReleased(event->key(), event->isAutoRepeat()))
         Memo1->clear();
 }
 
@@ -83,7 +83,7 @@ void ChatStrip::Bs3MouseDown(SpriteButton*)
 {
     const QString text = Memo1->toPlainText();
     guard_->run([&] {
-        if (input_->Bs3MouseDown(text, edit3_->text(), label10_->text()))
+        if (input_->sendPrivateMessage(text, edit3_->text(), label10_->text()))
             emptyInput();
     });
 }
@@ -92,7 +92,7 @@ void ChatStrip::EmailMouseDown(SpriteButton*)
 {
     const QString text = Memo1->toPlainText();
     guard_->run([&] {
-        if (input_->EmailMouseDown(text, edit3_->text()))
+        if (input_->sendMail(text, edit3_->text()))
             emptyInput();
     });
 }

@@ -20,6 +20,7 @@
 #include "PlayerPage.h"
 #include "ReaderButtons.h"
 #include "ReaderPage.h"
+#include "SceneCanvas.h"
 #include "ScriptScene.h"
 #include "SettingEdit.h"
 #include "SettingsPage.h"
@@ -27,7 +28,6 @@
 #include "SkinLayout.h"
 #include "SpriteButton.h"
 #include "StatusStrip.h"
-#include "UdpEndpoint.h"
 #include "UiStyle.h"
 #include "ViewButtons.h"
 #include "WhoStrip.h"
@@ -206,9 +206,12 @@ void ClientWindow::bindCore()
 
 void ClientWindow::bindScene()
 {
-    gameScene = new GameScene(*this);
+    const auto showGamePages = [this] { showPages(GamePageIndex); };
+    gameScene_ = new GameScene(
+        {core_.scene(), core_.guard(), *gamePage, *chatView, *Abook, *viewButtons->Bt2, showGamePages}, this);
     objectStrip->bind(*this);
-    scriptScene = new ScriptScene(*this);
+    scriptScene_ =
+        new ScriptScene({core_.sceneRelay(), *gamePage->Tela, *chatView, *Abook1, showGamePages}, this);
 }
 
 void ClientWindow::FormActivate()
@@ -219,7 +222,6 @@ void ClientWindow::FormActivate()
     for (QListWidget* list : {playerPage->Jogadores, settingsSidePage->Jogos, settingsPage->QueJogs})
         list->setFrameShape(QFrame::NoFrame);
     // 5, 7, 9, 10. jogo.ini, the game socket and the two lists.
-    connect(&core_.udp(), &UdpEndpoint::datagramReceived, this, &ClientWindow::UDP1DataReceived);
     core_.firstActivation();
     // 6. The colours from the skin.
     applySkinColour();
@@ -242,12 +244,6 @@ void ClientWindow::FormDestroy()
 {
     beginExit();
     core_.shutdown();
-}
-
-void ClientWindow::UDP1DataReceived(const QByteArray& datagram, const QString& fromIp, quint16 port)
-{
-    if (!exiting())
-        core_.dispatcher().UDP1DataReceived(datagram, fromIp, port);
 }
 
 void ClientWindow::followApplicationState(Qt::ApplicationState state)

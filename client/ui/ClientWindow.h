@@ -50,8 +50,6 @@ public:
     // comes here: the exit button, closing the window, SIGINT and SIGTERM.
     void FormDestroy();
 
-    // The game socket's datagrams.
-    void UDP1DataReceived(const QByteArray& datagram, const QString& fromIp, quint16 port);
     // The application was activated or deactivated.
     void GanhaFoco();
     void PerdeFoco();
@@ -102,11 +100,6 @@ public:
     // The chat view Memo2 on the game page.
     ChatView* chatView = nullptr;
 
-    // The scene's handlers on the game page.
-    GameScene* gameScene = nullptr;
-    // What the scripts draw and write.
-    ScriptScene* scriptScene = nullptr;
-
 protected:
     // Once the exit has begun, closing is let through and no click or key reaches the window.
     bool closeAllowed() const override { return exiting(); }
@@ -123,4 +116,7 @@ private:
 
     ClientCore& core_;
     bool active_ = false;
+    // The scene's mouse on the game page, and the core's scene port on the window.
+    GameScene* gameScene_ = nullptr;
+    ScriptScene* scriptScene_ = nullptr;
 };

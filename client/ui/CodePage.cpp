@@ -46,5 +46,5 @@ void CodePage::Bx7Click()
     QString text = Memo3->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(QChar::LineSeparator, u'\n');
-    guard_.run([this, &text] { session_.Bx7Click(text); });
+    guard_.run([this, &text] { session_.saveElement(text); });
 }

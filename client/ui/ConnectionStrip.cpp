@@ -26,7 +26,7 @@ ConnectionStrip::ConnectionStrip(QWidget* form, ButtonFamilies& buttons, const E
 
 void ConnectionStrip::Bs2MouseDown()
 {
-    guard_.run([this] { connection_.Bs2MouseDown(); });
+    guard_.run([this] { connection_.connectOrDisconnect(); });
 }
 
 void ConnectionStrip::Bs2MouseUp()

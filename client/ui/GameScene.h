@@ -1,33 +1,40 @@
 #pragma once
 
-#include "SceneView.h"
-
 #include <QObject>
 
-class ClientWindow;
+#include <functional>
+
+class ChatView;
+class EventGuard;
+class GamePage;
 class PictureButton;
 class PlaceScene;
+class QStackedWidget;
 class SceneCanvas;
 
-// The scene on the game page: Tela's mouse handlers, the view button Bt2, and what the scene's
-// rules ask of the window (drawing on Tela, the online list).
-class GameScene : public QObject, public SceneView {
+// The mouse on the game page's scene: Tela's mouse handlers and the view button Bt2. What the
+// scene's rules draw goes through the core's scene port, to ScriptScene.
+class GameScene : public QObject {
     Q_OBJECT
 public:
-    // Binds Tela's events and Bt2's press, and attaches itself to the core's scene.
-    explicit GameScene(ClientWindow& window);
-    ~GameScene() override;
+    struct Parts {
+        PlaceScene& scene;
+        EventGuard& guard;
+        GamePage& page;  // Tela and the chat view's place Memo2
+        ChatView& chat;
+        QStackedWidget& Abook;
+        PictureButton& Bt2;
+        std::function<void()> showGamePages;  // both notebooks on the game page
+    };
+
+    // Binds Tela's events and Bt2's press.
+    GameScene(Parts parts, QObject* parent);
 
     void TelaMouseMove(int x, int y);
     void TelaMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void Bt2MouseDown(PictureButton* sender);
 
-    bool drawJpeg(const QString& path, qint32 x, qint32 y) override;
-    bool DrawTransparent(const QString& path, qint16 x, qint16 y) override;
-    void showOnlineList() override;
-
 private:
-    ClientWindow& window_;
-    PlaceScene& scene_;
+    Parts parts_;
     SceneCanvas& Tela_;
 };

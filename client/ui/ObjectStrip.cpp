@@ -79,7 +79,7 @@ void ObjectStrip::bind(ClientWindow& window)
     Panel1->raise();
     connect(window.playerPage->Bx9, &PictureButton::clicked, this, [this] {
         ClientCore& core = window_->core();
-        core.guard().run([&] { strips_->Bx9Click(core.playerDetails().fields().Edit5); });
+        core.guard().run([&] { strips_->showPlayerObjects(core.playerDetails().fields().objects); });
     });
     strips_->attach(this);
 }
@@ -118,7 +118,7 @@ void ObjectStrip::ObjsMouseMove(Strip strip, QWidget* control, QPoint at)
         drag.y0 = at.y();
         return;
     }
-    if (strips_->ObjsMouseMove(strip, at.x()))
+    if (strips_->hoverSlot(strip, at.x()))
         control->setCursor(CursorCodeTable::shapeOrArrow(u'2'));
     else
         control->unsetCursor();
@@ -126,15 +126,15 @@ void ObjectStrip::ObjsMouseMove(Strip strip, QWidget* control, QPoint at)
 
 void ObjectStrip::ObjsDblClick(Strip strip)
 {
-    window_->core().guard().run([&] { strips_->ObjsDblClick(strip); });
+    window_->core().guard().run([&] { strips_->useObject(strip); });
 }
 
 void ObjectStrip::ObjsMouseDown(Strip strip, QWidget* control, const QMouseEvent& event)
 {
     bool dragging = false;
     window_->core().guard().run([&] {
-        dragging = strips_->ObjsMouseDown(strip, event.button() == Qt::RightButton,
-                                          event.modifiers().testFlag(Qt::ControlModifier));
+        dragging = strips_->pressObject(strip, event.button() == Qt::RightButton,
+                                        event.modifiers().testFlag(Qt::ControlModifier));
     });
     if (!dragging)
         return;

@@ -33,20 +33,20 @@ struct Field {
 
 // The rows of the left column, top to bottom.
 const std::array<Field, 13> Fields{{
-    {&PlayerPage::Edit3, &PlayerPageFields::Edit3, "Edit3", "Nick:", 100, 16, ""},
-    {&PlayerPage::Edit4, &PlayerPageFields::Edit4, "Edit4", "Senha:", 100, 16, ""},
-    {&PlayerPage::Edit6, &PlayerPageFields::Edit6, "Edit6", "Nível:", 20, 1, "( 0 a 9 )"},
-    {&PlayerPage::Edit7, &PlayerPageFields::Edit7, "Edit7", "Local", 100, 16, "( nome do local )"},
-    {&PlayerPage::Edit8, &PlayerPageFields::Edit8, "Edit8", "Condição:", 20, 1,
+    {&PlayerPage::Edit3, &PlayerPageFields::nick, "Edit3", "Nick:", 100, 16, ""},
+    {&PlayerPage::Edit4, &PlayerPageFields::password, "Edit4", "Senha:", 100, 16, ""},
+    {&PlayerPage::Edit6, &PlayerPageFields::level, "Edit6", "Nível:", 20, 1, "( 0 a 9 )"},
+    {&PlayerPage::Edit7, &PlayerPageFields::place, "Edit7", "Local", 100, 16, "( nome do local )"},
+    {&PlayerPage::Edit8, &PlayerPageFields::condition, "Edit8", "Condição:", 20, 1,
      "( ! = online  ? = suspenso  - = ausente )"},
-    {&PlayerPage::Edit5, &PlayerPageFields::Edit5, "Edit5", "Objetos:", 180, 0, ""},
-    {&PlayerPage::Edit9, &PlayerPageFields::Edit9, "Edit9", "Foto:", 100, 0, "( arquivo )"},
-    {&PlayerPage::Edit10, &PlayerPageFields::Edit10, "Edit10", "Energia:", 60, 0, "( valor )"},
-    {&PlayerPage::Edit11, &PlayerPageFields::Edit11, "Edit11", "Força:", 60, 0, "( valor )"},
-    {&PlayerPage::Edit12, &PlayerPageFields::Edit12, "Edit12", "Dinheiro:", 60, 0, "( valor )"},
-    {&PlayerPage::Edit13, &PlayerPageFields::Edit13, "Edit13", "Sorte:", 60, 0, "( valor )"},
-    {&PlayerPage::Edit14, &PlayerPageFields::Edit14, "Edit14", "Defesa:", 60, 0, "( valor )"},
-    {&PlayerPage::Edit15, &PlayerPageFields::Edit15, "Edit15", "Poder:", 60, 0, "( valor )"},
+    {&PlayerPage::Edit5, &PlayerPageFields::objects, "Edit5", "Objetos:", 180, 0, ""},
+    {&PlayerPage::Edit9, &PlayerPageFields::photo, "Edit9", "Foto:", 100, 0, "( arquivo )"},
+    {&PlayerPage::Edit10, &PlayerPageFields::energia, "Edit10", "Energia:", 60, 0, "( valor )"},
+    {&PlayerPage::Edit11, &PlayerPageFields::forca, "Edit11", "Força:", 60, 0, "( valor )"},
+    {&PlayerPage::Edit12, &PlayerPageFields::dinheiro, "Edit12", "Dinheiro:", 60, 0, "( valor )"},
+    {&PlayerPage::Edit13, &PlayerPageFields::sorte, "Edit13", "Sorte:", 60, 0, "( valor )"},
+    {&PlayerPage::Edit14, &PlayerPageFields::defesa, "Edit14", "Defesa:", 60, 0, "( valor )"},
+    {&PlayerPage::Edit15, &PlayerPageFields::poder, "Edit15", "Poder:", 60, 0, "( valor )"},
 }};
 
 constexpr std::array<const char*, 10> PermissionCaptions{"... alterar propriedades dos jogadores",
@@ -121,7 +121,7 @@ PlayerPage::PlayerPage(ButtonFamilies& buttons, Parts parts, QWidget* parent) : 
     showJogadores();
     connect(Jogadores, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const QString nick = item->text();
-        parts_.guard.run([this, &nick] { parts_.details.JogadoresClick(nick); });
+        parts_.guard.run([this, &nick] { parts_.details.pickListedPlayer(nick); });
     });
     PageStyle::caption(this, QStringLiteral("Total de jogadores:"), 204, 250);
     TotalJog = named(PageStyle::caption(this, details.TotalJog(), 204, 266, true), "TotalJog");
@@ -166,15 +166,15 @@ void PlayerPage::bindButtons()
 {
     PlayerAdministration& admin = parts_.administration;
     const std::pair<PictureButton*, void (PlayerAdministration::*)()> work[] = {
-        {Bx1, &PlayerAdministration::Bx1Click},   {Bx2, &PlayerAdministration::Bx2Click},
-        {Bx3, &PlayerAdministration::Bx3Click},   {Bx4, &PlayerAdministration::Bx4Click},
-        {Bx6, &PlayerAdministration::Bx6Click},   {Bx10, &PlayerAdministration::Bx10Click},
-        {Bx11, &PlayerAdministration::Bx11Click},
+        {Bx1, &PlayerAdministration::createPlayer},       {Bx2, &PlayerAdministration::removePlayer},
+        {Bx3, &PlayerAdministration::suspendOrReinstate}, {Bx4, &PlayerAdministration::savePlayer},
+        {Bx6, &PlayerAdministration::askCurrentData},     {Bx10, &PlayerAdministration::askRegisteredPlayers},
+        {Bx11, &PlayerAdministration::askMasters},
     };
     for (const auto& [button, click] : work)
         connect(button, &PictureButton::clicked, this,
                 [this, &admin, click = click] { parts_.guard.run([&admin, click] { (admin.*click)(); }); });
-    connect(Bx5, &PictureButton::clicked, this, [this] { parts_.details.Bx5Click(); });
+    connect(Bx5, &PictureButton::clicked, this, [this] { parts_.details.addNickToJogadores(); });
 }
 
 void PlayerPage::showJogadores()
@@ -229,7 +229,7 @@ bool PlayerPage::eventFilter(QObject* watched, QEvent* event)
         if (watched != label)
             continue;
         if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
-            parts_.guard.run([this, n] { parts_.details.Prm9Click(n); });
+            parts_.guard.run([this, n] { parts_.details.togglePermission(n); });
         break;
     }
     return QWidget::eventFilter(watched, event);

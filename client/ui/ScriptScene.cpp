@@ -1,67 +1,65 @@
 #include "ScriptScene.h"
 
 #include "ChatView.h"
-#include "ClientCore.h"
 #include "ClientWindow.h"
 #include "Fonts.h"
-#include "GamePage.h"
 #include "SceneCanvas.h"
 #include "SceneFont.h"
+#include "SceneRelay.h"
 
+#include <QStackedWidget>
 #include <QThread>
 
 #include <algorithm>
 #include <cmath>
 
-ScriptScene::ScriptScene(ClientWindow& window)
-    : QObject(&window), window_(window), effects_(window.core().scriptEffects())
+ScriptScene::ScriptScene(Parts parts, QObject* parent) : QObject(parent), parts_(std::move(parts))
 {
-    effects_.attach(this);
+    parts_.relay.attach(this);
 }
 
 ScriptScene::~ScriptScene()
 {
-    // The window is already gone as a ClientWindow when its children are destroyed.
-    effects_.attach(nullptr);
-}
-
-void ScriptScene::AddChatLine(const QString& text)
-{
-    // The chat's own line, without the focus change of a received one.
-    window_.core().chatLog().AddChatLine(ChatColours::Black, text);
-}
-
-void ScriptScene::drawText(qint32 x, qint32 y, const QString& text, const SceneFont& font)
-{
-    window_.gamePage->Tela->drawText(x, y, text, qtFont(font), qtColour(font.colour));
+    // The window's widgets go when its children are destroyed: nothing draws on them from then on.
+    parts_.relay.attach(nullptr);
 }
 
 bool ScriptScene::drawJpeg(const QString& path, qint32 x, qint32 y)
 {
-    return window_.gamePage->Tela->drawJpeg(path, x, y);
+    return parts_.Tela.drawJpeg(path, x, y);
 }
 
 bool ScriptScene::DrawTransparent(const QString& path, qint16 x, qint16 y)
 {
-    return window_.gamePage->Tela->DrawTransparent(path, x, y);
+    return parts_.Tela.DrawTransparent(path, x, y);
+}
+
+void ScriptScene::drawText(qint32 x, qint32 y, const QString& text, const SceneFont& font)
+{
+    parts_.Tela.drawText(x, y, text, qtFont(font), qtColour(font.colour));
 }
 
 void ScriptScene::SceneLayout()
 {
-    window_.showPages(ClientWindow::GamePageIndex);
-    window_.chatView->SceneLayout();
+    parts_.showGamePages();
+    parts_.chat.SceneLayout();
 }
 
 void ScriptScene::ChatLayout()
 {
-    window_.showPages(ClientWindow::GamePageIndex);
-    window_.chatView->ChatLayout();
+    parts_.showGamePages();
+    parts_.chat.ChatLayout();
+}
+
+void ScriptScene::showOnlineList()
+{
+    parts_.Abook1.setCurrentIndex(ClientWindow::GamePageIndex);
 }
 
 void ScriptScene::pause(int milliseconds)
 {
     // Nothing is drawn during the pause either: what the action drew so far shows first.
-    window_.gamePage->Tela->repaint();
+    parts_.Tela.repaint();
     QThread::msleep(static_cast<unsigned long>(std::max(0, milliseconds)));
 }
 

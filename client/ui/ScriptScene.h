@@ -1,30 +1,41 @@
 #pragma once
 
-#include "ScriptEffects.h"
+#include "ScenePort.h"
 
 #include <QFont>
 #include <QObject>
 
-class ClientWindow;
-class WindowEffects;
+#include <functional>
+
+class ChatView;
+class QStackedWidget;
+class SceneCanvas;
+class SceneRelay;
 struct SceneFont;
 
-// What the scripts do to the window: black lines in the chat view (the focus stays where it is),
-// text and pictures on Tela, the two layouts of the game page with both notebooks on page 1, and
-// the pause, a sleep of the GUI thread during which no event is handled.
-class ScriptScene : public QObject, public ScriptEffects {
+// The core's scene port on the window, for the place scene and the scripts alike: text and
+// pictures on Tela, the two layouts of the game page with both notebooks on page 1, the online list
+// on Abook1, and the pause, a sleep of the GUI thread during which no event is handled.
+class ScriptScene : public QObject, public ScenePort {
     Q_OBJECT
 public:
-    // Attaches itself to the core's runner.
-    explicit ScriptScene(ClientWindow& window);
+    struct Parts {
+        SceneRelay& relay;  // attached to while this lives
+        SceneCanvas& Tela;
+        ChatView& chat;
+        QStackedWidget& Abook1;
+        std::function<void()> showGamePages;  // both notebooks on the game page
+    };
+
+    ScriptScene(Parts parts, QObject* parent);
     ~ScriptScene() override;
 
-    void AddChatLine(const QString& text) override;
-    void drawText(qint32 x, qint32 y, const QString& text, const SceneFont& font) override;
     bool drawJpeg(const QString& path, qint32 x, qint32 y) override;
     bool DrawTransparent(const QString& path, qint16 x, qint16 y) override;
+    void drawText(qint32 x, qint32 y, const QString& text, const SceneFont& font) override;
     void SceneLayout() override;
     void ChatLayout() override;
+    void showOnlineList() override;
     void pause(int milliseconds) override;
 
     // The scene font as Tela draws it: points at 96 dots per inch, the layout's faces substituted.
@@ -33,6 +44,5 @@ public:
     static QColor qtColour(quint32 colour);
 
 private:
-    ClientWindow& window_;
-    WindowEffects& effects_;
+    Parts parts_;
 };

@@ -78,17 +78,17 @@ void SettingsPage::setIdentityEditable(bool editable)
 
 void SettingsPage::Bx8Click()
 {
-    guard_.run([this] { games_.Bx8Click(); });
+    guard_.run([this] { games_.addCurrentGame(); });
 }
 
 void SettingsPage::Bx12Click()
 {
-    guard_.run([this] { games_.Bx12Click(); });
+    guard_.run([this] { games_.askAvailableGames(); });
 }
 
 void SettingsPage::QueJogsClick(int row)
 {
-    guard_.run([this, row] { games_.QueJogsClick(row); });
+    guard_.run([this, row] { games_.askGameInformation(row); });
 }
 
 void SettingsPage::showAvailable()

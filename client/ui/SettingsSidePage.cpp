@@ -82,12 +82,12 @@ void SettingsSidePage::showJogos()
 
 void SettingsSidePage::CdsClick()
 {
-    sons_.CdsClick(Cds->isChecked());
+    sons_.setSoundOff(Cds->isChecked());
 }
 
 void SettingsSidePage::JogosClick(int row)
 {
-    guard_.run([this, row] { games_.JogosClick(row); });
+    guard_.run([this, row] { games_.pickMyGame(row); });
 }
 
 void SettingsSidePage::RolClick()

@@ -54,10 +54,10 @@ WhoStrip::WhoStrip(QWidget* form, ButtonFamilies& buttons, WhoList& who, PlayerD
 
     Bt3 = buttons.small(form, "Bt3", SkinLayout::Bt3.topLeft(), QStringLiteral("Detalhes do jogador"));
     connect(Bt3, &PictureButton::clicked, this, &WhoStrip::Bt3Click);
-    Label10 = UiStyle::caption(form, details_.Label10(), SkinLayout::Label10.x(), SkinLayout::Label10.y(),
+    Label10 = UiStyle::caption(form, details_.pickedNick(), SkinLayout::Label10.x(), SkinLayout::Label10.y(),
                                Fonts::formFont(), QColor(0, 0, 128));
     Label10->setObjectName(QStringLiteral("Label10"));
-    connect(&details_, &PlayerDetails::label10Changed, Label10, [this](const QString& text) {
+    connect(&details_, &PlayerDetails::pickedNickChanged, Label10, [this](const QString& text) {
         Label10->setText(text);
         Label10->adjustSize();
     });
@@ -105,7 +105,7 @@ void WhoStrip::ImgfMouseDown(int x)
 
 void WhoStrip::Bt3Click()
 {
-    guard_.run([this] { details_.Bt3Click(); });
+    guard_.run([this] { details_.openPage(); });
 }
 
 bool WhoStrip::eventFilter(QObject* watched, QEvent* event)

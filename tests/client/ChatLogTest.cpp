@@ -158,3 +158,12 @@ TEST_F(Chat, TheLogFileHoldsEachParagraphAndReplacesTheOldOne)
     EXPECT_EQ(file.readAll(), QByteArray("\r\nAna:\r\nol\xE1\r\n\r\n> Ana pegou espada.\r\n"));
     EXPECT_EQ(core->status().text(), "Log do chat gravado!");
 }
+
+TEST_F(Chat, AScriptsLineReachesTheChatLogWithoutAWindow)
+{
+    countSignals();
+    receive("u/#aco:*mestre\r\n msg \"Farol: a luz gira\"\r\n");
+    EXPECT_EQ(focused, 0);
+    EXPECT_EQ(core->chatLog().lines().mid(core->chatLog().lines().size() - 2),
+              (QStringList{"Farol:", "a luz gira"}));
+}

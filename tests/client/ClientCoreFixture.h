@@ -67,10 +67,10 @@ public:
         core->transport().bindGamePort();
     }
 
-    // A datagram from the server, as the game socket delivers it.
+    // A datagram from the server, as the game socket delivers it: through the core's own wiring.
     void receive(const QString& text, const QString& from = QStringLiteral("127.0.0.1"))
     {
-        core->dispatcher().UDP1DataReceived(TextCodec::encode(text), from, 8876);
+        emit udp.datagramReceived(TextCodec::encode(text), from, 8876);
     }
 
     // The messages sent, without "u/#" + nick + "|" + password + "|".

@@ -257,9 +257,9 @@ TEST_F(KeyGone, APasswordThatCannotBeOpenedIsAskedForNeverSentAndKeptAsStored)
     // Neither the connect button nor a pick of the game sends the protected text.
     connectable();
     settings().Senha.clear();
-    core->connection().Bs2MouseDown();
+    core->connection().connectOrDisconnect();
     EXPECT_EQ(core->status().text(), "Informe sua senha de acesso");
-    core->games().JogosClick(0);
+    core->games().pickMyGame(0);
     EXPECT_EQ(settings().Senha, "");
     core->transport().SendToServer("png:");
     ASSERT_FALSE(udp.sent.empty());

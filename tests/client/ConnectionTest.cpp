@@ -50,7 +50,7 @@ TEST_F(ConnectionTest, TheConnectChecksShowTheFirstMissingSetting)
         settings().Nick = c.nick;
         settings().Senha = c.senha;
         sounds.calls.clear();
-        connection().Bs2MouseDown();
+        connection().connectOrDisconnect();
         EXPECT_EQ(core->status().text(), c.text);
         EXPECT_EQ(sounds.calls, QStringList{"restart 5"});
     }
@@ -60,21 +60,21 @@ TEST_F(ConnectionTest, TheConnectChecksShowTheFirstMissingSetting)
 
 TEST_F(ConnectionTest, ConnectRequestsEntryWithARedLamp)
 {
-    connection().Bs2MouseDown();
+    connection().connectOrDisconnect();
     EXPECT_EQ(sentMessages(), QStringList{"slc:"});
     EXPECT_EQ(seen, (QStringList{"lamp 1", "send"}));
     EXPECT_EQ(core->status().text(), "Sua solicitação foi enviada...");
     EXPECT_TRUE(sounds.calls.isEmpty());
-    connection().Bs2MouseDown();  // no answer yet: asked again
+    connection().connectOrDisconnect();  // no answer yet: asked again
     EXPECT_EQ(sentMessages(), (QStringList{"slc:", "slc:"}));
 }
 
 TEST_F(ConnectionTest, ARefusedRequestSkipsItsText)
 {
-    connection().Bs2MouseDown();
+    connection().connectOrDisconnect();
     const QString tooLong(2100, u'x');
     settings().Nick = tooLong;
-    connection().Bs2MouseDown();
+    connection().connectOrDisconnect();
     EXPECT_EQ(core->status().text(), "Mensagem longa demais: não foi enviada!");
 }
 
@@ -181,7 +181,7 @@ TEST_F(ConnectionTest, DisconnectClearsTheFlagBeforeOffAndResetsThePlayer)
     ddj(FirstDdj);
     seen.clear();
     udp.clear();
-    connection().Bs2MouseDown();
+    connection().connectOrDisconnect();
     EXPECT_EQ(seen, (QStringList{"lamp 0", "Lista empty", "Imgf empty", "send", "edits on"}));
     EXPECT_EQ(sentMessages(), QStringList{"off:"});
     EXPECT_FALSE(player().connected);
@@ -201,7 +201,7 @@ TEST_F(ConnectionTest, ADisconnectWhoseOffFailsStillLeavesTheClientDisconnected)
     sendPng();
     ddj(FirstDdj);
     settings().Server = "farol.talewyn.test";  // looked up in a list the web host lacks
-    EXPECT_THROW(connection().Bs2MouseDown(), EventError);
+    EXPECT_THROW(connection().connectOrDisconnect(), EventError);
     EXPECT_FALSE(player().connected);
     EXPECT_EQ(player().place, "hall");
     EXPECT_EQ(seen.last(), "edits on");
@@ -218,7 +218,7 @@ TEST_F(ConnectionTest, OffFromTheServerEndsTheConnectionAndKeepsTheRest)
     EXPECT_EQ(player().level, u'9');
     // The next press connects again.
     udp.clear();
-    connection().Bs2MouseDown();
+    connection().connectOrDisconnect();
     EXPECT_EQ(sentMessages(), QStringList{"slc:"});
 }
 

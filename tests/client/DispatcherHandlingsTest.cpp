@@ -71,7 +71,7 @@ TEST_F(Handlings, PngSysAndBip)
 
 TEST_F(Handlings, SysWithSoundOffChangesOnlyTheText)
 {
-    core->sons().CdsClick(true);
+    core->sons().setSoundOff(true);
     receive("u/#sys:Ok!");
     EXPECT_TRUE(sounds.calls.isEmpty());
     EXPECT_EQ(core->status().text(), "Ok!");
@@ -91,7 +91,7 @@ TEST_F(Handlings, WavIsFetchedPlayedAndRewoundAndTheSameFileIsNotReopened)
 TEST_F(Handlings, WavWithSoundOffOnlyRewinds)
 {
     web.route("/zorv/sino.wav", {200, sound()});
-    core->sons().CdsClick(true);
+    core->sons().setSoundOff(true);
     receive("u/#wav:sino");
     EXPECT_EQ(wav.calls, (QStringList{"open " + cached("sino.wav"), "rewind"}));
 }

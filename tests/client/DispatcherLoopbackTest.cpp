@@ -29,16 +29,12 @@ TEST(DispatcherOnLoopback, APingIsAnsweredWithTheNickAndPassword)
     FakeSecretStore secrets;
     FakeSoundBank sounds;
     FakeWavPlayer wav;
-    ClientCore core(dir.path() + "/", Deployment{"127.0.0.1:1", ".talewyn.test", "diretorio.talewyn.test", "localhost"},
-                    ClientPlatform{udp,
-                                   [&udp](QString* error) {
-                                       return udp.bind(0, error, QHostAddress(QStringLiteral("127.0.0.4")));
-                                   },
-                                   fetcher, secrets, sounds, wav});
-    QObject::connect(&udp, &UdpEndpoint::datagramReceived, &udp,
-                     [&core](const QByteArray& datagram, const QString& from, quint16 port) {
-                         core.dispatcher().UDP1DataReceived(datagram, from, port);
-                     });
+    ClientCore core(
+        dir.path() + "/", Deployment{"127.0.0.1:1", ".talewyn.test", "diretorio.talewyn.test", "localhost"},
+        ClientPlatform{
+            udp,
+            [&udp](QString* error) { return udp.bind(0, error, QHostAddress(QStringLiteral("127.0.0.4"))); },
+            fetcher, secrets, sounds, wav});
     core.settings().Server = "127.0.0.1";
     core.settings().Nick = "João";
     core.settings().Senha = "pw";

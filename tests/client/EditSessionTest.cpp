@@ -107,7 +107,7 @@ TEST_F(Editing, ATxaThatAnswersNoSingleSlaChangesNothing)
     // Ctrl+click on an action changes nothing else: the object is still the one saved.
     session().requestAction("d");
     udp.clear();
-    session().Bx7Click("x");
+    session().saveElement("x");
     EXPECT_EQ(sentMessages().first(), "nva:chave|x");
 }
 
@@ -118,7 +118,7 @@ TEST_F(Editing, SavingAnActionSendsItsTextAndShowsTheOnlineList)
     udp.clear();
     const QString memo = EditSession::memoText("5\r\n abrir\r\n");
     EXPECT_EQ(memo, "5\n abrir\n");
-    session().Bx7Click(memo);
+    session().saveElement(memo);
     EXPECT_EQ(sentMessages(), QStringList{"nva:porta|5\r\n abrir\r\n"});
     EXPECT_EQ(left, 1);
     EXPECT_TRUE(scene.calls.isEmpty());
@@ -133,7 +133,7 @@ TEST_F(Editing, APositionIsSavedUnderTheNameOfThePositionShownAndShownAtOnce)
     ASSERT_TRUE(session().openPosition("torre", posic));
     EXPECT_EQ(opened, QStringList{"Alterar posição:" + posic});
     udp.clear();
-    session().Bx7Click(EditSession::memoText(posic) + "nova linha");
+    session().saveElement(EditSession::memoText(posic) + "nova linha");
     EXPECT_EQ(sentMessages(), QStringList{"nva:torre|" + posic + "nova linha"});
     EXPECT_EQ(scene.calls, QStringList{"show " + posic + "nova linha"});
     EXPECT_EQ(left, 1);
@@ -146,7 +146,7 @@ TEST_F(Editing, AnObjectIsSavedAndAskedForAgainOnlyFromTheSlotThatStillHoldsIt)
     const QString text = "chave.bmp\r\nUma chave\r\nver-chave\r\n0\r\n\r\n\r\n\r\n\r\n5\r\nchave\r\n";
     EXPECT_EQ(opened, QStringList{"Alterar objeto:" + text});
     EXPECT_FALSE(session().openObject(object("livro", "*bia"), EditSession::Strip::Player, 1));
-    session().Bx7Click(EditSession::memoText(text));
+    session().saveElement(EditSession::memoText(text));
     EXPECT_EQ(sentMessages(), QStringList({"nva:chave|" + text, "obj:chave"}));
     EXPECT_EQ(scene.calls, QStringList{"free 3"});
 
@@ -154,14 +154,14 @@ TEST_F(Editing, AnObjectIsSavedAndAskedForAgainOnlyFromTheSlotThatStillHoldsIt)
     udp.clear();
     scene.calls.clear();
     scene.held[3] = "livro";
-    session().Bx7Click("x");
+    session().saveElement("x");
     EXPECT_EQ(sentMessages(), QStringList{"nva:chave|x"});
     EXPECT_TRUE(scene.calls.isEmpty());
 
     // Opened from the place strip: the place's objects are asked for again.
     udp.clear();
     session().openObject(object("lanterna", "5"), EditSession::Strip::Place, 1);
-    session().Bx7Click("y");
+    session().saveElement("y");
     EXPECT_EQ(sentMessages(), QStringList{"nva:lanterna|y"});
     EXPECT_EQ(scene.calls, QStringList{"refresh"});
     EXPECT_EQ(left, 3);
@@ -171,7 +171,7 @@ TEST_F(Editing, ASaveWithoutTheRightIsRefused)
 {
     enterAs(u'5', "*****-****");  // the game, not the objects
     session().openObject(object("chave", "5"), EditSession::Strip::Player, 1);
-    session().Bx7Click("x");
+    session().saveElement("x");
     EXPECT_EQ(status(), "Você não tem permissão...");
     EXPECT_TRUE(sentMessages().isEmpty());
     EXPECT_EQ(left, 0);  // the editor stays
@@ -180,7 +180,7 @@ TEST_F(Editing, ASaveWithoutTheRightIsRefused)
     session().requestAction("porta");
     receive("u/#txa:5\r\n abrir\r\n");
     udp.clear();
-    session().Bx7Click("x");
+    session().saveElement("x");
     EXPECT_EQ(status(), "Você não tem permissão...");
     EXPECT_TRUE(sentMessages().isEmpty());
     EXPECT_EQ(left, 1);
@@ -189,18 +189,18 @@ TEST_F(Editing, ASaveWithoutTheRightIsRefused)
 
 TEST_F(Editing, NothingOpenedSendsNothingAndATooLongTextStaysInTheEditor)
 {
-    session().Bx7Click("x");
+    session().saveElement("x");
     EXPECT_TRUE(sentMessages().isEmpty());
     EXPECT_EQ(left, 1);
 
     session().openPosition("torre", "torre.jpg\r\n\r\n\r\n5\r\n");
     // "u/#ana|pw|nva:torre|" is 20 bytes: 2028 fit, 2029 do not; an "é" is one byte.
-    session().Bx7Click(QString(2027, u'x') + "é");
+    session().saveElement(QString(2027, u'x') + "é");
     EXPECT_EQ(sentMessages().size(), 1);
     EXPECT_EQ(udp.sent.back().text.size(), 2048);
     udp.clear();
     scene.calls.clear();
-    session().Bx7Click(QString(2028, u'x') + "\n");  // the line break goes out as two bytes
+    session().saveElement(QString(2028, u'x') + "\n");  // the line break goes out as two bytes
     EXPECT_TRUE(sentMessages().isEmpty());
     EXPECT_EQ(status(), "Mensagem longa demais: não foi enviada!");
     EXPECT_TRUE(scene.calls.isEmpty());
@@ -216,7 +216,7 @@ TEST_F(Editing, ASaveWorksFromCopiesWhateverIsHandledDuringItsSend)
         receive("u/#txa:5\r\n abrir\r\n");
     };
     udp.clear();
-    session().Bx7Click("texto");
+    session().saveElement("texto");
     EXPECT_EQ(sentMessages(), QStringList{"nva:torre|texto"});
     EXPECT_EQ(scene.calls, QStringList{"show texto"});
 }

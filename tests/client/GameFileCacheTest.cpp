@@ -241,7 +241,7 @@ TEST_F(Cache, TheStatusLineFollowsADownload)
 
 TEST_F(Cache, WithoutAContentLengthTheGaugeStaysAtZero)
 {
-    core->progress().HttpCli1DocData(500, -1);
+    core->progress().dataArrived(500, -1);
     EXPECT_EQ(core->progress().gaugePosition(), 0);
     EXPECT_EQ(core->progress().lamp(), DownloadProgress::Lamp::Receiving);
 }

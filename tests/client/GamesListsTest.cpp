@@ -46,9 +46,9 @@ TEST_F(Games, AddingAppendsTheGamePaddedToSixteenThenNickCommaPasswordUnchecked)
         settings().Jogo = c.jogo;
         settings().Nick = c.nick;
         settings().Senha = c.senha;
-        games().Bx8Click();
+        games().addCurrentGame();
     }
-    games().Bx8Click();  // the same line again
+    games().addCurrentGame();  // the same line again
     QStringList expected;
     for (const Case& c : cases)
         expected << c.line;
@@ -79,7 +79,7 @@ TEST_F(Games, APickFillsTheGameNickAndPasswordByTheBoundedScans)
     for (int row = 0; row < static_cast<int>(std::size(cases)); ++row) {
         const Case& c = cases[row];
         SCOPED_TRACE(c.line.toStdString());
-        games().JogosClick(row);
+        games().pickMyGame(row);
         EXPECT_EQ(settings().Jogo, c.jogo);
         EXPECT_EQ(settings().Nick, c.nick);
         EXPECT_EQ(settings().Senha, c.senha);
@@ -89,8 +89,8 @@ TEST_F(Games, APickFillsTheGameNickAndPasswordByTheBoundedScans)
 
     // No selection, or a row that is not there: nothing.
     settings().Jogo = "antes";
-    games().JogosClick(-1);
-    games().JogosClick(99);
+    games().pickMyGame(-1);
+    games().pickMyGame(99);
     EXPECT_EQ(settings().Jogo, "antes");
     EXPECT_EQ(*picked, static_cast<int>(std::size(cases)));
 }
@@ -103,7 +103,7 @@ TEST_F(Games, WhileConnectedAPickChangesNothingAndSaysWhy)
     ASSERT_TRUE(core->player().connected);
     sounds.calls.clear();
 
-    games().JogosClick(0);
+    games().pickMyGame(0);
 
     EXPECT_EQ(settings().Nick, "ana");
     EXPECT_EQ(settings().Senha, "pw");
@@ -140,7 +140,7 @@ TEST_F(Games, TheListOfGamesTakesAnEntryAtEachBarAndDropsTheTail)
 TEST_F(Games, AskingSendsJdoAndAboutAGameSendsIfjUnlessItIsTheSeparator)
 {
     hearServer();
-    games().Bx12Click();
+    games().askAvailableGames();
     EXPECT_EQ(sentMessages(), QStringList{"jdo:"});
     EXPECT_TRUE(games().available().isEmpty());  // refilled only by the answer
 
@@ -148,19 +148,19 @@ TEST_F(Games, AskingSendsJdoAndAboutAGameSendsIfjUnlessItIsTheSeparator)
     receive("u/#ifj:uma ilha");
     udp.clear();
 
-    games().QueJogsClick(1);  // the separator only empties the view
+    games().askGameInformation(1);  // the separator only empties the view
     EXPECT_TRUE(sentMessages().isEmpty());
     EXPECT_TRUE(games().information().isEmpty());
 
-    games().QueJogsClick(0);
+    games().askGameInformation(0);
     EXPECT_EQ(sentMessages(), QStringList{"ifj:farol"});
     EXPECT_EQ(games().information(), QStringList{"Dados sobre o jogo foram solicitados!"});
 
-    games().QueJogsClick(2);  // an empty entry asks with an empty name
+    games().askGameInformation(2);  // an empty entry asks with an empty name
     EXPECT_EQ(sentMessages(), (QStringList{"ifj:farol", "ifj:"}));
 
     receive("u/#ifj:uma ilha");
-    games().QueJogsClick(-1);  // no selection: emptied, nothing sent
+    games().askGameInformation(-1);  // no selection: emptied, nothing sent
     EXPECT_TRUE(games().information().isEmpty());
     EXPECT_EQ(sentMessages().size(), 2);
 }
@@ -170,7 +170,7 @@ TEST_F(Games, ARefusedRequestIsNotSaidToBeOnItsWay)
     hearServer();
     receive("u/#ldj:farol|");
     settings().Server.clear();  // nowhere to send to
-    games().QueJogsClick(0);
+    games().askGameInformation(0);
     EXPECT_TRUE(udp.sent.empty());
     EXPECT_TRUE(games().information().isEmpty());
 }

@@ -42,7 +42,7 @@ TEST_F(Strips, RecordsFillTheFirstFreeSlotsAndASixthIsDropped)
 
 TEST_F(Strips, APictureThatCannotBeReadKeepsTheSlotAndIsReported)
 {
-    window.unreadable.insert("cache/a.bmp");
+    window.undecodable.insert("cache/a.bmp");
     strips.handleObp(record("a"));
     strips.handleObp(SceneSession::text({"../b.bmp", "Fora", "", "", "", "", "", "", "5", "b"}));
     strips.handleObp(record("c"));
@@ -57,11 +57,11 @@ TEST_F(Strips, APictureThatCannotBeReadKeepsTheSlotAndIsReported)
 TEST_F(Strips, Bx9EmptiesThePlayerStripAndAsksForTheObjects)
 {
     strips.handleObj(record("a"));
-    strips.Bx9Click("");
+    strips.showPlayerObjects("");
     EXPECT_FALSE(strips.PlayerObjectTable().filled(1));
     EXPECT_EQ(strips.StripMode, 1);
     EXPECT_TRUE(link.sent.isEmpty());
-    strips.Bx9Click("espada:corda:");
+    strips.showPlayerObjects("espada:corda:");
     EXPECT_EQ(link.sent, QStringList{"obj:espada:corda:"});
     EXPECT_EQ(window.calls.filter("clear player").size(), 2);
 }
@@ -85,8 +85,8 @@ TEST_F(Strips, ADoubleClickShowsTheDescriptionAndAsksForTheAction)
         link.sent.clear();
         bank.calls.clear();
         window.calls.clear();
-        EXPECT_EQ(strips.ObjsMouseMove(Strip::Player, c.x), !c.description.isEmpty());
-        strips.ObjsDblClick(Strip::Player);
+        EXPECT_EQ(strips.hoverSlot(Strip::Player, c.x), !c.description.isEmpty());
+        strips.useObject(Strip::Player);
         EXPECT_EQ(link.sent, c.sent) << c.x;
         EXPECT_EQ(bank.calls, c.sounds) << c.x;
         EXPECT_EQ(window.calls.value(0), c.description) << c.x;
@@ -120,8 +120,8 @@ TEST_F(Strips, APressDragsOrOpensTheObjectInTheEditor)
         s.player.permissions = c.permissions;
         s.player.level = u'5';
         s.strips.handleObp(record("lanterna", c.author));
-        s.strips.ObjsMouseMove(Strip::Place, c.x);
-        EXPECT_EQ(s.strips.ObjsMouseDown(Strip::Place, c.right, c.ctrl), c.drags) << c.name;
+        s.strips.hoverSlot(Strip::Place, c.x);
+        EXPECT_EQ(s.strips.pressObject(Strip::Place, c.right, c.ctrl), c.drags) << c.name;
         EXPECT_EQ(s.editorCaptions, c.opens ? QStringList{"Alterar objeto"} : QStringList()) << c.name;
         EXPECT_EQ(s.editing.EditKind(), c.opens ? 3 : 0) << c.name;
         EXPECT_EQ(s.editing.EditName(), c.opens ? "lanterna" : "") << c.name;
@@ -154,8 +154,8 @@ TEST_F(Strips, TheEditorOpensOnTheTenLinesOfTheRecordWithItsFinalBreakOrWithout)
         s.player.permissions = QStringLiteral("-----*----");
         s.player.level = u'5';
         s.strips.handleObj(c.payload);
-        s.strips.ObjsMouseMove(Strip::Player, 10);
-        s.strips.ObjsMouseDown(Strip::Player, false, true);
+        s.strips.hoverSlot(Strip::Player, 10);
+        s.strips.pressObject(Strip::Player, false, true);
         EXPECT_EQ(s.editorText, c.opened) << c.name;
     }
 }
@@ -166,13 +166,13 @@ TEST_F(Strips, ASavedObjectFreesItsPlayerSlotOrRefreshesThePlaceStrip)
     player.level = u'5';
     for (const char* name : {"a", "b", "c"})
         strips.handleObj(record(name));
-    strips.ObjsMouseMove(Strip::Player, 85);  // slot 3
-    strips.ObjsMouseDown(Strip::Player, false, true);
+    strips.hoverSlot(Strip::Player, 85);  // slot 3
+    strips.pressObject(Strip::Player, false, true);
     ASSERT_EQ(editorCaptions, QStringList{"Alterar objeto"});
     // The mouse passes over another slot before the save: the object's own slot is freed.
-    strips.ObjsMouseMove(Strip::Player, 5);
+    strips.hoverSlot(Strip::Player, 5);
     link.sent.clear();
-    editing.Bx7Click(EditSession::memoText(editorText));
+    editing.saveElement(EditSession::memoText(editorText));
     EXPECT_EQ(link.sent.value(1), "obj:c");
     EXPECT_TRUE(strips.PlayerObjectTable().filled(1));
     EXPECT_FALSE(strips.PlayerObjectTable().filled(3));
@@ -182,11 +182,11 @@ TEST_F(Strips, ASavedObjectFreesItsPlayerSlotOrRefreshesThePlaceStrip)
     // One from the place strip: the place strip is asked for again.
     scene.handlePos(SceneSession::text({"hall.jpg", "lanterna:", "", "5"}));
     strips.handleObp(record("lanterna"));
-    strips.ObjsMouseMove(Strip::Place, 5);
-    strips.ObjsMouseDown(Strip::Place, false, true);
+    strips.hoverSlot(Strip::Place, 5);
+    strips.pressObject(Strip::Place, false, true);
     link.sent.clear();
     window.calls.clear();
-    editing.Bx7Click(EditSession::memoText(editorText));
+    editing.saveElement(EditSession::memoText(editorText));
     EXPECT_EQ(link.sent.mid(1), QStringList{"obp:lanterna:"});
     EXPECT_EQ(window.calls, QStringList{"clear place"});
     EXPECT_FALSE(strips.PlaceObjectTable().filled(1));
@@ -213,7 +213,7 @@ TEST_F(Strips, ADropTakesOrDropsByWhereItEndsAndWhereItStarted)
     };
     strips.handleObp(record("p"));
     strips.handleObj(record("j"));
-    strips.ObjsMouseMove(Strip::Player, 0);
+    strips.hoverSlot(Strip::Player, 0);
     for (const Case& c : cases) {
         link.sent.clear();
         strips.StripMode = c.mode;

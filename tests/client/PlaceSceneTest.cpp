@@ -130,7 +130,7 @@ TEST_F(Scene, OnlyTheFirstFifteenLinkLinesAreSplitDrawnAndTested)
     EXPECT_EQ(scene.links().count(), 15);
     EXPECT_EQ(files.asked.size(), 16);  // the background and fifteen links
     EXPECT_EQ(scene.Posic().lines().size(), 21);  // the rest stay in the text
-    scene.TelaMouseMove(165, 50);                  // inside the 17th area only
+    scene.hitTest(165, 50);                       // inside the 17th area only
     EXPECT_EQ(scene.hotLink().kind, 0);
 }
 
@@ -155,7 +155,7 @@ TEST_F(Scene, TheMouseFindsTheLastAreaThatHoldsItComparedAsText)
         {350, 20, false, 0, 1, "nada", ""},             // seven fields: no picture, no hint
     };
     for (const Case& c : cases) {
-        const SceneHover hover = scene.TelaMouseMove(c.x, c.y);
+        const SceneHover hover = scene.hitTest(c.x, c.y);
         EXPECT_EQ(hover.keepCursor, c.keepCursor) << c.x;
         EXPECT_EQ(hover.cursorCode, c.cursor) << c.x;
         EXPECT_EQ(hover.hint, c.hint) << c.x;
@@ -165,14 +165,14 @@ TEST_F(Scene, TheMouseFindsTheLastAreaThatHoldsItComparedAsText)
     // Two-digit fields compare as text: "45" is greater than "100".
     SceneSession s;
     s.scene.handlePos(SceneSession::text({"", "", "", "5", "010 010 45 100 3 1 t"}));
-    EXPECT_EQ(s.scene.TelaMouseMove(200, 50).cursorCode, 3);
+    EXPECT_EQ(s.scene.hitTest(200, 50).cursorCode, 3);
 }
 
 TEST_F(Scene, APositionWithoutLinksLeavesTheCursorAlone)
 {
-    EXPECT_TRUE(scene.TelaMouseMove(10, 10).keepCursor);  // before any position
+    EXPECT_TRUE(scene.hitTest(10, 10).keepCursor);  // before any position
     scene.handlePos(SceneSession::text({"hall.jpg", "", "", "5"}));
-    EXPECT_TRUE(scene.TelaMouseMove(10, 10).keepCursor);
+    EXPECT_TRUE(scene.hitTest(10, 10).keepCursor);
     EXPECT_EQ(scene.links().count(), 0);
 }
 
@@ -212,8 +212,8 @@ TEST_F(Scene, ClicksRunActionsMoveRefreshOrOpenTheEditor)
         s.scene.handlePos(posic);
         s.link.sent.clear();
         s.window.calls.clear();
-        s.scene.TelaMouseMove(c.at.x(), c.at.y());
-        s.scene.TelaMouseDown(c.ctrl);
+        s.scene.hitTest(c.at.x(), c.at.y());
+        s.scene.actOnHotLink(c.ctrl);
         EXPECT_EQ(s.link.sent, c.sent) << c.name;
         EXPECT_EQ(s.window.calls.value(0), "online list") << c.name;
         EXPECT_EQ(s.editorCaptions, c.opened.isEmpty() ? QStringList() : QStringList{c.opened}) << c.name;
@@ -316,14 +316,14 @@ TEST_F(Scene, APositionOpenedByCtrlClickIsSavedUnderItsNameAndShownWithoutAsking
     scene.ddjReceived();
     player.place = QStringLiteral("hall");
     scene.handlePos(Hall);
-    scene.TelaMouseMove(20, 20);  // the link to the garden
-    scene.TelaMouseDown(true);
+    scene.hitTest(20, 20);  // the link to the garden
+    scene.actOnHotLink(true);
     ASSERT_EQ(editorCaptions, QStringList{"Alterar posição"});
     link.sent.clear();
     window.calls.clear();
 
     const QString edited = EditSession::memoText(editorText).replace("hall.jpg", "noite.jpg");
-    editing.Bx7Click(edited);
+    editing.saveElement(edited);
     EXPECT_EQ(link.sent.value(0), "nva:hall|" + EditSession::wireText(edited));
     // The scene shows the saved text at once: its background, links and objects, no "exa:".
     EXPECT_EQ(window.calls, (QStringList{"jpeg cache/noite.jpg 0,0", "bmp cache/porta.bmp 10,10",
@@ -338,8 +338,8 @@ TEST_F(Scene, AnActionOpenedByCtrlClickWaitsForItsText)
     player.level = u'5';
     scene.handlePos(Hall);
     link.sent.clear();
-    scene.TelaMouseMove(60, 60);  // the bell's action
-    scene.TelaMouseDown(true);
+    scene.hitTest(60, 60);  // the bell's action
+    scene.actOnHotLink(true);
     EXPECT_EQ(link.sent, QStringList{"sla:sino"});
     EXPECT_TRUE(editorCaptions.isEmpty());
     editing.handleTxa(SceneSession::text({"5", " msg Blém."}));

@@ -16,7 +16,7 @@ public:
     // The page opened on nick with its fields as an "inf" from the server fills them.
     void viewing(const QString& nick)
     {
-        fields().Edit3 = nick;
+        fields().nick = nick;
         receive("u/#inf:5!sala|chave:|f:-----*----:1:2:3:4:5:6|******");
         core->status().showText(QString());
         udp.clear();
@@ -30,14 +30,14 @@ TEST_F(Page, OpeningReportsTheAbsenceThenAsksForThePickedPlayer)
 {
     int opened = 0;
     QObject::connect(&details(), &PlayerDetails::pageOpened, [&] { ++opened; });
-    fields().Edit9 = "velha";
+    fields().photo = "velha";
     details().pickPlayer("ana");
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(details().Label10(), "ana");
+    EXPECT_EQ(details().pickedNick(), "ana");
     EXPECT_EQ(sentMessages(), QStringList({"fc-", "inf:ana"}));
     EXPECT_EQ(sounds.calls, QStringList{"play 8"});
     PlayerPageFields expected;
-    expected.Edit3 = "ana";
+    expected.nick = "ana";
     EXPECT_EQ(fields(), expected);
     EXPECT_EQ(details().ViewedMask(), "----------");
 
@@ -46,10 +46,10 @@ TEST_F(Page, OpeningReportsTheAbsenceThenAsksForThePickedPlayer)
         udp.clear();
         details().pickPlayer(label);
         EXPECT_EQ(sentMessages(), QStringList{"fc-"});
-        EXPECT_EQ(fields().Edit3, "");
+        EXPECT_EQ(fields().nick, "");
     }
     // Not connected: no "fc-".
-    core->connection().Bs2MouseDown();
+    core->connection().connectOrDisconnect();
     udp.clear();
     details().pickPlayer("bia");
     EXPECT_EQ(sentMessages(), QStringList{"inf:bia"});
@@ -82,7 +82,7 @@ TEST_F(Page, AnInfFillsTheFieldsTheMaskAndThePhoto)
     }
     // The password is cut at 50 characters.
     receive("u/#inf:0!a|b|c|" + QString(60, u'p'));
-    EXPECT_EQ(fields().Edit4, QString(50, u'p'));
+    EXPECT_EQ(fields().password, QString(50, u'p'));
 }
 
 TEST_F(Page, ThePhotoIsShownWhenItCanBeHadAndLeftAsItWasOtherwise)
@@ -111,12 +111,12 @@ TEST_F(Page, OnlyTheNewestViewingGoesOnAfterAPhotoDownload)
     QTimer::singleShot(30, [this] { receive("u/#inf:0!hall||rapida:----------:0:0:0:0:0:0|******"); });
     receive("u/#inf:1!cais||lenta:----------:0:0:0:0:0:0|******");
     EXPECT_EQ(photos, QStringList{cacheFolder() + "rapida.jpg"});
-    EXPECT_EQ(fields().Edit9, "rapida");
+    EXPECT_EQ(fields().photo, "rapida");
     EXPECT_EQ(objects, 1);
     EXPECT_EQ(focused, 1);
 
     // A page opening during the download: the older "inf" shows no status.
-    QTimer::singleShot(30, [this] { details().Bt3Click(); });
+    QTimer::singleShot(30, [this] { details().openPage(); });
     QFile::remove(cacheFolder() + "lenta.jpg");
     receive("u/#inf:1!cais||lenta:----------:0:0:0:0:0:0|******");
     EXPECT_EQ(photos.size(), 1);
@@ -128,17 +128,17 @@ TEST_F(Page, OnlyTheMainMasterTogglesPermissions)
 {
     enterAs(u'8', "**********");
     viewing("ana");
-    details().Prm9Click(3);
+    details().togglePermission(3);
     EXPECT_EQ(status(), "Só o mestre pode dar permissão");
     EXPECT_EQ(details().ViewedMask(), "-----*----");
     EXPECT_EQ(sounds.calls, QStringList({"play 8", "restart 5"}));
 
     enterAs(u'9', "**********");
-    details().Prm9Click(3);
+    details().togglePermission(3);
     EXPECT_EQ(details().ViewedMask(), "---*-*----");
-    details().Prm9Click(3);
+    details().togglePermission(3);
     EXPECT_EQ(details().ViewedMask(), "-----*----");
-    details().Prm9Click(9);
+    details().togglePermission(9);
     EXPECT_EQ(details().ViewedMask(), "-----*---*");
 }
 
@@ -154,26 +154,41 @@ TEST_F(Page, TheAdministrationButtonsCheckInOrderThenSend)
     };
     using A = PlayerAdministration;
     const Case cases[] = {
-        {"create, not the main master", u'8', "novo", &A::Bx1Click, "Só o mestre pode criar um jogador", {}},
-        {"create without a nick", u'9', "", &A::Bx1Click, "Defina um nick...", {}},
-        {"create", u'9', "novo", &A::Bx1Click, "", {"crj:novo|******"}},
-        {"remove, not the main master", u'7', "ana", &A::Bx2Click, "Só o mestre pode remover um jogador", {}},
-        {"remove without a nick", u'9', "", &A::Bx2Click, "Selecione um jogador", {}},
-        {"remove", u'9', "ana", &A::Bx2Click, "", {"del:ana"}},
-        {"suspend without a nick", u'0', "", &A::Bx3Click, "", {}},
-        {"suspend", u'0', "ana", &A::Bx3Click, "", {"spr:ana"}},
-        {"alter, no master", u'6', "ana", &A::Bx4Click, "Você não pode fazer isso", {}},
-        {"alter without a nick", u'7', "", &A::Bx4Click, "Selecione um jogador...", {}},
+        {"create, not the main master",
+         u'8',
+         "novo",
+         &A::createPlayer,
+         "Só o mestre pode criar um jogador",
+         {}},
+        {"create without a nick", u'9', "", &A::createPlayer, "Defina um nick...", {}},
+        {"create", u'9', "novo", &A::createPlayer, "", {"crj:novo|******"}},
+        {"remove, not the main master",
+         u'7',
+         "ana",
+         &A::removePlayer,
+         "Só o mestre pode remover um jogador",
+         {}},
+        {"remove without a nick", u'9', "", &A::removePlayer, "Selecione um jogador", {}},
+        {"remove", u'9', "ana", &A::removePlayer, "", {"del:ana"}},
+        {"suspend without a nick", u'0', "", &A::suspendOrReinstate, "", {}},
+        {"suspend", u'0', "ana", &A::suspendOrReinstate, "", {"spr:ana"}},
+        {"alter, no master", u'6', "ana", &A::savePlayer, "Você não pode fazer isso", {}},
+        {"alter without a nick", u'7', "", &A::savePlayer, "Selecione um jogador...", {}},
         {"alter",
          u'7',
          "ana",
-         &A::Bx4Click,
+         &A::savePlayer,
          "Alterações enviadas",
          {"alt:ana|5!sala|chave:|f:-----*----:1:2:3:4:5:6|"}},
-        {"current data without a nick", u'0', "", &A::Bx6Click, "", {}},
-        {"current data", u'0', "ana", &A::Bx6Click, "", {"inf:ana"}},
-        {"registered players", u'0', "", &A::Bx10Click, "Lista de jogadores solicitada!", {"lsj:"}},
-        {"masters", u'0', "", &A::Bx11Click, "Lista de mestres solicitada!", {"lsm:"}},
+        {"current data without a nick", u'0', "", &A::askCurrentData, "", {}},
+        {"current data", u'0', "ana", &A::askCurrentData, "", {"inf:ana"}},
+        {"registered players",
+         u'0',
+         "",
+         &A::askRegisteredPlayers,
+         "Lista de jogadores solicitada!",
+         {"lsj:"}},
+        {"masters", u'0', "", &A::askMasters, "Lista de mestres solicitada!", {"lsm:"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,8 +204,8 @@ TEST_F(Page, TheAdministrationButtonsCheckInOrderThenSend)
     // A password is needed to create a player.
     viewing("novo");
     enterAs(u'9', "----------");
-    fields().Edit4.clear();
-    admin().Bx1Click();
+    fields().password.clear();
+    admin().createPlayer();
     EXPECT_EQ(status(), "Defina uma senha...");
     EXPECT_TRUE(sentMessages().isEmpty());
 }
@@ -200,22 +215,22 @@ TEST_F(Page, AlterComparesTheLevelsAsTextsAndSendsTheFieldsUnchanged)
     enterAs(u'8', "----------");
     for (const char* level : {"9", "8a"}) {
         viewing("ana");
-        fields().Edit6 = QString::fromUtf8(level);
-        admin().Bx4Click();
+        fields().level = QString::fromUtf8(level);
+        admin().savePlayer();
         EXPECT_EQ(status(), "Seu nível é insuficiente") << level;
         EXPECT_TRUE(sentMessages().isEmpty());
     }
     viewing("ana");
-    fields().Edit6 = "";
-    admin().Bx4Click();
+    fields().level = "";
+    admin().savePlayer();
     EXPECT_EQ(sentMessages(), QStringList{"alt:ana|!sala|chave:|f:-----*----:1:2:3:4:5:6|"});
 
     // The mask as toggled by the main master: the mark of position 6 sent in position 6.
     enterAs(u'9', "----------");
     viewing("ana");
-    details().Prm9Click(5);
-    details().Prm9Click(0);
-    admin().Bx4Click();
+    details().togglePermission(5);
+    details().togglePermission(0);
+    admin().savePlayer();
     EXPECT_EQ(sentMessages(), QStringList{"alt:ana|5!sala|chave:|f:*---------:1:2:3:4:5:6|"});
 }
 
@@ -230,16 +245,16 @@ TEST_F(Page, TextsThatWouldMoveTheServersFieldsAreRefused)
     using F = PlayerPageFields;
     using A = PlayerAdministration;
     const Case cases[] = {
-        {&F::Edit3, "a|b", &A::Bx1Click},   {&F::Edit4, "s|t", &A::Bx1Click},
-        {&F::Edit3, "a|b", &A::Bx4Click},   {&F::Edit6, "0|", &A::Bx4Click},
-        {&F::Edit7, "sa|la", &A::Bx4Click}, {&F::Edit8, "|", &A::Bx4Click},
-        {&F::Edit9, "f|", &A::Bx4Click},    {&F::Edit9, "f:g", &A::Bx4Click},
-        {&F::Edit10, "1:2", &A::Bx4Click},  {&F::Edit15, "6|", &A::Bx4Click},
-        {&F::Edit12, "3:", &A::Bx4Click},
+        {&F::nick, "a|b", &A::createPlayer},  {&F::password, "s|t", &A::createPlayer},
+        {&F::nick, "a|b", &A::savePlayer},    {&F::level, "0|", &A::savePlayer},
+        {&F::place, "sa|la", &A::savePlayer}, {&F::condition, "|", &A::savePlayer},
+        {&F::photo, "f|", &A::savePlayer},    {&F::photo, "f:g", &A::savePlayer},
+        {&F::energia, "1:2", &A::savePlayer}, {&F::poder, "6|", &A::savePlayer},
+        {&F::dinheiro, "3:", &A::savePlayer},
     };
     for (const Case& c : cases) {
         viewing("ana");
-        fields().Edit4 = "senha";
+        fields().password = "senha";
         fields().*c.field = QString::fromUtf8(c.text);
         (admin().*c.click)();
         EXPECT_EQ(status(), "Texto com caractere inválido!") << c.text;
@@ -247,8 +262,8 @@ TEST_F(Page, TextsThatWouldMoveTheServersFieldsAreRefused)
     }
     // A ":" in the place or the password moves nothing.
     viewing("ana");
-    fields().Edit7 = "sa:la";
-    admin().Bx4Click();
+    fields().place = "sa:la";
+    admin().savePlayer();
     EXPECT_EQ(sentMessages(), QStringList{"alt:ana|5!sa:la|chave:|f:-----*----:1:2:3:4:5:6|"});
 }
 
@@ -267,14 +282,14 @@ TEST_F(Page, TheServersListsReplaceThePersonalListAndTheTotalIsShown)
     receive("u/#ttj:");
     EXPECT_EQ(details().TotalJog(), "42");
 
-    fields().Edit3 = "dan";
-    details().Bx5Click();
-    details().Bx5Click();
+    fields().nick = "dan";
+    details().addNickToJogadores();
+    details().addNickToJogadores();
     EXPECT_EQ(jogadores.lines(), QStringList({"ana", "bia", "caio", "dan", "dan"}));
 
-    details().JogadoresClick("bia");
-    EXPECT_EQ(fields().Edit3, "bia");
-    EXPECT_EQ(details().Label10(), "bia");
+    details().pickListedPlayer("bia");
+    EXPECT_EQ(fields().nick, "bia");
+    EXPECT_EQ(details().pickedNick(), "bia");
     EXPECT_EQ(sentMessages(), QStringList{"inf:bia"});
 }
 
@@ -285,10 +300,10 @@ TEST_F(Page, ANickWithALineBreakIsNotAddedToTheRegisteredPlayers)
     // The server's list may name anyone: picked there, the nick comes to the page's field.
     receive("u/#lst:00bia\r\ncaio|");
     details().pickPlayer(core->onlineList().nickOnLine(0));
-    ASSERT_EQ(fields().Edit3, "bia\r\ncaio");
+    ASSERT_EQ(fields().nick, "bia\r\ncaio");
     for (const QString& nick : {QString("bia\r\ncaio"), QString("bia\ncaio"), QString("bia\r")}) {
-        fields().Edit3 = nick;
-        details().Bx5Click();
+        fields().nick = nick;
+        details().addNickToJogadores();
         EXPECT_EQ(jogadores.lines(), QStringList{"ana"});
         EXPECT_EQ(status(), "Nick recusado: quebra de linha");
     }

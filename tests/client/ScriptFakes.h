@@ -1,11 +1,10 @@
 #pragma once
 
+#include "FakeSceneWindow.h"
 #include "GameFiles.h"
 #include "GameRegisters.h"
 #include "OwnPlayerState.h"
 #include "PlaceMover.h"
-#include "SceneFont.h"
-#include "ScriptEffects.h"
 #include "ScriptWorld.h"
 #include "ServerLink.h"
 #include "StatusSink.h"
@@ -62,54 +61,6 @@ struct FakeMover : PlaceMover {
     void RequestMove(const QString& place) override { moves << place; }
 };
 
-struct FakeEffects : ScriptEffects {
-    QStringList calls;
-    QSet<QString> undecodable;  // paths that do not decode
-    int paused = 0;             // milliseconds, all pauses together
-    bool recording = true;      // false: calls stays empty, as the fuzz targets look at none
-
-    void AddChatLine(const QString& text) override { record([&] { return "chat " + text; }); }
-    void drawText(qint32 x, qint32 y, const QString& text, const SceneFont& font) override
-    {
-        if (!recording)
-            return;
-        // "text 5,5 Perigo [Arial 12 bi 0000ff]": place, text, then font name, points, style, colour.
-        const QString style = QString(font.bold ? "b" : "") + (font.italic ? "i" : "");
-        calls << QStringLiteral("text %1,%2 %3 [%4 %5 %6 %7]")
-                     .arg(x)
-                     .arg(y)
-                     .arg(text, font.name)
-                     .arg(font.points)
-                     .arg(style)
-                     .arg(font.colour, 6, 16, QChar(u'0'));
-    }
-    bool drawJpeg(const QString& path, qint32 x, qint32 y) override
-    {
-        record([&] { return QStringLiteral("jpeg %1 %2,%3").arg(path).arg(x).arg(y); });
-        return !undecodable.contains(path);
-    }
-    bool DrawTransparent(const QString& path, qint16 x, qint16 y) override
-    {
-        record([&] { return QStringLiteral("bmp %1 %2,%3").arg(path).arg(x).arg(y); });
-        return !undecodable.contains(path);
-    }
-    void SceneLayout() override { record([] { return QStringLiteral("SceneLayout"); }); }
-    void ChatLayout() override { record([] { return QStringLiteral("ChatLayout"); }); }
-    void pause(int milliseconds) override
-    {
-        record([&] { return "pause " + QString::number(milliseconds); });
-        paused += milliseconds;
-    }
-
-private:
-    template <typename Text>
-    void record(Text text)
-    {
-        if (recording)
-            calls << text();
-    }
-};
-
 struct ScriptWorldFakes {
     FakeLink link;
     FakeStatus status;
@@ -117,8 +68,8 @@ struct ScriptWorldFakes {
     FakeMover mover;
     OwnPlayerState player;
     GameRegisters registers;
-    FakeEffects effects;
-    std::mt19937 random;  // default seed, as at every start of the client
+    FakeSceneWindow effects;  // the scene port and the chat log
+    std::mt19937 random;      // default seed, as at every start of the client
 
-    ScriptWorld world() { return {link, status, files, mover, player, registers, effects, random}; }
+    ScriptWorld world() { return {link, status, files, mover, player, registers, effects, effects, random}; }
 };

@@ -95,7 +95,7 @@ TEST_F(WhoIsHere, ADisconnectionEmptiesWhosAndEndsADrawing)
     int cleared = 0;
     QObject::connect(&core->whoList(), &WhoList::cleared, [&] { ++cleared; });
     web.route("/farol/lenta.bmp", {200, QByteArray(4000, 'x'), 500, 20});
-    QTimer::singleShot(30, [this] { core->connection().Bs2MouseDown(); });
+    QTimer::singleShot(30, [this] { core->connection().connectOrDisconnect(); });
     receive("u/#who:lenta,ana|...");
     EXPECT_TRUE(nicks().isEmpty());
     EXPECT_TRUE(shown.empty());

@@ -6,7 +6,6 @@
 #include "ClientFakes.h"
 
 #include "ClientCore.h"
-#include "ClientDispatcher.h"
 #include "FakeSecretStore.h"
 #include "Ports.h"
 #include "QtHttpFetcher.h"
@@ -41,14 +40,5 @@ struct CoreOnLoopback {
         core.settings().Nick = nick;
         core.settings().Senha = password;
         core.settings().Jogo = QStringLiteral("farol");
-    }
-
-    // Without a window, the datagrams go to the dispatcher as the window would pass them.
-    void receiveWithoutWindow()
-    {
-        QObject::connect(&udp, &UdpEndpoint::datagramReceived, &core,
-                         [this](const QByteArray& datagram, const QString& from, quint16 port) {
-                             core.dispatcher().UDP1DataReceived(datagram, from, port);
-                         });
     }
 };

@@ -1,21 +1,16 @@
 // The games lists against a stand-in game directory over real UDP on loopback: the directory is
 // named by the Server setting, found through the web host's address list, and heard only from its
 // own address.
-#include "ClientFakes.h"
+#include "CoreOnLoopback.h"
 
-#include "ClientCore.h"
 #include "DirectoryStandIn.h"
-#include "FakeSecretStore.h"
 #include "GamesLists.h"
 #include "Ports.h"
-#include "QtHttpFetcher.h"
 #include "QtPrinters.h"
-#include "QtUdpEndpoint.h"
 #include "ServerProcess.h"
 #include "TestHttpServer.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,31 +19,10 @@ namespace {
 
 const QString DirectoryAddress = QStringLiteral("127.0.0.5");
 
+// A player's core on 127.0.0.1, its web host the test's own.
 struct ClientCoreOnLoopback {
     TestHttpServer web;
-    QTemporaryDir dir;
-    QtUdpEndpoint udp;
-    QtHttpFetcher fetcher;
-    FakeSecretStore secrets;
-    FakeSoundBank sounds;
-    FakeWavPlayer wav;
-    ClientCore core{dir.path() + QStringLiteral("/"),
-                    Deployment{web.base().chopped(1), QStringLiteral(".talewyn.test"),
-                               QStringLiteral("diretorio.talewyn.test"), QStringLiteral("localhost")},
-                    ClientPlatform{udp,
-                                   [this](QString* error) {
-                                       return udp.bind(Ports::ClientPort, error, QHostAddress::LocalHost);
-                                   },
-                                   fetcher, secrets, sounds, wav}};
-
-    // The game socket's datagrams go to the dispatcher, as the window hands them over.
-    ClientCoreOnLoopback()
-    {
-        QObject::connect(&udp, &UdpEndpoint::datagramReceived, &core,
-                         [this](const QByteArray& datagram, const QString& address, quint16 port) {
-                             core.dispatcher().UDP1DataReceived(datagram, address, port);
-                         });
-    }
+    CoreOnLoopback player{QStringLiteral("127.0.0.1"), web.base().chopped(1)};
 };
 
 }  // namespace
@@ -63,7 +37,7 @@ TEST(GamesDirectory, TheListAndAGamesInformationComeFromTheDirectoryNamedByTheSe
 
     ClientCoreOnLoopback client;
     client.web.route("/ips/redir.txt", {200, DirectoryAddress.toLatin1() + "\r\nfarol.talewyn.test\r\n127.0.0.7\r\n", 0, 0});
-    ClientCore& core = client.core;
+    ClientCore& core = client.player.core;
     core.settings().Server = "diretorio.talewyn.test";
     core.settings().Nick = "ana";
     core.settings().Senha = "pw";
@@ -71,12 +45,12 @@ TEST(GamesDirectory, TheListAndAGamesInformationComeFromTheDirectoryNamedByTheSe
     GamesLists& games = core.games();
 
     QSignalSpy listed(&games, &GamesLists::availableChanged);
-    core.guard().run([&] { games.Bx12Click(); });
+    core.guard().run([&] { games.askAvailableGames(); });
     ASSERT_TRUE(listed.wait(3000));
     EXPECT_EQ(games.available(), (QStringList{"farol", "----------", "zorv"}));
 
     QSignalSpy told(&games, &GamesLists::informationChanged);
-    core.guard().run([&] { games.QueJogsClick(0); });
+    core.guard().run([&] { games.askGameInformation(0); });
     EXPECT_EQ(games.information(), QStringList{"Dados sobre o jogo foram solicitados!"});
     ASSERT_TRUE(told.wait(3000));
     EXPECT_EQ(games.information(), (QStringList{"O Farol", "Uma ilha e um sino."}));

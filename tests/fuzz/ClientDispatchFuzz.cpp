@@ -40,7 +40,7 @@ struct ClientUnderTest {
     // The action runner and the window's part of the scripts, wired as the window wires them.
     FakeMover mover;
     GameRegisters registers;
-    FakeEffects effects;
+    FakeSceneWindow effects;
     std::mt19937 random;
     ScriptRunner runner;
 
@@ -50,7 +50,7 @@ struct ClientUnderTest {
                           QStringLiteral("diretorio.talewyn.test"), QStringLiteral("localhost")},
                ClientPlatform{udp, [](QString*) { return true; }, fetcher, secrets, sounds, wav}),
           runner(ScriptWorld{core.transport(), core.status(), core.cache(), mover, core.player(), registers,
-                             effects, random},
+                             effects, effects, random},
                  FuzzScriptBounds)
     {
         udp.keep = false;

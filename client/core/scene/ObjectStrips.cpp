@@ -102,21 +102,21 @@ void ObjectStrips::ClearPlaceObjects()
     place_.clear();
 }
 
-void ObjectStrips::Bx9Click(const QString& edit5)
+void ObjectStrips::showPlayerObjects(const QString& objects)
 {
     ClearPlayerObjects();
     StripMode = 1;
-    if (!edit5.isEmpty())
-        parts_.link.SendToServer(GameMessage::of(MessageCode::Obj, edit5));
+    if (!objects.isEmpty())
+        parts_.link.SendToServer(GameMessage::of(MessageCode::Obj, objects));
 }
 
-bool ObjectStrips::ObjsMouseMove(Strip strip, int x)
+bool ObjectStrips::hoverSlot(Strip strip, int x)
 {
     StripSlot = ObjectTable::slotAt(x);
     return table(strip).filled(StripSlot);
 }
 
-void ObjectStrips::ObjsDblClick(Strip strip)
+void ObjectStrips::useObject(Strip strip)
 {
     const ObjectTable& objects = table(strip);
     if (!objects.filled(StripSlot))
@@ -129,7 +129,7 @@ void ObjectStrips::ObjsDblClick(Strip strip)
         parts_.link.SendToServer(GameMessage::of(MessageCode::Exa, record.doubleClickAction()));
 }
 
-bool ObjectStrips::ObjsMouseDown(Strip strip, bool rightButton, bool ctrl)
+bool ObjectStrips::pressObject(Strip strip, bool rightButton, bool ctrl)
 {
     const ObjectTable& objects = table(strip);
     if (!objects.filled(StripSlot) || rightButton)

@@ -49,18 +49,19 @@ public:
 
     void ClearPlayerObjects();
     void ClearPlaceObjects();
-    // Bx9: the player strip emptied, then the objects named in Edit5 asked for.
-    void Bx9Click(const QString& edit5);
+    // A player's objects (Bx9): the player strip emptied, then the objects named in objects (the
+    // player page's Edit5: names each followed by ":") asked for.
+    void showPlayerObjects(const QString& objects);
 
     // A mouse move over a strip while no drag runs: StripSlot := the slot under x. True when that
     // slot is filled (the strip shows the drag cursor).
-    bool ObjsMouseMove(Strip strip, int x);
+    bool hoverSlot(Strip strip, int x);
     // A double click: the description shown and the object's action asked for.
-    void ObjsDblClick(Strip strip);
+    void useObject(Strip strip);
     // A press: true when a drag of the object at StripSlot starts. A Ctrl+click with the right to
     // edit objects opens the object in the code editor's EditSession instead, when its author line
     // lets the player.
-    bool ObjsMouseDown(Strip strip, bool rightButton, bool ctrl);
+    bool pressObject(Strip strip, bool rightButton, bool ctrl);
     // A drag from the strip ended over the target: "peg:" or "slt:", or nothing.
     void drop(Strip from, DropTarget target);
 

@@ -4,13 +4,14 @@
 #include "ElementReply.h"
 #include "GameFiles.h"
 #include "GameMessage.h"
+#include "GamePicture.h"
 #include "IntegerText.h"
 #include "LineFile.h"
 #include "MessageCode.h"
 #include "ObjectStrips.h"
 #include "OwnPlayerState.h"
 #include "PermissionMask.h"
-#include "SceneView.h"
+#include "ScenePort.h"
 #include "ServerLink.h"
 #include "Sons.h"
 #include "StatusSink.h"
@@ -27,11 +28,6 @@ std::optional<qint32> number(const QString& field)
 }  // namespace
 
 PlaceScene::PlaceScene(Parts parts) : parts_(parts) {}
-
-void PlaceScene::attach(SceneView* view)
-{
-    view_ = view;
-}
 
 void PlaceScene::handlePos(const QString& payload)
 {
@@ -104,7 +100,7 @@ void PlaceScene::LoadPosition(const PositionFile& position)
     }
     drawBackground(position.picture());
     LoadLinks(position);
-    refreshPlaceObjects(position);
+    askPlaceObjects(position);
 }
 
 void PlaceScene::LoadScreen(const QString& screenText)
@@ -128,8 +124,7 @@ void PlaceScene::drawBackground(const QString& picture)
         return;
     }
     // A background that does not decode leaves the previous one, without a word.
-    if (view_)
-        view_->drawJpeg(folder + picture, 0, 0);
+    parts_.view.drawJpeg(folder + picture, 0, 0);
 }
 
 void PlaceScene::LoadLinks(const PositionFile& position)
@@ -149,24 +144,19 @@ void PlaceScene::drawLinkPicture(const LinkLine::ClientFields& fields)
     const std::optional<qint32> top = number(fields[Top]);
     if (!left || !top)
         return;
-    GameFiles& files = parts_.files;
-    const QString folder = files.gameFileCache();
-    if (!files.EnsureGameFile(folder, picture) || !view_)
-        return;
-    // Both tests, one after the other; a picture that does not decode is not drawn.
-    if (picture.contains(QLatin1StringView(".jpg")))
-        view_->drawJpeg(folder + picture, *left, *top);
-    if (picture.contains(QLatin1StringView(".bmp")))
-        view_->DrawTransparent(folder + picture, cutTo16(*left), cutTo16(*top));
+    // A picture that does not decode is not drawn, without a word.
+    GamePicture::draw(
+        parts_.files, parts_.view, picture, [&] { return QPoint(*left, *top); },
+        GamePicture::AfterUndecodable::GoOn);
 }
 
 void PlaceScene::RefreshPlaceObjects()
 {
     const PositionFile position = posic_;
-    refreshPlaceObjects(position);
+    askPlaceObjects(position);
 }
 
-void PlaceScene::refreshPlaceObjects(const PositionFile& position)
+void PlaceScene::askPlaceObjects(const PositionFile& position)
 {
     parts_.strips.ClearPlaceObjects();
     parts_.strips.StripMode = 0;
@@ -174,7 +164,7 @@ void PlaceScene::refreshPlaceObjects(const PositionFile& position)
         send(GameMessage::of(MessageCode::Obp, position.objects()));
 }
 
-SceneHover PlaceScene::TelaMouseMove(int x, int y)
+SceneHover PlaceScene::hitTest(int x, int y)
 {
     using namespace LinkLine;
     hotLink_.cursorCode = 0;
@@ -196,10 +186,9 @@ SceneHover PlaceScene::TelaMouseMove(int x, int y)
     return hover;
 }
 
-void PlaceScene::TelaMouseDown(bool ctrl)
+void PlaceScene::actOnHotLink(bool ctrl)
 {
-    if (view_)
-        view_->showOnlineList();
+    parts_.view.showOnlineList();
     const HotLink link = hotLink_;
     if (link.kind == 0) {
         RefreshPlaceObjects();

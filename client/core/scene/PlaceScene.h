@@ -12,7 +12,7 @@
 class EditSession;
 class GameFiles;
 class ObjectStrips;
-class SceneView;
+class ScenePort;
 class ServerLink;
 class StatusSink;
 class TextHolder;
@@ -41,12 +41,10 @@ public:
         EditSession& editing;
         TextHolder& Regras;  // the last rules, screen, object or player-list text
         SceneJobs& jobs;
+        ScenePort& view;  // Tela and the side notebook
     };
 
     explicit PlaceScene(Parts parts);
-
-    // Drawing and the editor go to this window from now on; nullptr: to nobody.
-    void attach(SceneView* view);
 
     // "pos" and "mov": the position is shown, then its initial action asked for with "exa:".
     void handlePos(const QString& payload);
@@ -68,9 +66,9 @@ public:
     void RefreshPlaceObjects() override;
 
     // The hit test of a mouse move over Tela, in its pixels.
-    SceneHover TelaMouseMove(int x, int y);
+    SceneHover hitTest(int x, int y);
     // A press of any button on Tela: acts on the hot area of the last move.
-    void TelaMouseDown(bool ctrl);
+    void actOnHotLink(bool ctrl);
     // Bt2 from another page: the game page again, "fc+", the objects lying here asked for.
     void returnToGame();
 
@@ -90,11 +88,10 @@ private:
     void LoadLinks(const PositionFile& position);
     void drawBackground(const QString& picture);
     void drawLinkPicture(const LinkLine::ClientFields& fields);
-    void refreshPlaceObjects(const PositionFile& position);
+    void askPlaceObjects(const PositionFile& position);
     void send(const QString& message);
 
     Parts parts_;
-    SceneView* view_ = nullptr;
     PositionFile posic_{QStringList{QStringLiteral("Posic")}};
     QString posicText_{QStringLiteral("Posic")};
     LinkTable links_;

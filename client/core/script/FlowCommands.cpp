@@ -1,8 +1,8 @@
 #include "FlowCommands.h"
 
 #include "OwnPlayerState.h"
+#include "ScenePort.h"
 #include "ScriptContext.h"
-#include "ScriptEffects.h"
 #include "ScriptLine.h"
 
 namespace FlowCommands {
@@ -26,7 +26,7 @@ void sleep(ScriptContext& context, const ScriptLine& line)
 {
     const int milliseconds = context.budget.takePause(line.a1().numberOr(0));
     if (milliseconds > 0)
-        context.world.effects.pause(milliseconds);
+        context.world.scene.pause(milliseconds);
 }
 
 void seobj(ScriptContext& context, const ScriptLine& line)

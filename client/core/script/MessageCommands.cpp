@@ -4,8 +4,9 @@
 #include "MessageCode.h"
 #include "OwnPlayerState.h"
 #include "PlaceMover.h"
+#include "ScenePort.h"
+#include "ScriptChat.h"
 #include "ScriptContext.h"
-#include "ScriptEffects.h"
 #include "ScriptLine.h"
 #include "WavPayload.h"
 
@@ -33,18 +34,18 @@ void vapara(ScriptContext& context, const ScriptLine& line)
 
 void msg(ScriptContext& context, const ScriptLine& line)
 {
-    context.world.effects.AddChatLine(line.a1().text());
+    context.world.chat.AddChatLine(line.a1().text());
 }
 
 void visor(ScriptContext& context, const ScriptLine&)
 {
-    context.world.effects.SceneLayout();
+    context.world.scene.SceneLayout();
     context.send(GameMessage::bare(MessageCode::FcPlus));
 }
 
 void chat(ScriptContext& context, const ScriptLine&)
 {
-    context.world.effects.ChatLayout();
+    context.world.scene.ChatLayout();
     context.send(GameMessage::bare(MessageCode::FcPlus));
 }
 

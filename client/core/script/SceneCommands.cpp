@@ -1,10 +1,9 @@
 #include "SceneCommands.h"
 
 #include "EventError.h"
-#include "GameFiles.h"
+#include "GamePicture.h"
+#include "ScenePort.h"
 #include "ScriptContext.h"
-#include "ScriptEffects.h"
-#include "SceneView.h"
 #include "ScriptLine.h"
 
 #include <QStringList>
@@ -29,21 +28,12 @@ const QStringList ItalicWords = {QStringLiteral("italic"), QStringLiteral("i"), 
 void shape(ScriptContext& context, const ScriptLine& line)
 {
     const QString& name = line.a1().text();
-    GameFiles& files = context.world.files;
-    const QString folder = files.gameFileCache();
-    if (!files.EnsureGameFile(folder, name))
-        return;
-    const QString path = folder + name;
-    if (name.contains(QLatin1StringView(".jpg"))) {
-        if (!context.world.effects.drawJpeg(path, line.a2().numberOr(0), line.a3().numberOr(0)))
-            undecodable(name);
-    }
-    if (name.contains(QLatin1StringView(".bmp"))) {
-        const qint16 x = cutTo16(line.a2().numberOr(0));
-        const qint16 y = cutTo16(line.a3().numberOr(0));
-        if (!context.world.effects.DrawTransparent(path, x, y))
-            undecodable(name);
-    }
+    const GamePicture::Outcome outcome = GamePicture::draw(
+        context.world.files, context.world.scene, name,
+        [&line] { return QPoint(line.a2().numberOr(0), line.a3().numberOr(0)); },
+        GamePicture::AfterUndecodable::Stop);
+    if (outcome == GamePicture::Outcome::Undecodable)
+        undecodable(name);
 }
 
 void fonte(ScriptContext& context, const ScriptLine& line)
@@ -74,7 +64,7 @@ void txt(ScriptContext& context, const ScriptLine& line)
 {
     const qint32 x = line.a1().number();
     const qint32 y = line.a2().number();
-    context.world.effects.drawText(x, y, line.a3().text(), context.state.font);
+    context.world.scene.drawText(x, y, line.a3().text(), context.state.font);
 }
 
 }  // namespace SceneCommands

@@ -5,7 +5,8 @@
 class GameFiles;
 class GameRegisters;
 class PlaceMover;
-class ScriptEffects;
+class ScenePort;
+class ScriptChat;
 class ServerLink;
 class StatusSink;
 struct OwnPlayerState;
@@ -18,6 +19,7 @@ struct ScriptWorld {
     PlaceMover& mover;
     OwnPlayerState& player;
     GameRegisters& registers;  // the client's copy of the game's registers
-    ScriptEffects& effects;
+    ScenePort& scene;          // drawing on the scene and the game page
+    ScriptChat& chat;          // the chat log
     std::mt19937& random;  // one for the whole run of the client, never reseeded
 };

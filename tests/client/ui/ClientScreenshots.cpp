@@ -170,7 +170,7 @@ TEST_F(Screenshots, OfTheReaderWithAManualPageAndOfBothGamesLists)
     connectable();
     core->transport().SendToServer("png:");
     receive("u/#ldj:farol|zorv|----------|ilha do sal|");
-    core->games().QueJogsClick(0);
+    core->games().askGameInformation(0);
     receive(
         "u/#ifj:O Farol\r\nUma ilha, um farol apagado e um sino que ninguém toca há anos.\r\n"
         "Cinco lugares, três objetos.");

@@ -287,7 +287,7 @@ TEST_F(Window, ALineBreakPastedIntoAnEditIsRefused)
     EXPECT_EQ(settings().Nick, "ana");
     EXPECT_EQ(settings().Url, "ana");
     EXPECT_EQ(settings().Server, "ana");
-    EXPECT_EQ(core->playerDetails().fields().Edit3, "ana");
+    EXPECT_EQ(core->playerDetails().fields().nick, "ana");
 }
 
 TEST_F(Window, ValuesFromTheFileAreShownWholeAndTheGamesWithoutPasswords)

@@ -107,7 +107,7 @@ TEST_F(PlayerWindow, RightOfTheLastPlayerAndWherePhotosFailTheStripIsSeeThrough)
     EXPECT_EQ(label10()->text(), "Jogador");
 
     // A disconnection empties the strip.
-    core->connection().Bs2MouseDown();
+    core->connection().connectOrDisconnect();
     EXPECT_EQ(qAlpha(strip().pixel(60, 25)), 0);
 }
 
@@ -200,7 +200,7 @@ TEST_F(PlayerWindow, ThePageShowsAnInfWithItsMarksAndPhotoAndTheEditsAreItsField
 
     // What the player types is the field: over the typing limit nothing more is taken.
     type(page()->Edit3, "um nick longo demais para caber");
-    EXPECT_EQ(core->playerDetails().fields().Edit3, "um nick longo de");
+    EXPECT_EQ(core->playerDetails().fields().nick, "um nick longo de");
     udp.clear();
     press(page()->Bx6);
     EXPECT_EQ(sentMessages(), QStringList{"inf:um nick longo de"});

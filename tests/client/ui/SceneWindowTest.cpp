@@ -156,7 +156,7 @@ TEST_F(SceneWindow, AnObjectDraggedFromEachStripIsDroppedOrTaken)
 {
     object("espada.bmp", 0xC00000);
     object("chave.bmp", 0x00C0C0);
-    window->core().strips().Bx9Click("");
+    window->core().strips().showPlayerObjects("");
     receive("u/#obj:" + record("espada"));
     receive("u/#obp:" + record("chave"));
     ObjectStrip& strips = *window->objectStrip;
@@ -301,7 +301,7 @@ TEST_F(SceneWindow, PicturesOfDemoPositionsShowTheSceneItsLinkPictureAndTheDragg
         return window->screenshot();
     };
 
-    window->core().strips().Bx9Click("");
+    window->core().strips().showPlayerObjects("");
     receive("u/#pos:" + lines({"hall.jpg", "chave:lanterna:", "", "*mestre",
                                "060 080 140 215 3 2 biblioteca * Biblioteca",
                                "462 010 496 072 3 1 sino luz.bmp Tocar o sino"}));
