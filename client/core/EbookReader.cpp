@@ -47,7 +47,7 @@ BookReader::Book EbookReader::news() const
     return {BookReader::Book::Place::Web, webBase_, NewsPage, NewsIndex};
 }
 
-void EbookReader::Bt1Click()
+void EbookReader::openReader()
 {
     emit readerOpened();
     if (firstOpening_)
@@ -59,7 +59,7 @@ void EbookReader::Bt1Click()
 
 void EbookReader::openBook(QChar mode, const BookReader::Book& book)
 {
-    Bt1Click();
+    openReader();
     // A page or the news index is loading: the reader only opens.
     if (books_.busy())
         return;

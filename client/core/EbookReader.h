@@ -44,7 +44,7 @@ public:
 
     // Opens the reader: both notebooks to page 2 (readerOpened), the start page on the first
     // opening of the run, "fc-" when connected.
-    void Bt1Click();
+    void openReader();
     // The presses of Menu and News (after the family's face and sound): the reader opens, and
     // unless a page or the news index is loading, the book's index and first page are loaded.
     // A news index that breaks the level rule throws its report, after the lines before it were

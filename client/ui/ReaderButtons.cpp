@@ -26,7 +26,7 @@ ReaderButtons::ReaderButtons(QWidget* form, ButtonFamilies& buttons, EbookReader
 
 void ReaderButtons::Bt1Click()
 {
-    guard_.run([this] { reader_.Bt1Click(); });
+    guard_.run([this] { reader_.openReader(); });
 }
 
 void ReaderButtons::MenuMouseDown()
