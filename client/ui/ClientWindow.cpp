@@ -209,7 +209,8 @@ void ClientWindow::bindScene()
     const auto showGamePages = [this] { showPages(GamePageIndex); };
     gameScene_ = new GameScene(
         {core_.scene(), core_.guard(), *gamePage, *chatView, *Abook, *viewButtons->Bt2, showGamePages}, this);
-    objectStrip->bind(*this);
+    objectStrip->bind({core_.strips(), core_.guard(), core_.chatLog(), core_.playerDetails(), drag().state(),
+                       *gamePage, *playerPage, *Abook, *whoStrip->Imgf});
     scriptScene_ =
         new ScriptScene({core_.sceneRelay(), *gamePage->Tela, *chatView, *Abook1, showGamePages}, this);
 }

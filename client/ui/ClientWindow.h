@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NotebookPage.h"
 #include "WindowShell.h"
 
 class ButtonFamilies;
@@ -37,7 +38,8 @@ class ClientWindow : public WindowShell {
     Q_OBJECT
 public:
     // The notebooks' pages, the same number in both.
-    enum Page { ConfigPage = 0, GamePageIndex = 1, EbookPage = 2, PlayerPageIndex = 3, ExtraPageIndex = 4 };
+    using Page = Notebook::Page;
+    using enum Notebook::Page;
 
     // FormCreate: the skin region, the focus reports bound to the application's state, both
     // notebooks on page 0. The core must outlive the window.

@@ -1,10 +1,10 @@
 #include "GameScene.h"
 
 #include "ChatView.h"
-#include "ClientWindow.h"
 #include "CursorCodeTable.h"
 #include "EventGuard.h"
 #include "GamePage.h"
+#include "NotebookPage.h"
 #include "PictureButton.h"
 #include "PlaceScene.h"
 #include "SceneCanvas.h"
@@ -37,7 +37,7 @@ void GameScene::TelaMouseDown(Qt::MouseButton, Qt::KeyboardModifiers modifiers)
 
 void GameScene::Bt2MouseDown(PictureButton*)
 {
-    if (parts_.Abook.currentIndex() == ClientWindow::GamePageIndex) {
+    if (parts_.Abook.currentIndex() == Notebook::GamePageIndex) {
         if (parts_.page.Memo2->height() == GamePage::SceneLayout.height())
             parts_.chat.ChatLayout();
         else

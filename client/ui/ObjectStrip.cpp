@@ -1,15 +1,18 @@
 #include "ObjectStrip.h"
 
-#include "ClientCore.h"
-#include "ClientWindow.h"
+#include "ChatLog.h"
 #include "CursorCodeTable.h"
+#include "DragState.h"
+#include "EventGuard.h"
 #include "GamePage.h"
+#include "NotebookPage.h"
+#include "ObjectStrips.h"
 #include "PictureButton.h"
+#include "PlayerDetails.h"
 #include "PlayerPage.h"
 #include "SceneCanvas.h"
 #include "ScenePictures.h"
 #include "SkinLayout.h"
-#include "WhoStrip.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -68,18 +71,17 @@ ObjectStrip::~ObjectStrip()
         strips_->attach(nullptr);
 }
 
-void ObjectStrip::bind(ClientWindow& window)
+void ObjectStrip::bind(Parts parts)
 {
-    window_ = &window;
-    strips_ = &window.core().strips();
-    for (QWidget* strip : {static_cast<QWidget*>(Objs), window.gamePage->ObjPos}) {
+    parts_.emplace(parts);
+    strips_ = &parts.strips;
+    for (QWidget* strip : {static_cast<QWidget*>(Objs), static_cast<QWidget*>(parts.gamePage.ObjPos)}) {
         strip->setMouseTracking(true);
         strip->installEventFilter(this);
     }
     Panel1->raise();
-    connect(window.playerPage->Bx9, &PictureButton::clicked, this, [this] {
-        ClientCore& core = window_->core();
-        core.guard().run([&] { strips_->showPlayerObjects(core.playerDetails().fields().objects); });
+    connect(parts.playerPage.Bx9, &PictureButton::clicked, this, [this] {
+        parts_->guard.run([&] { strips_->showPlayerObjects(parts_->player.fields().objects); });
     });
     strips_->attach(this);
 }
@@ -110,7 +112,7 @@ bool ObjectStrip::eventFilter(QObject* watched, QEvent* event)
 
 void ObjectStrip::ObjsMouseMove(Strip strip, QWidget* control, QPoint at)
 {
-    DragState& drag = window_->drag().state();
+    DragState& drag = parts_->drag;
     if (drag.active == 1) {
         // The strip keeps the mouse during the press, so the point stays relative to it.
         Panel1->move(Panel1->pos() + QPoint(at.x() - drag.x0, at.y() - drag.y0));
@@ -126,20 +128,20 @@ void ObjectStrip::ObjsMouseMove(Strip strip, QWidget* control, QPoint at)
 
 void ObjectStrip::ObjsDblClick(Strip strip)
 {
-    window_->core().guard().run([&] { strips_->useObject(strip); });
+    parts_->guard.run([&] { strips_->useObject(strip); });
 }
 
 void ObjectStrip::ObjsMouseDown(Strip strip, QWidget* control, const QMouseEvent& event)
 {
     bool dragging = false;
-    window_->core().guard().run([&] {
+    parts_->guard.run([&] {
         dragging = strips_->pressObject(strip, event.button() == Qt::RightButton,
                                         event.modifiers().testFlag(Qt::ControlModifier));
     });
     if (!dragging)
         return;
     const QPoint at = event.position().toPoint();
-    DragState& drag = window_->drag().state();
+    DragState& drag = parts_->drag;
     drag.x0 = at.x();
     drag.y0 = at.y();
     drag.active = 1;
@@ -153,17 +155,17 @@ void ObjectStrip::ObjsMouseDown(Strip strip, QWidget* control, const QMouseEvent
 
 void ObjectStrip::ObjsMouseUp(Strip strip)
 {
-    DragState& drag = window_->drag().state();
+    DragState& drag = parts_->drag;
     const bool dragging = drag.active == 1;
     drag.active = 0;
     if (!dragging)
         return;
     const QPoint dropPoint = Panel1->pos();
     parkIcon();
-    const QRect objPos = window_->gamePage->ObjPos->geometry().translated(window_->Abook->pos());
+    const QRect objPos = parts_->gamePage.ObjPos->geometry().translated(parts_->Abook.pos());
     const auto target =
-        ObjectStrips::dropTargetAt(dropPoint, Objs->geometry(), objPos, window_->whoStrip->Imgf->geometry());
-    window_->core().guard().run([&] { strips_->drop(strip, target); });
+        ObjectStrips::dropTargetAt(dropPoint, Objs->geometry(), objPos, parts_->whoPicture.geometry());
+    parts_->guard.run([&] { strips_->drop(strip, target); });
 }
 
 void ObjectStrip::parkIcon()
@@ -187,7 +189,7 @@ bool ObjectStrip::showPlaceObject(int slot, const QString& path)
     if (picture.isNull())
         return false;
     const QPoint at = ObjectStrips::PlaceStripAt + QPoint(slotLeft(slot), 0);
-    window_->gamePage->Tela->DrawTransparent(picture, qint16(at.x()), qint16(at.y()));
+    parts_->gamePage.Tela->DrawTransparent(picture, qint16(at.x()), qint16(at.y()));
     ScenePictures::drawOpaque(PosTmp, slotLeft(slot), 0, ScenePictures::slotPicture(picture));
     return true;
 }
@@ -205,14 +207,14 @@ void ObjectStrip::clearPlacePictures()
 
 void ObjectStrip::setObjPosWidth(int width)
 {
-    window_->gamePage->ObjPos->resize(width, ObjectTable::SlotWidth);
+    parts_->gamePage.ObjPos->resize(width, ObjectTable::SlotWidth);
 }
 
 void ObjectStrip::showObjectDescription(const QString& description)
 {
-    const int page = window_->Abook->currentIndex();
-    if (page == ClientWindow::GamePageIndex)
-        window_->core().chatLog().AddEmphasisedLine(ChatColours::Maroon, description);
-    else if (page == ClientWindow::PlayerPageIndex)
-        window_->playerPage->Lb49->setText(description);
+    const int page = parts_->Abook.currentIndex();
+    if (page == Notebook::GamePageIndex)
+        parts_->chatLog.AddEmphasisedLine(ChatColours::Maroon, description);
+    else if (page == Notebook::PlayerPageIndex)
+        parts_->playerPage.Lb49->setText(description);
 }

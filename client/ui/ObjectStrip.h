@@ -6,11 +6,19 @@
 #include <QImage>
 #include <QObject>
 
-class ClientWindow;
+#include <optional>
+
+class ChatLog;
+class EventGuard;
+class GamePage;
 class ObjectStrips;
+class PlayerDetails;
+class PlayerPage;
 class QLabel;
 class QMouseEvent;
+class QStackedWidget;
 class QWidget;
+struct DragState;
 
 // The player's object strip Objs below the side notebook (five slots of 40 pixels, see-through at
 // ColourKey pixels), the place strip's overlay ObjPos on the game page with its hidden picture
@@ -19,11 +27,23 @@ class QWidget;
 class ObjectStrip : public QObject, public StripView {
     Q_OBJECT
 public:
+    struct Parts {
+        ObjectStrips& strips;  // drawn here from now on
+        EventGuard& guard;
+        ChatLog& chatLog;        // an object's description on the game page
+        PlayerDetails& player;   // the objects Bx9 shows
+        DragState& drag;         // the window drag's state, shared by the icon's drag
+        GamePage& gamePage;      // ObjPos and Tela
+        PlayerPage& playerPage;  // Bx9 and Lb49
+        QStackedWidget& Abook;   // which page shows an object's description
+        QWidget& whoPicture;     // the who-is-here strip's picture, a drop target
+    };
+
     explicit ObjectStrip(QWidget* form);
     ~ObjectStrip() override;
 
     // The handlers bound to Objs and ObjPos, and the core's strips drawn here from now on.
-    void bind(ClientWindow& window);
+    void bind(Parts parts);
 
     void ObjsMouseMove(Strip strip, QWidget* control, QPoint at);
     void ObjsDblClick(Strip strip);
@@ -51,6 +71,6 @@ private:
     void parkIcon();
 
     QWidget* form_;
-    ClientWindow* window_ = nullptr;
+    std::optional<Parts> parts_;
     ObjectStrips* strips_ = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "ScriptScene.h"
 
 #include "ChatView.h"
-#include "ClientWindow.h"
 #include "Fonts.h"
+#include "NotebookPage.h"
 #include "SceneCanvas.h"
 #include "SceneFont.h"
 #include "SceneRelay.h"
@@ -53,7 +53,7 @@ void ScriptScene::ChatLayout()
 
 void ScriptScene::showOnlineList()
 {
-    parts_.Abook1.setCurrentIndex(ClientWindow::GamePageIndex);
+    parts_.Abook1.setCurrentIndex(Notebook::GamePageIndex);
 }
 
 void ScriptScene::pause(int milliseconds)
