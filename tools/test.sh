@@ -13,9 +13,12 @@ source "$root/tools/build-options.sh"
 # A compiler cache, where installed, gives the widget-free pass the release pass's objects: on CI
 # the cache starts empty, so the hits are those within this one run. Paths below the checkout are
 # hashed relative to it and the build folder is not hashed, so that the folders share their hits.
+# The cache reads the headers a unit used from the compiler's own dependency file instead of
+# running the preprocessor over every unit first, which cost a fifth of each compile it missed.
 if command -v ccache >/dev/null 2>&1 && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
     export CMAKE_CXX_COMPILER_LAUNCHER=ccache
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+    export CCACHE_DEPEND="${CCACHE_DEPEND:-1}"
 fi
 
 # Every pass compiles the libraries and the tests in batches of sources: on CI each build starts
@@ -35,7 +38,12 @@ if [ "${TALEWYN_QUICK:-0}" != "1" ]; then
     build "$root/build-gui-off" -DTALEWYN_GUI=OFF -DTALEWYN_BENCH=OFF "${optimized_options[@]}"
     ctest --test-dir "$root/build-gui-off" -j "$jobs" --output-on-failure
 
-    build "$root/build-asan" -DTALEWYN_SANITIZE=ON -DTALEWYN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
+    # Clang, where installed, builds the sanitized pass in half the time GCC takes, and its
+    # sanitizers are the fuzz targets' own.
+    sanitizer_compiler=()
+    command -v clang++ >/dev/null && sanitizer_compiler=(-DCMAKE_CXX_COMPILER=clang++)
+    build "$root/build-asan" -DTALEWYN_SANITIZE=ON -DTALEWYN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+        "${sanitizer_compiler[@]}"
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
     export LSAN_OPTIONS="suppressions=$root/tools/lsan-qt.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
