@@ -126,3 +126,5 @@ void BookReader::ProgressChange(qint64 progress, qint64 progressMax)
 {
     status_.setGauge(progress, progressMax);
 }
+
+#include "moc_BookReader.cpp"

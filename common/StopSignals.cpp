@@ -66,3 +66,5 @@ void StopSignals::readSignal()
     while (::read(signalPipe[1], &byte, 1) == 1)
         emit stopRequested(static_cast<unsigned char>(byte));
 }
+
+#include "moc_StopSignals.cpp"

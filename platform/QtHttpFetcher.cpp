@@ -389,3 +389,5 @@ HttpFetcher::Result QtHttpFetcher::get(const Request& request, const QString& ta
         return finish(Outcome::Ok, {});
     }
 }
+
+#include "moc_QtHttpFetcher.cpp"

@@ -125,3 +125,5 @@ void QtSoundOutput::feed()
     if (mixer_.idle())
         timer_.stop();
 }
+
+#include "moc_QtSoundOutput.cpp"

@@ -259,3 +259,5 @@ void QtUdpEndpoint::readPending()
         emit datagramReceived(a.datagram, address, a.port);
     }
 }
+
+#include "moc_QtUdpEndpoint.cpp"

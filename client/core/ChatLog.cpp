@@ -170,3 +170,5 @@ void ChatLog::saveTo(const QString& path)
     LineFile::writeOrThrow(path, lines(), LineFile::Access::OwnerOnly);
     status_.ShowStatus(Sons::Erro, QStringLiteral("Log do chat gravado!"));
 }
+
+#include "moc_ChatLog.cpp"

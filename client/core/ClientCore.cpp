@@ -129,3 +129,5 @@ void ClientCore::shutdown()
         guard_.report(failure);
     wavPlayer_.stop();
 }
+
+#include "moc_ClientCore.cpp"

@@ -15,3 +15,5 @@ void ClientStatus::showText(const QString& text)
     text_ = text;
     emit textChanged(text_);
 }
+
+#include "moc_ClientStatus.cpp"

@@ -138,3 +138,5 @@ void Connection::handleOff(const QString&)
     emit onlineListCleared();
     player_.connected = false;
 }
+
+#include "moc_Connection.cpp"

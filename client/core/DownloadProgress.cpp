@@ -46,3 +46,5 @@ void DownloadProgress::setGauge(qint64 position, qint64 maximum)
     position_ = maximum_ > 0 ? std::clamp<qint64>(position, 0, maximum_) : 0;
     emit gaugeChanged(position_, maximum_);
 }
+
+#include "moc_DownloadProgress.cpp"

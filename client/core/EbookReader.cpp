@@ -127,3 +127,5 @@ void EbookReader::showText(const QString& text)
 {
     status_.showText(text);
 }
+
+#include "moc_EbookReader.cpp"

@@ -163,3 +163,5 @@ void EditSession::saveElement(const QString& memo)
         scene_->showSavedPosition(text);
     emit editorLeft();
 }
+
+#include "moc_EditSession.cpp"

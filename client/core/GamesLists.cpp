@@ -102,3 +102,5 @@ void GamesLists::setInformation(QStringList lines)
     information_ = std::move(lines);
     emit informationChanged();
 }
+
+#include "moc_GamesLists.cpp"

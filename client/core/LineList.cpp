@@ -11,3 +11,5 @@ void LineList::append(const QString& line)
     lines_.append(line);
     emit changed();
 }
+
+#include "moc_LineList.cpp"

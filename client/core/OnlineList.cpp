@@ -50,3 +50,5 @@ QString OnlineList::nickOnLine(int line) const
         return QString();
     return lines_[static_cast<size_t>(line)].nick;
 }
+
+#include "moc_OnlineList.cpp"

@@ -175,3 +175,5 @@ void PlayerDetails::disconnected()
 {
     ++viewing_;
 }
+
+#include "moc_PlayerDetails.cpp"

@@ -45,3 +45,5 @@ std::optional<QString> WhoList::nickAt(int x) const
         return std::nullopt;
     return whos_[k].nick;
 }
+
+#include "moc_WhoList.cpp"

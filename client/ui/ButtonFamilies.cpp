@@ -81,3 +81,5 @@ void ButtonFamilies::Bs1MouseUp(SpriteButton* sender)
     sons_.play(Sons::Bot2);
     sender->showFace(SkinLayout::SpriteLitX);
 }
+
+#include "moc_ButtonFamilies.cpp"

@@ -115,3 +115,5 @@ QString ChatStrip::askSaveFile()
         return QString();
     return dialog.selectedFiles().value(0);
 }
+
+#include "moc_ChatStrip.cpp"

@@ -84,3 +84,5 @@ void ChatView::insert(QTextCursor& cursor, const ChatParagraph& paragraph)
     }
     cursor.insertText(paragraph.text, format);
 }
+
+#include "moc_ChatView.cpp"

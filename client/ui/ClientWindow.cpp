@@ -303,3 +303,5 @@ bool ClientWindow::filterEvent(QObject* watched, QEvent* event)
     return exiting() && isInput(event->type()) && watched->isWidgetType() &&
            static_cast<QWidget*>(watched)->window() == this;
 }
+
+#include "moc_ClientWindow.cpp"

@@ -48,3 +48,5 @@ void CodePage::Bx7Click()
     text.replace(QChar::LineSeparator, u'\n');
     guard_.run([this, &text] { session_.saveElement(text); });
 }
+
+#include "moc_CodePage.cpp"

@@ -41,3 +41,5 @@ void ConnectionStrip::showLamp(Connection::Lamp lamp)
                                                         : extra_.L0;
     Luz1->setPixmap(face->pixmap());
 }
+
+#include "moc_ConnectionStrip.cpp"

@@ -25,3 +25,5 @@ bool EditKeySounds::eventFilter(QObject* watched, QEvent* event)
         Edit3KeyDown(static_cast<QKeyEvent*>(event)->key());
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_EditKeySounds.cpp"

@@ -44,3 +44,5 @@ ButtonFaces ExtraPage::barFaces() const
 {
     return {Sb1->pixmap(), Sbb->pixmap()};
 }
+
+#include "moc_ExtraPage.cpp"

@@ -28,3 +28,5 @@ GamePage::GamePage(QWidget* parent) : QWidget(parent)
     font.setPointSize(9);
     Memo2->setFont(font);
 }
+
+#include "moc_GamePage.cpp"

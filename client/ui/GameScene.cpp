@@ -47,3 +47,5 @@ void GameScene::Bt2MouseDown(PictureButton*)
     parts_.showGamePages();
     parts_.guard.run([this] { parts_.scene.returnToGame(); });
 }
+
+#include "moc_GameScene.cpp"

@@ -14,3 +14,5 @@ IndexPage::IndexPage(EbookReader& reader, EventGuard& guard, QWidget* parent) : 
     connect(Indice, &IndexOutline::lineClicked, this,
             [this, &guard](int line) { guard.run([this, line] { reader_.IndiceClick(line); }); });
 }
+
+#include "moc_IndexPage.cpp"

@@ -27,3 +27,5 @@ bool ListClicks::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_ListClicks.cpp"

@@ -218,3 +218,5 @@ void ObjectStrip::showObjectDescription(const QString& description)
     else if (page == Notebook::PlayerPageIndex)
         parts_->playerPage.Lb49->setText(description);
 }
+
+#include "moc_ObjectStrip.cpp"

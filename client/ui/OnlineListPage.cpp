@@ -73,3 +73,5 @@ bool OnlineListPage::eventFilter(QObject* watched, QEvent* event)
         ListaMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_OnlineListPage.cpp"

@@ -21,3 +21,5 @@ void PhotoPage::showPhoto(const QString& path)
     if (photo.ok())
         Img4->setPixmap(QPixmap::fromImage(photo.image));
 }
+
+#include "moc_PhotoPage.cpp"

@@ -239,3 +239,5 @@ std::array<QLineEdit*, 13> PlayerPage::edits() const
 {
     return {Edit3, Edit4, Edit6, Edit7, Edit8, Edit5, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15};
 }
+
+#include "moc_PlayerPage.cpp"

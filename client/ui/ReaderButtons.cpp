@@ -53,3 +53,5 @@ void ReaderButtons::ParaClick()
 {
     guard_.run([this] { reader_.ParaClick(); });
 }
+
+#include "moc_ReaderButtons.cpp"

@@ -34,3 +34,5 @@ void ReaderPage::stop()
 {
     Web1->stop();
 }
+
+#include "moc_ReaderPage.cpp"

@@ -85,3 +85,5 @@ void SceneCanvas::mouseDoubleClickEvent(QMouseEvent* event)
     // The second press of a double click is a press like any other.
     emit mousePressed(event->button(), event->modifiers());
 }
+
+#include "moc_SceneCanvas.cpp"

@@ -74,3 +74,5 @@ QColor ScriptScene::qtColour(quint32 colour)
 {
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
+
+#include "moc_ScriptScene.cpp"

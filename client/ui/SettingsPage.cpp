@@ -104,3 +104,5 @@ void SettingsPage::showInformation()
     Memo4->moveCursor(QTextCursor::Start);
     Memo4->verticalScrollBar()->setValue(0);
 }
+
+#include "moc_SettingsPage.cpp"

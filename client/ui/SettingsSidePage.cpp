@@ -95,3 +95,5 @@ void SettingsSidePage::RolClick()
     sons_.play(Sons::Click);
     emit scrollLockChanged(Rol->isChecked());
 }
+
+#include "moc_SettingsSidePage.cpp"

@@ -38,3 +38,5 @@ void SpriteButton::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     emit mouseUp(this);
 }
+
+#include "moc_SpriteButton.cpp"

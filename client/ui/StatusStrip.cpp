@@ -45,3 +45,5 @@ void StatusStrip::showLamp(DownloadProgress::Lamp lamp)
                                                                    : Maroon;
     Shp1->setBrushColor(UiStyle::fromColourValue(colour));
 }
+
+#include "moc_StatusStrip.cpp"

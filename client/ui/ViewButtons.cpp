@@ -10,3 +10,5 @@ ViewButtons::ViewButtons(QWidget* form, ButtonFamilies& buttons) : QObject(form)
     Bt2 = buttons.small(form, "Bt2", SkinLayout::Bt2.topLeft(), QStringLiteral("Visão do local / chat"));
     Bt4 = buttons.small(form, "Bt4", SkinLayout::Bt4.topLeft(), QStringLiteral("Configurações pessoais"));
 }
+
+#include "moc_ViewButtons.cpp"

@@ -118,3 +118,5 @@ bool WhoStrip::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_WhoStrip.cpp"

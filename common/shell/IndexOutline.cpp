@@ -44,3 +44,5 @@ void IndexOutline::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         emit lineClicked(lineOf(itemAt(event->position().toPoint())));
 }
+
+#include "moc_IndexOutline.cpp"

@@ -39,3 +39,5 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
     if (rect().contains(event->position().toPoint()))
         emit clicked(this);
 }
+
+#include "moc_PictureButton.cpp"

@@ -41,3 +41,5 @@ void SettingEdit::refuse(const QString& text)
     setText(accepted_);
     setCursorPosition(qMin(cursor, int(accepted_.size())));
 }
+
+#include "moc_SettingEdit.cpp"

@@ -78,3 +78,5 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
     }
     return false;
 }
+
+#include "moc_WindowDrag.cpp"

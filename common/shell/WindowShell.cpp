@@ -104,3 +104,5 @@ QImage WindowShell::screenshot()
 {
     return windowScreenshot(*this);
 }
+
+#include "moc_WindowShell.cpp"

@@ -42,3 +42,5 @@ void Gauge::paintEvent(QPaintEvent*)
     if (filled > 0)
         p.fillRect(QRect(1, 1, filled, inside.height() - 1), fore_);
 }
+
+#include "moc_Gauge.cpp"

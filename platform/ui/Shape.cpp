@@ -19,3 +19,5 @@ void Shape::paintEvent(QPaintEvent*)
     p.setBrush(brush_);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+#include "moc_Shape.cpp"

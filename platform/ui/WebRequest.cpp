@@ -170,3 +170,5 @@ void WebRequest::onFinished()
     }
     emit finished(true, body_, reply->rawHeader("Content-Type"), {});
 }
+
+#include "moc_WebRequest.cpp"

@@ -299,3 +299,5 @@ void WebView::stopPictures()
         discard(request);
     pictures_.clear();
 }
+
+#include "moc_WebView.cpp"

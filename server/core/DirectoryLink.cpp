@@ -50,3 +50,5 @@ void DirectoryLink::UDP2DataReceived(const QByteArray& datagram, const QString& 
         emit lampChanged(lamp_);
     }
 }
+
+#include "moc_DirectoryLink.cpp"

@@ -324,3 +324,5 @@ void GameServer::SendRegisters(const QString& address)
 {
     SendToPlayer(address, GameMessage::of(MessageCode::Rgt, RgtPayload::of(registers_).encode()));
 }
+
+#include "moc_GameServer.cpp"

@@ -417,3 +417,5 @@ bool PlayerRegistry::setRecord(int row, const PlayerRecord& record)
         setField(row, static_cast<Column>(c), record.field(static_cast<Column>(c)));
     return true;
 }
+
+#include "moc_PlayerRegistry.cpp"

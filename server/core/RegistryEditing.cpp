@@ -206,3 +206,5 @@ void RegistryEditing::onReset()
 {
     CurrentRow = registry_.headerFixed() ? 1 : 0;
 }
+
+#include "moc_RegistryEditing.cpp"

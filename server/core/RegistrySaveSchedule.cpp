@@ -49,3 +49,5 @@ void RegistrySaveSchedule::forgetPending()
     pending_ = false;
     timer_.stop();
 }
+
+#include "moc_RegistrySaveSchedule.cpp"

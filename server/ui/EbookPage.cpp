@@ -176,3 +176,5 @@ void EbookPage::showText(const QString& text)
 {
     Stk2->setText(text);
 }
+
+#include "moc_EbookPage.cpp"

@@ -39,3 +39,5 @@ void EditorListBox::mouseReleaseEvent(QMouseEvent* event)
     if (current && (currentRow() != pressedRow_ || itemAt(event->position().toPoint()) == current))
         emit picked();
 }
+
+#include "moc_EditorListBox.cpp"

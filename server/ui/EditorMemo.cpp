@@ -118,3 +118,5 @@ void EditorMemo::insertFromMimeData(const QMimeData* source)
     }
     QPlainTextEdit::insertFromMimeData(source);
 }
+
+#include "moc_EditorMemo.cpp"

@@ -420,3 +420,5 @@ void EditorPage::createElement()
     showList(name);
     setChanged(false);
 }
+
+#include "moc_EditorPage.cpp"

@@ -27,3 +27,5 @@ void EditorScene::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(rect(), picture_);
 }
+
+#include "moc_EditorScene.cpp"

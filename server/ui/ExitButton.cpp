@@ -49,3 +49,5 @@ void ExitButton::mouseReleaseEvent(QMouseEvent* event)
     copyFaceToTop(2 * Face);
     emit mouseUp();
 }
+
+#include "moc_ExitButton.cpp"

@@ -26,3 +26,5 @@ ExtrasPage::ExtrasPage(QWidget* parent) : QWidget(parent)
     Lzverm = picture(this, QStringLiteral("Lzverm"), QStringLiteral("Lzverm.bmp"), QSize(12, 12), 90);
     Lzazul = picture(this, QStringLiteral("Lzazul"), QStringLiteral("Lzazul.bmp"), QSize(12, 12), 110);
 }
+
+#include "moc_ExtrasPage.cpp"

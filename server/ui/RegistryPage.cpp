@@ -220,3 +220,5 @@ void RegistryPage::showCount()
     if (TJogs)
         TJogs->setText(QString::number(server_.registry().playerCount()));
 }
+
+#include "moc_RegistryPage.cpp"

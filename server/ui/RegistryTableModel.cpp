@@ -102,3 +102,5 @@ void RegistryTableModel::rebuild()
     endResetModel();
     emit rowsRebuilt();
 }
+
+#include "moc_RegistryTableModel.cpp"

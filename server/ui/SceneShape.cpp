@@ -78,3 +78,5 @@ void SceneShape::mouseMoveEvent(QMouseEvent* event)
     event->accept();
     emit mouseMoved(p.x(), p.y());
 }
+
+#include "moc_SceneShape.cpp"

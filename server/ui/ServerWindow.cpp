@@ -309,3 +309,5 @@ bool ServerWindow::filterEvent(QObject*, QEvent* event)
 {
     return event->type() == QEvent::ToolTip && configPage && !configPage->Cb1->isChecked();
 }
+
+#include "moc_ServerWindow.cpp"

@@ -68,3 +68,5 @@ void ConfigPage::showSettings()
     Proxy->showSetting(settings_.Proxy);
     PrPort->showSetting(settings_.PrPort);
 }
+
+#include "moc_SettingsPages.cpp"

@@ -41,3 +41,5 @@ void StatusLine::applyColour()
     palette.setColor(QPalette::WindowText, UiStyle::fromColourValue(colour_));
     label_.setPalette(palette);
 }
+
+#include "moc_StatusLine.cpp"

@@ -127,3 +127,5 @@ void UtilsPage::saveText()
     LineFile::writeOrThrow(server_.programDir() + UtilsFileName, PlainTextLines::lines(*Memo2));
     status_(QStringLiteral("Gravado!"));
 }
+
+#include "moc_UtilsPage.cpp"

@@ -39,3 +39,5 @@ WelcomePage::WelcomePage(QWidget* parent) : QWidget(parent)
     Label2->setWordWrap(true);
     Label2->setGeometry(34, 268, 370, 40);
 }
+
+#include "moc_WelcomePage.cpp"

@@ -77,3 +77,5 @@ void DirectoryStandIn::readPending()
         emit frameReceived(frame);
     }
 }
+
+#include "moc_DirectoryStandIn.cpp"

@@ -117,3 +117,5 @@ void TestHttpServer::sendEndlessly(QTcpSocket* socket, const QByteArray& block)
     connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
     topUp();
 }
+
+#include "moc_TestHttpServer.cpp"

@@ -36,3 +36,5 @@ void SceneJobs::runWaiting()
         running_ = false;
     }
 }
+
+#include "moc_SceneJobs.cpp"
