@@ -13,7 +13,9 @@ ClientHost::ClientHost(QString programDir, Options options)
       core_(std::move(programDir), options_.deployment,
             ClientPlatform{
                 udp_,
-                [this](QString* error) { return udp_.bind(Ports::ClientPort, error, options_.bindAddress); },
+                [this](QString* error) {
+                    return udp_.bind(Ports::ClientPort, error, QtUdpEndpoint::bindAddress(options_.bindAddress));
+                },
                 fetcher_, secrets_, sounds_, wavPlayer_})
 {
 }
