@@ -56,8 +56,8 @@ public:
     {
         core = std::make_unique<ClientCore>(
             programDir, options.deployment,
-            ClientPlatform{udp, [this](QString* error) { return bindGamePort(error); }, fetcher, *secrets, sounds,
-                           wav});
+            ClientPlatform{udp, [this](QString* error) { return bindGamePort(error); }, fetcher, *secrets,
+                           sounds, wav});
     }
 
 private:

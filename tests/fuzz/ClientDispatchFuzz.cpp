@@ -38,7 +38,8 @@ struct ClientUnderTest {
     ScriptRunner runner;
 
     explicit ClientUnderTest(const QString& programDir)
-        : harness(ClientOptions{QString(), testDeployment(QStringLiteral("127.0.0.1:1")), QString()}, programDir),
+        : harness(ClientOptions{QString(), testDeployment(QStringLiteral("127.0.0.1:1")), QString()},
+                  programDir),
           core(*harness.core),
           runner(ScriptWorld{core.transport(), core.status(), core.cache(), mover, core.player(), registers,
                              effects, effects, random},
