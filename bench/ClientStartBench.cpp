@@ -24,7 +24,7 @@ void StartUpToTheFirstActivation(benchmark::State& state)
     LineFile::write(programDir + "jogadores.txt", {"ana", "bia", "caio"});
     LineFile::write(programDir + "jogos.txt", {"farol           visitante,segredo"});
     ClientHost::Options options;
-    options.bindAddress = QHostAddress(QHostAddress::LocalHost);
+    options.bindAddress = QStringLiteral("127.0.0.1");
     options.keyFile = dir.path() + QStringLiteral("/senhas.key");
 
     double first = -1;

@@ -50,7 +50,7 @@ void ShowACachedPosition(benchmark::State& state)
         "u/#obp:" + text({"obj.bmp", "Um objeto", "", "0", "", "", "", "", "*mestre", "obj"}));
 
     ClientHost::Options options;
-    options.bindAddress = QHostAddress(QHostAddress::LocalHost);
+    options.bindAddress = QStringLiteral("127.0.0.1");
     options.keyFile = dir.path() + QStringLiteral("/senhas.key");
     ClientHost host(programDir, options);
     ClientWindow window(host.core());

@@ -11,9 +11,11 @@ ClientHost::ClientHost(QString programDir, Options options)
       sounds_(output_, ClientArtwork::sounds()),
       wavPlayer_(output_),
       core_(std::move(programDir), options_.deployment,
-            ClientPlatform{
-                udp_,
-                [this](QString* error) { return udp_.bind(Ports::ClientPort, error, options_.bindAddress); },
-                fetcher_, secrets_, sounds_, wavPlayer_})
+            ClientPlatform{udp_,
+                           [this](QString* error) {
+                               return udp_.bind(Ports::ClientPort, error,
+                                                QtUdpEndpoint::bindAddress(options_.bindAddress));
+                           },
+                           fetcher_, secrets_, sounds_, wavPlayer_})
 {
 }

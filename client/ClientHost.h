@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClientCore.h"
+#include "ClientOptions.h"
 #include "QtHttpFetcher.h"
 #include "QtSoundBank.h"
 #include "QtSoundOutput.h"
@@ -8,21 +9,12 @@
 #include "QtWavPlayer.h"
 #include "SodiumSecretStore.h"
 
-#include <QHostAddress>
-
 // What every client program wires the same way: the client core over the real game socket UDP1,
 // the HTTP client, the secret store of the stored passwords and the sound output with the ten
 // interface sounds and the WAV player.
 class ClientHost {
 public:
-    struct Options {
-        // UDP1 binds the client port on this address: every IPv4 address in the program; tests
-        // run several clients on one machine, each on its own loopback address.
-        QHostAddress bindAddress = QHostAddress(QHostAddress::AnyIPv4);
-        Deployment deployment = Deployment::configured();
-        // Empty: the user's own key file.
-        QString keyFile;
-    };
+    using Options = ClientOptions;
 
     // programDir: ProgramDir (the executable's folder, ending "/").
     explicit ClientHost(QString programDir);

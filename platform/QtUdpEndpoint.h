@@ -45,6 +45,11 @@ public:
     // Binds the local port, on all IPv4 addresses unless one is given. False with a readable
     // error text when the port cannot be bound.
     bool bind(quint16 port, QString* error = nullptr, const QHostAddress& address = QHostAddress::AnyIPv4);
+    // The address a bind takes from an IPv4 address as dotted text; empty: every IPv4 address.
+    static QHostAddress bindAddress(const QString& ipv4)
+    {
+        return ipv4.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(ipv4);
+    }
 
     QString send(const QString& host, quint16 port, const QByteArray& datagram) override;
 

@@ -3,11 +3,8 @@
 // The client core over a temporary program folder, a recording endpoint, the real HTTP client
 // against a local test server, a test secret store and recorded sounds.
 
-#include "ClientFakes.h"
+#include "ClientCoreHarness.h"
 
-#include "ClientCore.h"
-#include "FakeEndpoint.h"
-#include "FakeSecretStore.h"
 #include "QtHttpFetcher.h"
 #include "QtPrinters.h"
 #include "TestHttpServer.h"
@@ -17,42 +14,44 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 class ClientCoreFixture : public testing::Test {
 public:
     QTemporaryDir dir;
     QString programDir = dir.path() + QStringLiteral("/");
     TestHttpServer web;
-    Deployment deployment{web.base().chopped(1), QStringLiteral(".talewyn.test"),
-                          QStringLiteral("diretorio.talewyn.test"), QStringLiteral("localhost")};
-    FakeEndpoint udp;
+    ClientCoreHarness<FakeEndpoint, QtHttpFetcher> harness{
+        ClientOptions{QString(), testDeployment(web.base().chopped(1)), QString()}, programDir};
+    const Deployment& deployment = harness.options.deployment;
+    FakeEndpoint& udp = harness.udp;
     bool portFree = true;
     int binds = 0;
-    QtHttpFetcher fetcher;
-    FakeSecretStore secrets;
-    const SecretStore* secretStore = &secrets;  // the store make() gives the core
-    FakeSoundBank sounds;
-    FakeWavPlayer wav;
+    QtHttpFetcher& fetcher = harness.fetcher;
+    FakeSecretStore& secrets = harness.testSecrets;
+    const SecretStore*& secretStore = harness.secrets;  // the store make() gives the core
+    FakeSoundBank& sounds = harness.sounds;
+    FakeWavPlayer& wav = harness.wav;
     QStringList errors;  // the texts the error box would show
-    std::unique_ptr<ClientCore> core;
+    std::unique_ptr<ClientCore>& core = harness.core;
 
-    ClientCoreFixture() { make(); }
+    ClientCoreFixture()
+    {
+        harness.fakeBind = [this](QString* error) {
+            ++binds;
+            if (!portFree)
+                *error = QStringLiteral("ocupada");
+            return portFree;
+        };
+        catchErrors();
+    }
 
     void make()
     {
-        ClientPlatform platform{udp,
-                                [this](QString* error) {
-                                    ++binds;
-                                    if (!portFree)
-                                        *error = QStringLiteral("ocupada");
-                                    return portFree;
-                                },
-                                fetcher,
-                                *secretStore,
-                                sounds,
-                                wav};
-        core = std::make_unique<ClientCore>(programDir, deployment, platform);
+        harness.make();
+        catchErrors();
+    }
+    // The error box of the core made last: its texts go into errors.
+    void catchErrors()
+    {
         core->guard().setErrorBox([this](const QString& text) { errors << text; });
     }
 

@@ -5,11 +5,8 @@
 //                                                          stale and fetched anew
 //   client_save_loop <program folder> <web base> start     the next start: the first activation,
 //                                                          then the end
-#include "ClientCore.h"
-#include "ClientFakes.h"
+#include "ClientCoreHarness.h"
 #include "CrashRounds.h"
-#include "FakeEndpoint.h"
-#include "FakeSecretStore.h"
 #include "QtHttpFetcher.h"
 
 #include <QCoreApplication>
@@ -24,14 +21,11 @@ int main(int argc, char** argv)
     const QString programDir = QString::fromLocal8Bit(argv[1]);
     const QString web = QString::fromLocal8Bit(argv[2]);
 
-    FakeEndpoint udp;
-    udp.keep = false;
-    QtHttpFetcher fetcher;
-    FakeSecretStore secrets;
-    FakeSoundBank sounds;
-    FakeWavPlayer wav;
-    ClientCore core(programDir, Deployment{web.chopped(1), {}, {}, QStringLiteral("localhost")},
-                    ClientPlatform{udp, [](QString*) { return true; }, fetcher, secrets, sounds, wav});
+    ClientCoreHarness<FakeEndpoint, QtHttpFetcher> client(
+        ClientOptions{QString(), Deployment{web.chopped(1), {}, {}, QStringLiteral("localhost")}, QString()},
+        programDir);
+    client.udp.keep = false;
+    ClientCore& core = *client.core;
     core.guard().setErrorBox([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
     core.firstActivation();
     if (argc > 3)

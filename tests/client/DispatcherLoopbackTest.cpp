@@ -1,10 +1,7 @@
 // The dispatcher over real UDP on loopback: the client's game socket on a port the test picks, a
 // stand-in for the server on the server port.
-#include "ClientFakes.h"
+#include "ClientCoreHarness.h"
 
-#include "ClientCore.h"
-#include "FakeSecretStore.h"
-#include "Ports.h"
 #include "QtHttpFetcher.h"
 #include "QtPrinters.h"
 #include "QtUdpEndpoint.h"
@@ -24,17 +21,12 @@ TEST(DispatcherOnLoopback, APingIsAnsweredWithTheNickAndPassword)
     ASSERT_TRUE(server.bind(QHostAddress(QStringLiteral("127.0.0.1")), Ports::ServerPort));
 
     QTemporaryDir dir;
-    QtUdpEndpoint udp;
-    QtHttpFetcher fetcher;
-    FakeSecretStore secrets;
-    FakeSoundBank sounds;
-    FakeWavPlayer wav;
-    ClientCore core(
-        dir.path() + "/", Deployment{"127.0.0.1:1", ".talewyn.test", "diretorio.talewyn.test", "localhost"},
-        ClientPlatform{
-            udp,
-            [&udp](QString* error) { return udp.bind(0, error, QHostAddress(QStringLiteral("127.0.0.4"))); },
-            fetcher, secrets, sounds, wav});
+    ClientCoreHarness<QtUdpEndpoint, QtHttpFetcher> client(
+        ClientOptions{QStringLiteral("127.0.0.4"), testDeployment(QStringLiteral("127.0.0.1:1")), QString()},
+        dir.path() + "/");
+    client.port = 0;
+    ClientCore& core = *client.core;
+    QtUdpEndpoint& udp = client.udp;
     core.settings().Server = "127.0.0.1";
     core.settings().Nick = "João";
     core.settings().Senha = "pw";

@@ -30,12 +30,20 @@
 namespace {
 
 // However slow the resolver, a stop ends the program within this. Under the address sanitizer
-// the leak check at the end of the process adds a second or so.
-#ifdef __SANITIZE_ADDRESS__
-constexpr int StopLimitMs = 3500;
+// the leak check at the end of the process adds a second or so (GCC says so by a macro of its own,
+// clang by a feature test).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool AddressSanitizer = true;
 #else
-constexpr int StopLimitMs = 2000;
+constexpr bool AddressSanitizer = false;
 #endif
+#else
+constexpr bool AddressSanitizer = false;
+#endif
+constexpr int StopLimitMs = AddressSanitizer ? 3500 : 2000;
 // The programs give up waiting for a name after this (and then show the failure).
 constexpr int LookupWaitMs = 3000;
 

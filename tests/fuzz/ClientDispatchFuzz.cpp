@@ -6,11 +6,8 @@
 // folder, emptied after each run, connected to 127.0.0.1 as the player "ana". (The core is made
 // anew for each input: its state lies in some thirty parts, none of which has a way back to how
 // it began.)
-#include "ClientCore.h"
-#include "ClientFakes.h"
+#include "ClientCoreHarness.h"
 #include "ClientFuzzFakes.h"
-#include "FakeEndpoint.h"
-#include "FakeSecretStore.h"
 #include "Frames.h"
 #include "FuzzFolder.h"
 #include "FuzzInput.h"
@@ -31,12 +28,8 @@
 namespace {
 
 struct ClientUnderTest {
-    FakeEndpoint udp;
-    UnreachableFetcher fetcher;
-    FakeSecretStore secrets;
-    FakeSoundBank sounds;
-    FakeWavPlayer wav;
-    ClientCore core;
+    ClientCoreHarness<FakeEndpoint, UnreachableFetcher> harness;
+    ClientCore& core;
     // The action runner and the window's part of the scripts, wired as the window wires them.
     FakeMover mover;
     GameRegisters registers;
@@ -45,15 +38,14 @@ struct ClientUnderTest {
     ScriptRunner runner;
 
     explicit ClientUnderTest(const QString& programDir)
-        : core(programDir,
-               Deployment{QStringLiteral("127.0.0.1:1"), QStringLiteral(".talewyn.test"),
-                          QStringLiteral("diretorio.talewyn.test"), QStringLiteral("localhost")},
-               ClientPlatform{udp, [](QString*) { return true; }, fetcher, secrets, sounds, wav}),
+        : harness(ClientOptions{QString(), testDeployment(QStringLiteral("127.0.0.1:1")), QString()},
+                  programDir),
+          core(*harness.core),
           runner(ScriptWorld{core.transport(), core.status(), core.cache(), mover, core.player(), registers,
                              effects, effects, random},
                  FuzzScriptBounds)
     {
-        udp.keep = false;
+        harness.udp.keep = false;
         effects.recording = false;
         core.guard().setErrorBox([](const QString&) {});
         using namespace MessageCode;
