@@ -6,7 +6,7 @@
 
 namespace {
 
-struct Case {
+struct IntegerCase {
     const char* text;
     std::optional<qint32> integer;  // the script's reading, hexadecimal forms included
     std::optional<qint32> decimal;
@@ -14,7 +14,7 @@ struct Case {
 
 constexpr std::optional<qint32> None = std::nullopt;
 
-const Case Cases[] = {
+const IntegerCase IntegerCases[] = {
     {"0", 0, 0},
     {"42", 42, 42},
     {"+42", 42, 42},
@@ -57,7 +57,7 @@ const Case Cases[] = {
 
 TEST(IntegerText, ReadsDecimalsAndTheScriptsHexadecimalForms)
 {
-    for (const Case& c : Cases) {
+    for (const IntegerCase& c : IntegerCases) {
         const QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(IntegerText::readInteger(text), c.integer) << c.text;
         EXPECT_EQ(IntegerText::readDecimal(text), c.decimal) << c.text;

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString Program = QStringLiteral(TALEWYNHOST_PATH);
+const QString HostProgram = QStringLiteral(TALEWYNHOST_PATH);
 
 QString frame(const QString& nick, const QString& message)
 {
@@ -56,7 +56,7 @@ TEST_F(GameSession, TwoPlayersAndAMaster)
     PlayerSocket bia(QStringLiteral("127.0.0.3"));
     PlayerSocket mestre(QStringLiteral("127.0.0.4"));
     ASSERT_TRUE(ana.bound() && bia.bound() && mestre.bound()) << "the client port on 127.0.0.2-4 is taken";
-    ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
+    ASSERT_TRUE(server.start(HostProgram)) << server.output.toStdString();
     const QString rgt = QStringLiteral("u/#rgt:") + QString("0,").repeated(50);
     const QString hall = text("hall.txt");
 
