@@ -94,9 +94,84 @@ ReadResult read(const QString& path)
     return result;
 }
 
-WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access access)
+namespace {
+
+WriteResult failed(const QString& path, int err)
 {
     WriteResult result;
+    result.error = QStringLiteral("Não foi possível gravar ") + path + QStringLiteral(": ") +
+                   QString::fromLocal8Bit(std::strerror(err));
+    return result;
+}
+
+WriteResult succeeded()
+{
+    WriteResult result;
+    result.ok = true;
+    return result;
+}
+
+// The folder part of a path as the system takes it: "." for a bare file name.
+QByteArray folderOf(const QByteArray& target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    if (slash == 0)
+        return QByteArrayLiteral("/");
+    return target.left(slash);
+}
+
+// 0, or the errno of the first failing step.
+int syncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int err = 0;
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) {
+            err = errno;
+            break;
+        }
+    }
+    ::close(fd);
+    return err;
+}
+
+}  // namespace
+
+WriteResult syncFolderOf(const QString& path)
+{
+    const int err = syncFolder(folderOf(QFile::encodeName(path)));
+    return err == 0 ? succeeded() : failed(path, err);
+}
+
+WriteResult commitTemporary(const QString& temporaryPath, const QString& path)
+{
+    const QByteArray temp = QFile::encodeName(temporaryPath);
+    const QByteArray target = QFile::encodeName(path);
+    if (::rename(temp.constData(), target.constData()) != 0) {
+        const int err = errno;
+        ::unlink(temp.constData());
+        return failed(path, err);
+    }
+    // The new name is in the folder's cache only until the folder itself is synced.
+    const int err = syncFolder(folderOf(target));
+    return err == 0 ? succeeded() : failed(path, err);
+}
+
+WriteResult remove(const QString& path)
+{
+    const QByteArray target = QFile::encodeName(path);
+    if (::unlink(target.constData()) != 0)
+        return errno == ENOENT ? succeeded() : failed(path, errno);
+    const int err = syncFolder(folderOf(target));
+    return err == 0 ? succeeded() : failed(path, err);
+}
+
+WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access access)
+{
     const QByteArray target = QFile::encodeName(path);
 
     mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
@@ -107,15 +182,10 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access acce
 
     const QByteArray temp =
         target + TemporaryMark + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-    auto fail = [&](int err) {
-        result.error = QStringLiteral("Não foi possível gravar ") + path + QStringLiteral(": ") +
-                       QString::fromLocal8Bit(std::strerror(err));
-        return result;
-    };
 
     const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0)
-        return fail(errno);
+        return failed(path, errno);
     // An existing file's mode was taken as it is; umask must not narrow or widen it.
     if (exists && access == Access::Default)
         ::fchmod(fd, mode);
@@ -130,7 +200,7 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access acce
             const int err = errno;
             ::close(fd);
             ::unlink(temp.constData());
-            return fail(err);
+            return failed(path, err);
         }
         data += written;
         left -= written;
@@ -140,15 +210,9 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access acce
         err = errno;
     if (err != 0) {
         ::unlink(temp.constData());
-        return fail(err);
+        return failed(path, err);
     }
-    if (::rename(temp.constData(), target.constData()) != 0) {
-        err = errno;
-        ::unlink(temp.constData());
-        return fail(err);
-    }
-    result.ok = true;
-    return result;
+    return commitTemporary(QFile::decodeName(temp), path);
 }
 
 bool makeFolder(const QString& path, Access access)

@@ -6,8 +6,9 @@
 
 // Files are lists of lines in Windows-1252: read splitting on CR LF, LF or CR, written with CR LF
 // after every line. A write replaces the file atomically: the lines go to a temporary file in the
-// same folder, which is flushed and then renamed over the old file, so a failed write leaves the
-// old file whole.
+// same folder, which is synced and then renamed over the old file, and the folder is synced after
+// the rename, so a failed write leaves the old file whole and a power cut leaves the old file or
+// the new one, never neither.
 namespace LineFile {
 
 enum class ReadStatus { Ok, Missing, Unreadable };
@@ -47,6 +48,17 @@ void writeOrThrow(const QString& path, const QStringList& lines, Access access =
 
 // Writes bytes as the whole content of path, atomically, as write() does for lines.
 WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access access = Access::Default);
+
+// Syncs the folder that holds path, so that a creation, rename or removal of path is on the disk.
+WriteResult syncFolderOf(const QString& path);
+
+// Renames temporaryPath, a file whose data the caller has synced already, over path and syncs the
+// folder: the last step of a durable replace, for a file written piece by piece (a download) as
+// write() does for a whole one. On failure the temporary file is removed and path is as it was.
+WriteResult commitTemporary(const QString& temporaryPath, const QString& path);
+
+// Removes path and syncs its folder. A file that is not there counts as removed.
+WriteResult remove(const QString& path);
 
 // Makes the folder path (its parent must exist). OwnerOnly: the folder is its owner's alone (0700)
 // whatever the umask. A folder that exists already is left as it is. Whether the folder is there.
