@@ -4,10 +4,10 @@
 
 #include <QFile>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace {
 
@@ -32,6 +32,7 @@ LineFile::WriteResult AppendFile::open(const QString& path)
     path_ = path;
     name_ = QFile::encodeName(path);
     size_ = 0;
+    torn_ = false;
     // Read and write: the last byte is read to see whether a line ends there.
     const int flags = O_RDWR | O_APPEND;
     bool made = true;

@@ -1,8 +1,8 @@
 #include "FileCalls.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <utility>
 
@@ -31,7 +31,8 @@ bool refused(Call call, const QByteArray& path)
 
 }  // namespace
 
-ScopedWatcher::ScopedWatcher(Watcher watcher) : previous_(std::exchange(FileCalls::watcher(), std::move(watcher)))
+ScopedWatcher::ScopedWatcher(Watcher watcher)
+    : previous_(std::exchange(FileCalls::watcher(), std::move(watcher)))
 {
 }
 

@@ -1,8 +1,8 @@
 #include "LineFile.h"
 
 #include "FileCalls.h"
-#include "WriteError.h"
 #include "TextCodec.h"
+#include "WriteError.h"
 
 #include <QDir>
 #include <QFile>

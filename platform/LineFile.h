@@ -24,7 +24,7 @@ struct ReadResult {
 
 struct WriteResult {
     bool ok = false;
-    QString error;   // "Não foi possível gravar " + the path + ": " + the reason
+    QString error;        // "Não foi possível gravar " + the path + ": " + the reason
     QString reason = {};  // the system's reason alone, as its own text says it ("No space left on device")
 };
 

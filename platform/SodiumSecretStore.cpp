@@ -9,12 +9,12 @@
 
 #include <sodium.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -39,8 +39,9 @@ KeyFile readKey(const QString& path)
     KeyFile file;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        file.state = errno == ENOENT ? KeyFile::Missing : KeyFile::Unusable;
-        file.reason = QString::fromLocal8Bit(std::strerror(errno));
+        const int err = errno;
+        file.state = err == ENOENT ? KeyFile::Missing : KeyFile::Unusable;
+        file.reason = QString::fromLocal8Bit(std::strerror(err));
         return file;
     }
     struct stat info {};

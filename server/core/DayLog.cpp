@@ -122,7 +122,8 @@ LineFile::WriteResult DayLog::told(const LineFile::WriteResult& result)
         return result;
     }
     LineFile::WriteResult failure = result;
-    failure.error = QStringLiteral("Não foi possível gravar o log ") + file + QStringLiteral(": ") + result.reason;
+    failure.error =
+        QStringLiteral("Não foi possível gravar o log ") + file + QStringLiteral(": ") + result.reason;
     if (!reported_.contains(file)) {
         reported_.insert(file);
         sink_.showError(failure.error);

@@ -1,9 +1,9 @@
 #include "ElementFiles.h"
 
 #include "ElementKind.h"
-#include "WriteError.h"
 #include "LineFile.h"
 #include "TextCodec.h"
+#include "WriteError.h"
 
 #include <QDir>
 #include <QFileInfo>

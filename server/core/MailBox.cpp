@@ -59,6 +59,7 @@ void MailBox::remove(const QString& nick) const
     // Durable as a write is: a removal that a power cut undid would bring the mail back.
     const LineFile::WriteResult result = LineFile::remove(path(nick));
     if (!result.ok)
-        throw WriteError(QStringLiteral("Não consegui apagar ") + path(nick) + QStringLiteral(": ") + result.reason,
-                         result.reason);
+        throw WriteError(
+            QStringLiteral("Não consegui apagar ") + path(nick) + QStringLiteral(": ") + result.reason,
+            result.reason);
 }

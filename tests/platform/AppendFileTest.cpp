@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace {
 
@@ -78,7 +78,9 @@ TEST(AppendFile, ANewFileIsItsOwnersAndItsNameAndLinesAreSyncedWhenAsked)
 
     // A failed sync is a failure, with the system's reason.
     ASSERT_TRUE(file.open(dir.filePath("log.txt")).ok);
-    log.fail = [](FileCalls::Call call, const QString&) { return call == FileCalls::Call::SyncFile ? EIO : 0; };
+    log.fail = [](FileCalls::Call call, const QString&) {
+        return call == FileCalls::Call::SyncFile ? EIO : 0;
+    };
     const LineFile::WriteResult synced = file.sync();
     EXPECT_FALSE(synced.ok);
     EXPECT_EQ(synced.reason, QString::fromLocal8Bit(std::strerror(EIO)));

@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -177,8 +177,8 @@ TEST(LineFile, AReplaceSyncsTheNewFileRenamesItAndThenSyncsTheFolder)
     writeRaw(dir, "cadastro.txt", "velho\r\n");
     FileCallLog log(dir.path());
     ASSERT_TRUE(LineFile::write(dir.filePath("cadastro.txt"), {"novo"}).ok);
-    EXPECT_EQ(log.calls, QStringList({"create cadastro.txt.tmp", "write cadastro.txt.tmp", "sync cadastro.txt.tmp",
-                                      "rename cadastro.txt", "syncfolder ."}));
+    EXPECT_EQ(log.calls, QStringList({"create cadastro.txt.tmp", "write cadastro.txt.tmp",
+                                      "sync cadastro.txt.tmp", "rename cadastro.txt", "syncfolder ."}));
 
     // A removal and a new folder are made durable the same way; so is a file written piece by
     // piece and renamed at its end.
@@ -201,7 +201,7 @@ TEST(LineFile, AnyStepThatFailsFailsTheWriteWithTheSystemsReason)
     // Up to the rename the old file stays whole; after it the new one is in place, but a folder
     // that was not synced may lose it at a power cut, so the write is not answered as done.
     const Case cases[] = {
-        {"create", "velho\r\n"}, {"write", "velho\r\n"},      {"sync", "velho\r\n"},
+        {"create", "velho\r\n"}, {"write", "velho\r\n"},     {"sync", "velho\r\n"},
         {"rename", "velho\r\n"}, {"syncfolder", "novo\r\n"},
     };
     for (const Case& c : cases) {
@@ -224,7 +224,9 @@ TEST(LineFile, AnyStepThatFailsFailsTheWriteWithTheSystemsReason)
     QTemporaryDir dir;
     const QString path = writeRaw(dir, "ana.eml", "eml:x\r\n");
     FileCallLog log(dir.path());
-    log.fail = [](FileCalls::Call call, const QString&) { return call == FileCalls::Call::SyncFolder ? EIO : 0; };
+    log.fail = [](FileCalls::Call call, const QString&) {
+        return call == FileCalls::Call::SyncFolder ? EIO : 0;
+    };
     EXPECT_FALSE(LineFile::remove(path).ok);
     EXPECT_FALSE(LineFile::makeFolder(dir.filePath("novo")));
 }

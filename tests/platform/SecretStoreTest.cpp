@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <cerrno>
 #include <optional>
-#include <sys/stat.h>
 
 TEST(SecretStore, ProtectedPasswordsReadBackAndHideTheirText)
 {
@@ -161,14 +161,16 @@ TEST(SecretStore, ANewKeyIsOnTheDiskBeforeAnyValueSealedWithItIsHandedOut)
     FileCallLog log(dir.path());
     const SodiumSecretStore store(dir.filePath("talewyn/senhas.key"));
     store.protect("segredo");
-    EXPECT_EQ(log.calls, QStringList({"syncfolder .", "create talewyn/senhas.key.tmp", "write talewyn/senhas.key.tmp",
-                                      "sync talewyn/senhas.key.tmp", "rename talewyn/senhas.key",
-                                      "syncfolder talewyn"}));
+    EXPECT_EQ(log.calls, QStringList({"syncfolder .", "create talewyn/senhas.key.tmp",
+                                      "write talewyn/senhas.key.tmp", "sync talewyn/senhas.key.tmp",
+                                      "rename talewyn/senhas.key", "syncfolder talewyn"}));
 
     // A key whose write fails hands out nothing sealed with it.
     QTemporaryDir other;
     FileCallLog failing(other.path());
-    failing.fail = [](FileCalls::Call call, const QString&) { return call == FileCalls::Call::SyncFile ? EIO : 0; };
+    failing.fail = [](FileCalls::Call call, const QString&) {
+        return call == FileCalls::Call::SyncFile ? EIO : 0;
+    };
     EXPECT_THROW(SodiumSecretStore(other.filePath("senhas.key")).protect("segredo"), EventError);
     EXPECT_FALSE(QFile::exists(other.filePath("senhas.key")));
 }

@@ -150,8 +150,9 @@ TEST(ConfigKey, AKeyFileEmptiedOrCutShortIsAMissingKeyAndIsReplacedOnlyForAPassw
         const QString path = dir.filePath(QStringLiteral("config.ini"));
         const QString keyPath = dir.filePath(QStringLiteral("senhas.key"));
         const SodiumSecretStore secrets(keyPath);
-        const QStringList stored{"n", secrets.protect("segredo"), "j", "u", "ip", "", "80", "", "30", "web/",
-                                 "login", secrets.protect("http"), "hall"};
+        const QStringList stored{
+            "n",     secrets.protect("segredo"), "j",   "u", "ip", "", "80", "", "30", "web/",
+            "login", secrets.protect("http"),    "hall"};
         LineFile::write(path, stored);
         QFile key(keyPath);
         ASSERT_TRUE(key.open(QIODevice::ReadWrite));
@@ -166,7 +167,8 @@ TEST(ConfigKey, AKeyFileEmptiedOrCutShortIsAMissingKeyAndIsReplacedOnlyForAPassw
         GameServer server(dir.path() + u'/', dir.path() + u'/', live, udp, clock, sink, secrets);
         server.firstActivation();
         EXPECT_EQ(live.Senha, QString());
-        EXPECT_EQ(sink.statuses.value(1), QStringLiteral("Senha gravada ilegível em config.ini: informe-a de novo"));
+        EXPECT_EQ(sink.statuses.value(1),
+                  QStringLiteral("Senha gravada ilegível em config.ini: informe-a de novo"));
 
         // Nothing typed: config.ini and the key stay as they were.
         ConfigFile::write(path, live, secrets);

@@ -195,7 +195,8 @@ TEST(DayLogStart, AFullDiskLosesWholeLinesOnlyAndTheOperatorIsToldWhyOnce)
     f.receive(Ana, QStringLiteral("u/#Ana|segredo|msg:perdida"));
     f.server->dayLog().flush();
     const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
-    EXPECT_EQ(f.sink.errors, QStringList{"Não foi possível gravar o log " + f.server->dayLogPath(Today) + ": " + reason});
+    EXPECT_EQ(f.sink.errors,
+              QStringList{"Não foi possível gravar o log " + f.server->dayLogPath(Today) + ": " + reason});
 
     disk.free();
     f.receive(Ana, QStringLiteral("u/#Ana|segredo|msg:depois"));

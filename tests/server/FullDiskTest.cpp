@@ -24,7 +24,9 @@ protected:
     // Every file's data fails to go in, as on a full disk; nullptr: there is room again.
     void fill()
     {
-        log.fail = [](FileCalls::Call call, const QString&) { return call == FileCalls::Call::Write ? ENOSPC : 0; };
+        log.fail = [](FileCalls::Call call, const QString&) {
+            return call == FileCalls::Call::Write ? ENOSPC : 0;
+        };
     }
     void free() { log.fail = nullptr; }
 

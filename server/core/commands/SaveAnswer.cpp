@@ -7,7 +7,8 @@
 
 namespace SaveAnswer {
 
-bool done(CommandContext& context, const QString& address, const QString& failed, const std::function<void()>& save)
+bool done(CommandContext& context, const QString& address, const QString& failed,
+          const std::function<void()>& save)
 {
     try {
         save();

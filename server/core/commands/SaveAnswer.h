@@ -18,7 +18,8 @@ constexpr qsizetype NameLimit = 64;
 
 // Runs save; true when it succeeded. A WriteError is answered as above and gives false; any other
 // failure goes on to the event's boundary. failed: "Não foi possível gravar " + what, say.
-bool done(CommandContext& context, const QString& address, const QString& failed, const std::function<void()>& save);
+bool done(CommandContext& context, const QString& address, const QString& failed,
+          const std::function<void()>& save);
 
 // "Não foi possível gravar " + what, what cut to NameLimit characters.
 QString cannotWrite(const QString& what);
