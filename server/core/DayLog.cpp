@@ -28,9 +28,11 @@ void DayLog::open(const QString& path)
 {
     close();
     // The log holds addresses and chat: readable by its owner only, as the registry is.
-    // A file whose name could not be synced stays open: the lines still go into it.
     const LineFile::WriteResult opened = file_.open(path);
-    if (!opened.ok && !reported_.contains(path)) {
+    if (!opened.ok && file_.isOpen()) {
+        // Made, but its name not synced: the lines still go into it.
+        told(opened);
+    } else if (!opened.ok && !reported_.contains(path)) {
         reported_.insert(path);
         sink_.showError(QStringLiteral("Não foi possível abrir o log ") + path + QStringLiteral(": ") +
                         opened.reason);
@@ -48,7 +50,7 @@ LineFile::WriteResult DayLog::close()
     writeLeftOutCount();
     flushTimer_.stop();
     syncTimer_.stop();
-    LineFile::WriteResult result{true, {}, {}};
+    LineFile::WriteResult result{true, {}};
     if (!waiting_.isEmpty())
         result = told(file_.append(std::exchange(waiting_, QByteArray())));
     const LineFile::WriteResult closed = told(file_.close());

@@ -96,6 +96,10 @@ void GameServer::stopSave(const std::function<void()>& save)
     } catch (const EventError& error) {
         sink_.showError(error.text());
         stopReport_.failed(error.text());
+    } catch (const std::exception& error) {
+        const QString text = QString::fromLocal8Bit(error.what());
+        sink_.showError(text);
+        stopReport_.failed(text);
     }
 }
 
