@@ -8,7 +8,8 @@
 // after every line. A write replaces the file atomically: the lines go to a temporary file in the
 // same folder, which is synced and then renamed over the old file, and the folder is synced after
 // the rename, so a failed write leaves the old file whole and a power cut leaves the old file or
-// the new one, never neither.
+// the new one, never neither. A step that fails, the folder's sync included, fails the write: a
+// write answered as done is on the disk. The system calls go through FileCalls.
 namespace LineFile {
 
 enum class ReadStatus { Ok, Missing, Unreadable };
@@ -23,7 +24,8 @@ struct ReadResult {
 
 struct WriteResult {
     bool ok = false;
-    QString error;
+    QString error;        // "Não foi possível gravar " + the path + ": " + the reason
+    QString reason = {};  // the system's reason alone, as its own text says it ("No space left on device")
 };
 
 // Who may read a file that is created. An existing file keeps its own permissions when replaced,
@@ -43,11 +45,14 @@ ReadResult readText(const QString& path, QString& text);
 
 WriteResult write(const QString& path, const QStringList& lines, Access access = Access::Default);
 
-// write(), throwing EventError with the reason when it fails.
+// write(), throwing WriteError (an EventError) with the reason when it fails.
 void writeOrThrow(const QString& path, const QStringList& lines, Access access = Access::Default);
 
 // Writes bytes as the whole content of path, atomically, as write() does for lines.
 WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access access = Access::Default);
+
+// The result of a write of path that failed with the system's error err.
+WriteResult failure(const QString& path, int err);
 
 // Syncs the folder that holds path, so that a creation, rename or removal of path is on the disk.
 WriteResult syncFolderOf(const QString& path);
@@ -61,7 +66,8 @@ WriteResult commitTemporary(const QString& temporaryPath, const QString& path);
 WriteResult remove(const QString& path);
 
 // Makes the folder path (its parent must exist). OwnerOnly: the folder is its owner's alone (0700)
-// whatever the umask. A folder that exists already is left as it is. Whether the folder is there.
+// whatever the umask. A folder that exists already is left as it is; a new one's name is synced in
+// the folder above. Whether the folder is there (and, when made, on the disk).
 bool makeFolder(const QString& path, Access access = Access::Default);
 
 // makeFolder() for path and every folder above it that is missing, each made with the same access.

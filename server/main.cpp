@@ -1,7 +1,8 @@
 // talewynhost: the game server and content editor in its skin-shaped window. The window's first
 // activation loads config.ini and the registry from the program's folder and opens the game
 // socket; the exit button, closing the window, SIGINT, SIGTERM and SIGHUP all end it the same
-// way, saving the registry and config.ini.
+// way, saving the day log, the registry and config.ini; what could not be saved is printed on
+// stderr and the status is then not 0.
 #include "Ports.h"
 #include "ProgramDir.h"
 #include "ServerHost.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     const int code = app.exec();
     window.FormDestroy();
     sink.attach(nullptr);
-    // Without its game socket the program has served nothing: it says so by its exit code.
-    return listening ? code : 1;
+    // Without its game socket the program has served nothing, and a stop that could not save its
+    // files has lost what was told saved: either says so by the exit status.
+    return host.server().stopReport().finish(listening ? code : 1);
 }

@@ -125,8 +125,10 @@ void ClientCore::shutdown()
     dispatcher_.stop();
     if (player_.connected)
         guard_.run([this] { transport_.SendToServer(GameMessage::of(MessageCode::Off)); });
-    for (const QString& failure : files_.save())
+    for (const QString& failure : files_.save()) {
         guard_.report(failure);
+        stopReport_.failed(failure);
+    }
     wavPlayer_.stop();
 }
 

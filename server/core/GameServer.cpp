@@ -58,7 +58,7 @@ void GameServer::openDayLog()
 {
     dayStampDate_ = clock_.now().date();
     dayStamp_ = DateText::dayStamp(dayStampDate_);
-    dayLog_.openForAppend(dayLogPath(dayStamp_));
+    dayLog_.open(dayLogPath(dayStamp_));
 }
 
 void GameServer::firstActivation()
@@ -76,13 +76,31 @@ void GameServer::firstActivation()
 
 void GameServer::shutdown()
 {
-    dayLog_.close();
-    runGuarded([&] { registry_.SaveRegistry(); });
+    stopReport_.clear();
+    // The day log tells its operator itself.
+    if (const LineFile::WriteResult closed = dayLog_.close(); !closed.ok)
+        stopReport_.failed(closed.error);
+    stopSave([&] { registry_.SaveRegistry(); });
     if (!configSaveRefusal_.isEmpty()) {
         sink_.showError(configSaveRefusal_);
+        stopReport_.failed(configSaveRefusal_);
         return;
     }
-    runGuarded([&] { ConfigFile::write(configPath(programDir_), settings_, secrets_); });
+    stopSave([&] { ConfigFile::write(configPath(programDir_), settings_, secrets_); });
+}
+
+void GameServer::stopSave(const std::function<void()>& save)
+{
+    try {
+        save();
+    } catch (const EventError& error) {
+        sink_.showError(error.text());
+        stopReport_.failed(error.text());
+    } catch (const std::exception& error) {
+        const QString text = QString::fromLocal8Bit(error.what());
+        sink_.showError(text);
+        stopReport_.failed(text);
+    }
 }
 
 void GameServer::forgetSession()
@@ -203,7 +221,7 @@ void GameServer::rollOverDay(const QDateTime& now)
     const QString stamp = DateText::dayStamp(now.date());
     if (stamp == dayStamp_)
         return;
-    dayLog_.close();
+    dayLog_.close();  // written and synced; a failure is told by the log
     dayStamp_ = stamp;
     // The new day's log must start whatever the save does, or the whole day would go unlogged.
     bool saved = false;
@@ -213,7 +231,9 @@ void GameServer::rollOverDay(const QDateTime& now)
     });
     if (saved)
         backup_.writeAtRollOver(dayStamp_, registry_.savedLines());
-    dayLog_.startNew(dayLogPath(dayStamp_));
+    // A day whose log is on the disk already (a restart after a clock step, a clock set back)
+    // keeps what it holds.
+    dayLog_.open(dayLogPath(dayStamp_));
 }
 
 int GameServer::registerNewPlayer(const QString& nick, const QString& password, const QString& sourceAddress,

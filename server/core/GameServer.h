@@ -4,14 +4,15 @@
 #include "CommandTable.h"
 #include "DayLog.h"
 #include "ElementFiles.h"
-#include "LoginLock.h"
 #include "GameRegisters.h"
+#include "LoginLock.h"
 #include "MailBox.h"
 #include "PlayerRegistry.h"
 #include "RegistrationLimit.h"
 #include "RegistryBackup.h"
 #include "RegistrySaveSchedule.h"
 #include "ServerSettings.h"
+#include "StopReport.h"
 
 #include <QDateTime>
 #include <QLatin1StringView>
@@ -43,14 +44,17 @@ public:
     ~GameServer() override;
 
     // --- Start-up and shutdown, in this order -------------------------------------------------
-    // At program start: sets the DayStamp and opens its day log for appending.
+    // At program start: sets the DayStamp and opens its day log, appending to what it holds.
     void openDayLog();
     // First activation: config.ini into the settings, LoadRegistry, the registers to 0, the
     // welcome status. A failure is told to the operator and the rest still runs.
     void firstActivation();
-    // At the end: SaveRegistry, then config.ini. Each failure is told to the operator; a config.ini
-    // that existed but could not be read at start is left as it is, and the operator told so.
+    // At the end: the day log written, synced and closed, SaveRegistry, then config.ini. Each
+    // failure is told to the operator and kept in stopReport(); a config.ini that existed but
+    // could not be read at start is left as it is, and that too is told and kept.
     void shutdown();
+    // What the last shutdown could not save; the program prints it and ends with a status not 0.
+    const StopReport& stopReport() const { return stopReport_; }
     // For a harness that runs one session after another on one server, as the fuzz target does:
     // closes the day log and forgets what the session gathered besides the files and the settings
     // (the registrations and failed logins counted, a pending save, the failures told, the
@@ -121,6 +125,8 @@ private:
     int registerNewPlayer(const QString& nick, const QString& password, const QString& sourceAddress,
                           const QDateTime& now);
     void refuseLogin(int row, const QString& sourceAddress, const QString& reason);
+    // One save of the shutdown: a failure is told to the operator and kept in the stop report.
+    void stopSave(const std::function<void()>& save);
 
     QString programDir_;
     QString logDir_;
@@ -139,6 +145,7 @@ private:
     QString dayStamp_;
     QDate dayStampDate_;         // the date dayStamp_ was last compared for
     QString configSaveRefusal_;  // why config.ini must be left as it is at exit; empty: write it
+    StopReport stopReport_;
     CommandTable commands_;
     RegistrySaveSchedule saves_;
     RegistrationLimit registrationLimit_;

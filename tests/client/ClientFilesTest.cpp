@@ -293,6 +293,44 @@ TEST_F(KeyGone, APasswordTypedAnewReplacesTheOneThatCouldNotBeOpened)
     EXPECT_EQ(store.open(ini[1]), QString("nova"));
 }
 
+namespace {
+
+// As KeyGone, but the key file is there, emptied or cut short: what a power cut leaves of a key
+// that was written in place.
+class KeyTorn : public KeyGone, public testing::WithParamInterface<int> {
+public:
+    KeyTorn()
+    {
+        QFile key(keyPath);
+        EXPECT_TRUE(key.open(QIODevice::WriteOnly));
+        key.write(oldKey.left(GetParam()));
+    }
+};
+
+}  // namespace
+
+TEST_P(KeyTorn, IsAKeyThatIsGoneAndAPasswordTypedAnewGetsANewKey)
+{
+    core->firstActivation();
+    EXPECT_EQ(settings().Senha, "");
+    EXPECT_EQ(core->status().text(), "Senha gravada ilegível: informe sua senha");
+    connectable();
+    settings().Senha.clear();
+    core->connection().connectOrDisconnect();
+    EXPECT_EQ(core->status().text(), "Informe sua senha de acesso");
+    for (const SentDatagram& d : udp.sent)
+        EXPECT_FALSE(d.text.contains("@prot1:")) << d.text.toStdString();
+
+    settings().Senha = "nova";
+    core->shutdown();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(QFileInfo(keyPath).size(), 32);
+    EXPECT_EQ(SodiumSecretStore(keyPath).open(read("jogo.ini").value(1)), QString("nova"));
+    EXPECT_EQ(read("jogos.txt").value(0), storedGame) << "kept as stored for the key it needs";
+}
+
+INSTANTIATE_TEST_SUITE_P(EmptiedOrCutShort, KeyTorn, testing::Values(0, 16));
+
 TEST_F(ClientFiles, OnlyAGameListThatCannotBeOpenedSaysSoAtStart)
 {
     const QString keyPath = dir.path() + "/k/senhas.key";

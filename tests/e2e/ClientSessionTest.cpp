@@ -24,12 +24,14 @@
 #include "SceneCanvas.h"
 #include "ScenePictures.h"
 #include "ServerProcess.h"
+#include "SmallDisk.h"
 #include "SpriteButton.h"
 #include "TestHttpServer.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -261,4 +263,53 @@ TEST(ClientProgram, StoppedByASignalItWritesItsFiles)
                     .startsWith("farol           visitante,@prot1:"));
     EXPECT_TRUE(QFile::exists(programDir + "jogadores.txt"));
     EXPECT_EQ(QFileInfo(programDir + "jogo.ini").permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
+
+TEST(ClientProgram, StoppedOnAFullDiskItSaysWhatItCouldNotWriteAndEndsWithAStatusNot0)
+{
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({})) << "the fixed ports stay taken";
+    QTemporaryDir dir;
+    const QString programDir = dir.path() + "/programa/";
+    QDir().mkpath(programDir);
+    // The client's folder on a disk of its own: the program (copied into it) and a little room.
+    SmallDisk disk(programDir, QFileInfo(QStringLiteral(TALEWYN_PATH)).size() + 2 * 1024 * 1024);
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALEWYN_PATH), programDir + "talewyn"));
+    const QStringList ini{"visitante", "segredo", "localhost", "", "80", " ", "farol", "127.0.0.1:1/"};
+    LineFile::write(programDir + "jogo.ini", ini);
+
+    const auto run = [&](bool full) {
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", dir.path() + "/config");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        client.setProcessEnvironment(environment);
+        client.setWorkingDirectory(dir.path());
+        client.start(programDir + "talewyn");
+        EXPECT_TRUE(client.waitForStarted(10000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return udpPortHeld(Ports::ClientPort); }, 10000))
+            << client.readAllStandardError().toStdString();
+        if (full) {
+            EXPECT_TRUE(disk.fill());
+        }
+        // A process that has ended has no id: kill(0) would stop the test's own process group.
+        EXPECT_GT(client.processId(), 0) << "the client has ended by itself";
+        if (client.processId() > 0)
+            ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
+        EXPECT_TRUE(client.waitForFinished(20000));
+        EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+        disk.free();
+        return std::pair{client.exitCode(), QString::fromLocal8Bit(client.readAllStandardError())};
+    };
+
+    const auto [fullCode, fullErrors] = run(true);
+    EXPECT_EQ(fullCode, 1);
+    EXPECT_TRUE(fullErrors.contains("Não foi possível gravar " + programDir + "jogo.ini: "))
+        << fullErrors.toStdString();
+    EXPECT_EQ(LineFile::read(programDir + "jogo.ini").lines, ini) << "the old file is whole";
+
+    const auto [code, errors] = run(false);
+    EXPECT_EQ(code, 0) << errors.toStdString();
+    EXPECT_TRUE(LineFile::read(programDir + "jogo.ini").lines.value(1).startsWith("@prot1:"));
 }

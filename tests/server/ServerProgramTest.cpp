@@ -4,6 +4,11 @@
 #include "PlayerSocket.h"
 #include "Ports.h"
 #include "ServerProcess.h"
+#include "SmallDisk.h"
+#include "SodiumSecretStore.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QThread>
 #include <QUdpSocket>
@@ -144,4 +149,59 @@ TEST_F(ServerProgram, LeavesItsFilesAloneWhenThePortIsTaken)
     ASSERT_EQ(server.process.state(), QProcess::NotRunning);
     EXPECT_EQ(server.process.exitCode(), 1);
     EXPECT_EQ(server.readFile(server.programDir + QStringLiteral("config.ini"))[1], QStringLiteral("clara"));
+}
+
+TEST(ServerProgramOnAFullDisk, AnswersWhatItCouldNotSaveAndItsStopSaysSo)
+{
+    ServerProcess server;
+    // The game folder, the day logs and the key on a disk of their own: the program itself (copied
+    // into its folder) and a little room.
+    SmallDisk disk(server.dir.path(), QFileInfo(Program).size() + 4 * 1024 * 1024);
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    ASSERT_TRUE(QDir().mkpath(server.programDir) && QDir().mkpath(server.workDir));
+    ASSERT_TRUE(GameFolderBuilder(server.programDir)
+                    .config()
+                    .player({.nick = "Ana", .atrib = RegistryRow::atribWithMask("**********")})
+                    .player({.nick = "Bia"})
+                    .write());
+    // The user's key is there already: the stop's save of config.ini is what meets the full disk.
+    SodiumSecretStore(server.dir.path() + "/config/talewyn/senhas.key").protect("x");
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.3", "127.0.0.250"}))
+        << "the fixed ports stay taken";
+    PlayerSocket ana(QStringLiteral("127.0.0.2"));
+    PlayerSocket bia(QStringLiteral("127.0.0.3"));
+    ASSERT_TRUE(ana.bound() && bia.bound()) << "the client port on 127.0.0.2/3 is taken";
+    ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
+    EXPECT_EQ(bia.exchange(QStringLiteral("u/#Bia|pw|png:"), 300), QStringList());
+
+    ASSERT_TRUE(disk.fill());
+    const QStringList mail = ana.exchange(QStringLiteral("u/#Ana|pw|eml:Bia|oi"));
+    ASSERT_EQ(mail.size(), 1);
+    EXPECT_TRUE(mail[0].startsWith("u/#sys:Não foi possível gravar o e-mail: ")) << mail[0].toStdString();
+    const QStringList saved = ana.exchange(QStringLiteral("u/#Ana|pw|nva:sala|uma sala"));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved[0].startsWith("u/#sys:Não foi possível gravar sala: ")) << saved[0].toStdString();
+    EXPECT_EQ(bia.receive(200), QString()) << "the recipient hears of no mail";
+
+    // With room again the same mail is stored.
+    disk.free();
+    EXPECT_EQ(ana.exchange(QStringLiteral("u/#Ana|pw|eml:Bia|oi"), 500), QStringList());
+    EXPECT_EQ(bia.receive(), QStringLiteral("u/#bip:9Você tem um e-mail"));
+    EXPECT_EQ(server.readFile(server.programDir + "Bia.eml").size(), 1);
+
+    // A stop on a full disk says what it could not save, and its status is not 0.
+    ASSERT_TRUE(disk.fill());
+    ASSERT_TRUE(server.stop());
+    EXPECT_EQ(server.process.exitCode(), 1);
+    const QString errors = QString::fromLocal8Bit(server.process.readAllStandardError());
+    EXPECT_TRUE(errors.contains("Não foi possível gravar " + server.programDir + "config.ini: "))
+        << errors.toStdString();
+
+    // Stopped with room, it saves and ends with 0.
+    disk.free();
+    ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
+    ASSERT_TRUE(server.stop());
+    EXPECT_EQ(server.process.exitCode(), 0) << server.process.readAllStandardError().toStdString();
+    EXPECT_EQ(server.readFile(server.programDir + "config.ini").size(), 13);
 }

@@ -12,6 +12,7 @@
 #include "MessageCode.h"
 #include "PlayerRegistry.h"
 #include "RecipientPayload.h"
+#include "SaveAnswer.h"
 
 namespace {
 
@@ -51,7 +52,9 @@ void eml(CommandContext& context, const CommandRequest& request)
                              GameMessage::status(QStringLiteral("E-mail grande demais!")));
         return;
     }
-    context.mail().append(to.Nick, line);
+    if (!SaveAnswer::done(context, request.sourceAddress, SaveAnswer::cannotWrite(QStringLiteral("o e-mail")),
+                          [&] { context.mail().append(to.Nick, line); }))
+        return;
     if (to.online())
         context.SendToPlayer(to.Ip, GameMessage::of(MessageCode::Bip, BipPayload::mailArrived().encode()));
 }
@@ -67,7 +70,9 @@ void tml(CommandContext& context, const CommandRequest& request)
     }
     for (const QString& line : lines)
         context.SendToPlayer(request.sourceAddress, line);
-    context.mail().remove(nick);
+    // A box that stays would bring the same mail again: the player is told so.
+    SaveAnswer::done(context, request.sourceAddress, QStringLiteral("Não foi possível apagar o e-mail lido"),
+                     [&] { context.mail().remove(nick); });
 }
 
 }  // namespace
