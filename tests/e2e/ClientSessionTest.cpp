@@ -15,6 +15,7 @@
 #include "GamePage.h"
 #include "LineFile.h"
 #include "PictureButton.h"
+#include "PlayerDetails.h"
 #include "PlayerPage.h"
 #include "PlayerSocket.h"
 #include "Ports.h"
@@ -219,6 +220,53 @@ TEST(ClientSession, PositionsOfTheDemoShowWithTheirObjectsAndAnEditedLinkPicture
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return server.readFile(server.programDir + "hall.txt").value(7).contains("luz.bmp"); }, 5000));
     EXPECT_TRUE(mestre.window.screenshot().save(folder + "/client-demo-hall-edited.png"));
+}
+
+// The player page of the own player follows what the player carries: each "ddj" of a take or a
+// drop renews its objects field and the player strip. Another player's page keeps the last "inf".
+TEST(ClientSession, TheOwnPageFollowsEveryTakeAndDropAndAnotherPlayersPageKeepsItsData)
+{
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.250"})) << "the fixed ports stay taken";
+    ServerProcess server;
+    DemoServer::layOut(server, {{"mestre", "farol"}}, {{"mestre", "jardim"}});
+    ASSERT_TRUE(server.start(QStringLiteral(TALEWYNHOST_PATH))) << server.output.toStdString();
+    DemoWeb web;
+    CoreOnLoopback mestre(QStringLiteral("127.0.0.2"));
+    ASSERT_TRUE(web.serve(mestre, "mestre", "farol"));
+    ClientCore& core = mestre.core;
+    PlayerDetails& page = core.playerDetails();
+    page.setPageShown([] { return true; });
+    core.connection().connectOrDisconnect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return core.player().connected; }, 5000));
+    const auto carried = [&](const QString& objects, const QString& strip) {
+        return QTest::qWaitFor(
+            [&] {
+                return core.player().objects == objects && page.fields().objects == objects &&
+                       core.strips().PlayerObjectTable().record(1).name() == strip;
+            },
+            5000);
+    };
+
+    // Her own page, then the key of the garden taken and left again.
+    page.pickPlayer("mestre");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.fields().place == "jardim"; }, 5000));
+    core.transport().SendToServer("peg:chave");
+    EXPECT_TRUE(carried("chave:", "chave"));
+    core.transport().SendToServer("slt:chave");
+    EXPECT_TRUE(carried("", ""));
+    EXPECT_TRUE(page.fields().objects.isEmpty());
+
+    // Another player's page: her own take leaves that page as its "inf" filled it.
+    page.pickPlayer("marinheira");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.fields().place == "cais"; }, 5000));
+    core.transport().SendToServer("peg:chave");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return core.player().objects == "chave:"; }, 5000));
+    // An "obj" asked for at that "ddj" would be answered before a request sent after it.
+    core.transport().SendToServer("obp:livro");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return core.strips().PlaceObjectTable().record(1).name() == "livro"; }, 5000));
+    EXPECT_EQ(page.fields().objects, "");
+    EXPECT_EQ(page.fields().nick, "marinheira");
+    EXPECT_EQ(core.strips().PlayerObjectTable().record(1).name(), "");
 }
 
 TEST(ClientProgram, StoppedByASignalItWritesItsFiles)
