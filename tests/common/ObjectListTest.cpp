@@ -12,15 +12,15 @@ TEST(ObjectList, RemovesTheFirstEntryOfExactlyThatName)
         bool held;  // the list has an entry of that name
     };
     const Case cases[] = {
-        {"espada:esp:", "esp", "espada:", true},         // a name that prefixes another
-        {"esp:espada:esp:", "esp", "espada:esp:", true}, // only the first entry goes
-        {"xesp:", "esp", "xesp:", false},                // a name that ends another
+        {"espada:esp:", "esp", "espada:", true},          // a name that prefixes another
+        {"esp:espada:esp:", "esp", "espada:esp:", true},  // only the first entry goes
+        {"xesp:", "esp", "xesp:", false},                 // a name that ends another
         {"a:b:c:", "b", "a:c:", true},
         {"a:b:", "c", "a:b:", false},
         {"", "a", "", false},
-        {"a:b", "b", "a:b", false},                      // text after the last ":" is no entry
+        {"a:b", "b", "a:b", false},  // text after the last ":" is no entry
         {"a::b:", "", "a:b:", true},
-        {"Espada:", "espada", "Espada:", false},         // letter case counts
+        {"Espada:", "espada", "Espada:", false},  // letter case counts
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ObjectList::remove(c.list, c.name), QLatin1String(c.after)) << c.list << " - " << c.name;

@@ -396,8 +396,9 @@ TEST_F(DemoGame, RulesDescriptionAndRegistryAreReadyToPlay)
     for (const QString& place : positions) {
         const QString entry = PositionFile(demoLines(place + ".txt")).initialAction();
         const QList<ScriptLine> lines = scriptLines(entry);
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const ScriptLine& line) { return line.word == "visor"; }))
-            << place.toStdString();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const ScriptLine& line) {
+            return line.word == "visor";
+        })) << place.toStdString();
     }
     EXPECT_GE(demoLines("jogo.inf").size(), 2);
 

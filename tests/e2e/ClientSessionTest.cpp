@@ -226,7 +226,8 @@ TEST(ClientSession, PositionsOfTheDemoShowWithTheirObjectsAndAnEditedLinkPicture
 // drop renews its objects field and the player strip. Another player's page keeps the last "inf".
 TEST(ClientSession, TheOwnPageFollowsEveryTakeAndDropAndAnotherPlayersPageKeepsItsData)
 {
-    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.250"})) << "the fixed ports stay taken";
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.250"}))
+        << "the fixed ports stay taken";
     ServerProcess server;
     DemoServer::layOut(server, {{"mestre", "farol"}}, {{"mestre", "jardim"}});
     ASSERT_TRUE(server.start(QStringLiteral(TALEWYNHOST_PATH))) << server.output.toStdString();
@@ -263,7 +264,8 @@ TEST(ClientSession, TheOwnPageFollowsEveryTakeAndDropAndAnotherPlayersPageKeepsI
     ASSERT_TRUE(QTest::qWaitFor([&] { return core.player().objects == "chave:"; }, 5000));
     // An "obj" asked for at that "ddj" would be answered before a request sent after it.
     core.transport().SendToServer("obp:livro");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return core.strips().PlaceObjectTable().record(1).name() == "livro"; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return core.strips().PlaceObjectTable().record(1).name() == "livro"; }, 5000));
     EXPECT_EQ(page.fields().objects, "");
     EXPECT_EQ(page.fields().nick, "marinheira");
     EXPECT_EQ(core.strips().PlayerObjectTable().record(1).name(), "");

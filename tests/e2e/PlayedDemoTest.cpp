@@ -55,7 +55,8 @@ TEST(PlayedDemo, ANewcomerReachesTheTowerWhereKeyAndLanternLieAndLightsTheLamp)
     const QPoint frame(30, 100);
     novata.clickScene(frame);
     ASSERT_TRUE(novata.waitForScene(DemoWeb::scene("mapa.jpg", {DemoWeb::Chart})));
-    EXPECT_TRUE(novata.waitForChat("Clique de novo no quadro para voltar ao salão.")) << novata.chat().toStdString();
+    EXPECT_TRUE(novata.waitForChat("Clique de novo no quadro para voltar ao salão."))
+        << novata.chat().toStdString();
     novata.clickScene(frame);
     ASSERT_TRUE(novata.waitForScene(hall));
     EXPECT_TRUE(novata.waitForChat("Carta:\nVocê enrola a carta e volta a olhar o salão."));
