@@ -43,15 +43,22 @@
 
 namespace {
 
-// Whether some socket of this network holds the UDP port, read from the kernel's socket table. A
-// probe that binds the port to find out would hold it itself for that moment, and a client binding
-// it then would find it taken.
-bool udpPortHeld(quint16 port)
+// Whether some socket of this network holds the UDP port (on the IPv4 address given, else on
+// any), read from the kernel's socket table. A probe that binds the port to find out would hold it
+// itself for that moment, and a client binding it then would find it taken.
+bool udpPortHeld(quint16 port, const QString& address = QString())
 {
     QFile table(QStringLiteral("/proc/net/udp"));
     if (!table.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray ending = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    QByteArray ending = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    if (!address.isEmpty()) {
+        // The table writes the address's bytes in the machine's order: 127.0.0.3 is 0300007F.
+        QByteArray bytes;
+        for (const QString& group : address.split(u'.'))
+            bytes.prepend(char(group.toInt()));
+        ending = bytes.toHex().toUpper() + ending;
+    }
     const QList<QByteArray> rows = table.readAll().split('\n');
     // Each row after the heading: slot, then the local address as hex address:port.
     for (qsizetype i = 1; i < rows.size(); ++i) {
@@ -311,4 +318,34 @@ TEST(ClientProgram, StoppedByASignalItWritesItsFiles)
                     .startsWith("farol           visitante,@prot1:"));
     EXPECT_TRUE(QFile::exists(programDir + "jogadores.txt"));
     EXPECT_EQ(QFileInfo(programDir + "jogo.ini").permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
+
+// The built client binds its game socket on the address that its folder's rede.ini names, so that a
+// second player's client on the same machine takes another.
+TEST(ClientProgram, ItsGameSocketTakesTheAddressItsFolderNames)
+{
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.3"})) << "the fixed ports stay taken";
+    QTemporaryDir dir;
+    const QString programDir = dir.path() + "/programa/";
+    QDir().mkpath(programDir);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALEWYN_PATH), programDir + "talewyn"));
+    LineFile::write(programDir + "jogo.ini",
+                    {"viajante", "segredo", "localhost", "", "80", " ", "farol", "127.0.0.1:1/"});
+    LineFile::write(programDir + "rede.ini", {"127.0.0.3"});
+
+    QProcess client;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", dir.path() + "/config");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    client.setProcessEnvironment(environment);
+    client.start(programDir + "talewyn");
+    ASSERT_TRUE(client.waitForStarted(10000));
+    const bool holding = QTest::qWaitFor([] { return udpPortHeld(Ports::ClientPort, "127.0.0.3"); }, 10000);
+    EXPECT_TRUE(holding) << client.readAllStandardError().toStdString();
+    EXPECT_FALSE(udpPortHeld(Ports::ClientPort, "0.0.0.0"));  // not every address
+
+    ASSERT_GT(client.processId(), 0) << "the client has ended by itself";
+    ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
+    ASSERT_TRUE(client.waitForFinished(20000));
+    EXPECT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
 }
