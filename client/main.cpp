@@ -15,8 +15,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    // The standard dialogs in Portuguese, as the rest of the window; English when not installed.
-    ToolkitTranslation::install(app);
+    // The standard dialogs and the dates and sizes they show in Portuguese, as the rest of the
+    // window, on any machine (the toolkit's own words stay English where its translation is not
+    // installed).
+    ToolkitTranslation::speakPortuguese(app);
 
     ClientHost host(ProgramDir::path());
     ClientWindow window(host.core());

@@ -19,8 +19,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    // The standard dialogs in Portuguese, as the rest of the window; English when not installed.
-    ToolkitTranslation::install(app);
+    // The standard dialogs and the dates and sizes they show in Portuguese, as the rest of the
+    // window, on any machine (the toolkit's own words stay English where its translation is not
+    // installed).
+    ToolkitTranslation::speakPortuguese(app);
 
     WindowSink sink;
     ServerHost host(ProgramDir::path(), ProgramDir::currentFolder(), sink);

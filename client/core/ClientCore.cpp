@@ -99,6 +99,9 @@ void ClientCore::registerHandlings()
     connect(&connection_, &Connection::onlineListCleared, &onlineList_, &OnlineList::clear);
     connect(&connection_, &Connection::whoIsHereCleared, &whoList_, &WhoList::clear);
     connect(&connection_, &Connection::whoIsHereCleared, &playerDetails_, &PlayerDetails::disconnected);
+    // What the player carries, renewed by a drop or a take, reaches the own page at once.
+    connect(&connection_, &Connection::ownPlayerChanged, &playerDetails_,
+            [this] { playerDetails_.ownObjectsChanged(settings_.Nick, player_.objects); });
 
     // The games lists register here: ldj, ifj.
     games_.registerHandlings(dispatcher_);

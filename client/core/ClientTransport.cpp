@@ -32,8 +32,9 @@ bool ClientTransport::bindGamePort()
     QString error;
     portHeld_ = bind_ && bind_(&error);
     if (!portHeld_)
-        status_.ShowStatus(
-            Sons::Erro, QStringLiteral("A porta %1 está ocupada: nada será enviado!").arg(Ports::ClientPort));
+        // Words that fit the status line.
+        status_.ShowStatus(Sons::Erro,
+                           QStringLiteral("Porta %1 ocupada: nada é enviado!").arg(Ports::ClientPort));
     return portHeld_;
 }
 

@@ -138,6 +138,16 @@ void PlayerDetails::handleInf(const QString& payload)
     emit chatInputFocused();
 }
 
+void PlayerDetails::ownObjectsChanged(const QString& ownNick, const QString& objects)
+{
+    if (ownNick.isEmpty() || fields_.nick != ownNick || !pageShown_ || !pageShown_())
+        return;
+    fields_.objects = objects;
+    emit fieldsChanged();
+    if (showPlayerObjects_)
+        showPlayerObjects_();
+}
+
 bool PlayerDetails::ShowPermissionsAndPhoto(quint64 viewing)
 {
     emit maskChanged();

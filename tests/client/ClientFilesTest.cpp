@@ -375,3 +375,29 @@ TEST_F(ClientFiles, WhatThePlayersFilesHoldIsTheOwnersWhateverTheUmask)
         EXPECT_EQ(mode(name), 0600u) << name;
     EXPECT_EQ(mode("farol"), 0700u) << "the game's cache folder";
 }
+
+// The program's folder may name the address its game socket binds, so that two players on one
+// machine each hold an address of their own; anything but one dotted address binds every address.
+TEST_F(ClientFiles, TheBindFileNamesTheGameSocketsAddress)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;  // nothing: no file
+        QString address;
+    } cases[] = {
+        {"no file", {}, ""},
+        {"an address", "127.0.0.2\r\n", "127.0.0.2"},
+        {"with blanks and more lines", "  10.0.0.7 \nsegunda\n", "10.0.0.7"},
+        {"a host name", "localhost\r\n", ""},
+        {"past 255", "127.0.0.256\r\n", ""},
+        {"a line longer than any address", QByteArray(100, '1') + "\r\n", ""},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(programDir + "rede.ini");
+        if (!c.bytes.isNull()) {
+            ASSERT_TRUE(LineFile::writeBytes(programDir + "rede.ini", c.bytes).ok);
+        }
+        EXPECT_EQ(ClientOptions::ofProgram(programDir).bindAddress, c.address) << c.what;
+    }
+}

@@ -169,7 +169,7 @@ TEST_F(Transport, WithoutTheGamePortNothingIsSentAndEachSendTriesTheBindAgain)
     binds = 0;
     make();
     connectable();
-    EXPECT_EQ(core->status().text(), "A porta 8877 está ocupada: nada será enviado!");
+    EXPECT_EQ(core->status().text(), "Porta 8877 ocupada: nada é enviado!");
     EXPECT_FALSE(send("slc:"));
     EXPECT_EQ(binds, 2);
     EXPECT_TRUE(udp.sent.empty());

@@ -205,6 +205,11 @@ void moveObject(CommandContext& context, const CommandRequest& request, Move mov
         context.SendToPlayer(request.sourceAddress, Player::invalidTextAnswer());
         return;
     }
+    // Only an object lying here is taken and only a carried one dropped: a client never asks for
+    // another, and one that does would conjure it or copy it.
+    const QString& from = move == Move::Drop ? me.Obj : place->objects();
+    if (!ObjectList::contains(from, object))
+        return;
 
     QString carried;
     if (move == Move::Drop) {
