@@ -44,7 +44,7 @@ GameServer::GameServer(QString programDir, QString logDir, ServerSettings& setti
       dayLog_(sink),
       backup_(programDir_, sink),
       saves_(registry_, clock_, sink_),
-      registrationLimit_(sink_),
+      registrationLimit_(sink_, dayLog_),
       loginLock_(sink_)
 {
 }
@@ -93,6 +93,7 @@ void GameServer::forgetSession()
     saves_.forgetPending();
     registrationLimit_.forget();
     loginLock_.forget();
+    answers_.forget();
     registers_.reset();
     dayStamp_.clear();
     dayStampDate_ = QDate();
@@ -123,7 +124,16 @@ void GameServer::UDP1DataReceived(const QByteArray& datagram, const QString& sou
 {
     const QDateTime now = clock_.now();
     const QString text = TextCodec::decode(datagram);
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    answers_.received(sourceAddress, datagram.size(), nowMs);
+    // A datagram can be handled inside another one's wait: the outer one answers on afterwards.
+    const QString outer = std::exchange(answering_, sourceAddress);
+    const qint64 outerMs = std::exchange(answeringMs_, nowMs);
+    const QTime outerTime = std::exchange(answeringTime_, now.time());
     runGuarded([&] { runPipeline(text, sourceAddress, now); });
+    answering_ = outer;
+    answeringMs_ = outerMs;
+    answeringTime_ = outerTime;
 }
 
 bool GameServer::lifeOver(const QDateTime& now, const QDate& vida)
@@ -252,6 +262,29 @@ void GameServer::refuseLogin(int row, const QString& sourceAddress, const QStrin
 
 bool GameServer::SendToPlayer(const QString& address, const QString& message)
 {
+    return send(address, message, address == answering_);
+}
+
+bool GameServer::withinBudget(const QString& address, qsizetype frameBytes)
+{
+    switch (answers_.spend(address, frameBytes, answeringMs_)) {
+        case AnswerBudget::Answer::Send:
+            return true;
+        case AnswerBudget::Answer::Drop:
+            return false;
+        case AnswerBudget::Answer::DropAndTell:
+            break;
+    }
+    dayLog_.writeLine(DayLog::noteLine(
+        answeringTime_,
+        QStringLiteral("Respostas para ") + address + QStringLiteral(" descartadas: passaram de ") +
+            QString::number(AnswerBudget::BytesPerByteReceived) +
+            QStringLiteral(" vezes os bytes que esse endereço envia (aviso a cada minuto).")));
+    return false;
+}
+
+bool GameServer::send(const QString& address, const QString& message, bool answer)
+{
     if (address.isEmpty())
         return false;
     const QString frame = Frames::buildServerFrame(message);
@@ -262,6 +295,8 @@ bool GameServer::SendToPlayer(const QString& address, const QString& message)
                          QString::number(Frames::DatagramLimit) + QStringLiteral(" bytes."));
         return false;
     }
+    if (answer && !withinBudget(address, frame.size()))
+        return false;
     if (dayLog_.logSent)
         dayLog_.writeLine(DayLog::sentLine(address, clock_.now().time(), message));
     udp_.send(address, Ports::ClientPort, TextCodec::encode(frame));
@@ -276,14 +311,14 @@ void GameServer::SendToPlace(const QString& place, const QString& message)
     const QString target = place;
     const QString text = message;
     for (int r = registry_.nextOnlineIn(target, 0); r != 0; r = registry_.nextOnlineIn(target, r))
-        SendToPlayer(QString(registry_.row(r).Ip), text);
+        send(QString(registry_.row(r).Ip), text, false);
 }
 
 void GameServer::SendToAllOnline(const QString& message)
 {
     const QString text = message;
     for (int r = registry_.nextOnline(0); r != 0; r = registry_.nextOnline(r))
-        SendToPlayer(QString(registry_.row(r).Ip), text);
+        send(QString(registry_.row(r).Ip), text, false);
 }
 
 QString GameServer::playerListMessage() const

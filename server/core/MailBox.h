@@ -28,6 +28,9 @@ public:
     // nick that has no box.
     void append(const QString& nick, const QString& line) const;
 
+    // Writes the box with these lines only, as append writes it.
+    void write(const QString& nick, const QStringList& lines) const;
+
     // Deletes the box; throws EventError when it cannot be deleted (the mail would come again). A
     // nick that has no box deletes nothing.
     void remove(const QString& nick) const;

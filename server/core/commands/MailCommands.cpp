@@ -65,9 +65,18 @@ void tml(CommandContext& context, const CommandRequest& request)
                              GameMessage::status(QStringLiteral("Não há e-mail para você!")));
         return;
     }
-    for (const QString& line : lines)
-        context.SendToPlayer(request.sourceAddress, line);
-    context.mail().remove(nick);
+    // Mail that the asker's answer budget held back stays for the next tml; a line that can never
+    // go out in one datagram is not kept (the operator has been told).
+    QStringList unsent;
+    for (const QString& line : lines) {
+        if (!context.SendToPlayer(request.sourceAddress, line) &&
+            Frames::fits(Frames::buildServerFrame(line)))
+            unsent.append(line);
+    }
+    if (unsent.isEmpty())
+        context.mail().remove(nick);
+    else
+        context.mail().write(nick, unsent);
 }
 
 }  // namespace
