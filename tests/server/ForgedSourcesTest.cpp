@@ -86,7 +86,8 @@ protected:
     void SetUp() override
     {
         QDir().mkpath(logDir);
-        QStringList candle{"vela.jpg", "Uma vela " + QString(150, u'x'), "", "0", "", "", "", "", "5", "vela"};
+        QStringList candle{"vela.jpg", "Uma vela " + QString(150, u'x'), "", "0", "", "", "", "", "5",
+                           "vela"};
         GameFolderBuilder(programDir)
             .registry()
             .player({.nick = "flood"})

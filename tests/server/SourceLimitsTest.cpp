@@ -1,7 +1,9 @@
 // What one source address may ask of the pipeline: registrations and password guesses are
-// limited per address, and a new nick may not hide a blank or a control character.
+// limited per address, what is answered to it stays within its budget, and a new nick may not hide
+// a blank or a control character.
 #include "GameTestSupport.h"
 
+#include "AnswerBudget.h"
 #include "LoginLock.h"
 #include "RegistrationLimit.h"
 
@@ -130,4 +132,26 @@ TEST_F(SourceLimits, ASessionStartedOverOnTheSameServerKeepsNoLimitLockOrSaveOfT
     from(Other, "u/#Ana|pw|png:");
     EXPECT_EQ(registry().row(1).Ip, Other);
     EXPECT_EQ(told(Flooder), 0);
+}
+
+TEST_F(SourceLimits, MailThatTheAnswerBudgetHoldsBackStaysInTheBoxForTheNextFetch)
+{
+    say("Chefe", "eml:Ana|" + QString(500, u'a'));
+    say("Chefe", "eml:Ana|" + QString(500, u'b'));
+    element("vela", {"vela.jpg", "vela", "", "0", "", "", "", "", "5", "vela"});
+    // Far more than three times what Ana sends: her budget is spent to the last few bytes.
+    for (int i = 0; i < 10; ++i)
+        say("Ana", "obj:" + QString("vela:").repeated(300));
+    udp.clear();
+    say("Ana", "tml:");
+    EXPECT_TRUE(to("Ana").isEmpty());
+    EXPECT_EQ(fileLines(programDir + "Ana.eml").size(), 2);
+
+    wait(AnswerBudget::RefillMs);
+    say("Ana", "tml:");
+    const QStringList mail = to("Ana");
+    ASSERT_EQ(mail.size(), 2);
+    EXPECT_TRUE(mail[0].endsWith(QString(500, u'a')));
+    EXPECT_TRUE(mail[1].endsWith(QString(500, u'b')));
+    EXPECT_FALSE(QFile::exists(programDir + "Ana.eml"));
 }
