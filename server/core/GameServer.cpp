@@ -260,11 +260,6 @@ void GameServer::refuseLogin(int row, const QString& sourceAddress, const QStrin
 // ---------------------------------------------------------------------------------------------
 // Send routines
 
-bool GameServer::SendToPlayer(const QString& address, const QString& message)
-{
-    return send(address, message, address == answering_);
-}
-
 bool GameServer::withinBudget(const QString& address, qsizetype frameBytes)
 {
     switch (answers_.spend(address, frameBytes, answeringMs_)) {
@@ -283,7 +278,7 @@ bool GameServer::withinBudget(const QString& address, qsizetype frameBytes)
     return false;
 }
 
-bool GameServer::send(const QString& address, const QString& message, bool answer)
+bool GameServer::SendToPlayer(const QString& address, const QString& message)
 {
     if (address.isEmpty())
         return false;
@@ -295,7 +290,7 @@ bool GameServer::send(const QString& address, const QString& message, bool answe
                          QString::number(Frames::DatagramLimit) + QStringLiteral(" bytes."));
         return false;
     }
-    if (answer && !withinBudget(address, frame.size()))
+    if (address == answering_ && !withinBudget(address, frame.size()))
         return false;
     if (dayLog_.logSent)
         dayLog_.writeLine(DayLog::sentLine(address, clock_.now().time(), message));
@@ -311,14 +306,14 @@ void GameServer::SendToPlace(const QString& place, const QString& message)
     const QString target = place;
     const QString text = message;
     for (int r = registry_.nextOnlineIn(target, 0); r != 0; r = registry_.nextOnlineIn(target, r))
-        send(QString(registry_.row(r).Ip), text, false);
+        SendToPlayer(QString(registry_.row(r).Ip), text);
 }
 
 void GameServer::SendToAllOnline(const QString& message)
 {
     const QString text = message;
     for (int r = registry_.nextOnline(0); r != 0; r = registry_.nextOnline(r))
-        send(QString(registry_.row(r).Ip), text, false);
+        SendToPlayer(QString(registry_.row(r).Ip), text);
 }
 
 QString GameServer::playerListMessage() const

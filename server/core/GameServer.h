@@ -72,11 +72,10 @@ public:
     // false for an empty address (nothing logged) and for a message whose frame would not fit
     // (the operator is told). Otherwise logs the sent line when "Log (enviado)" is on and sends
     // "u/#" + message to address, on the client port. An unresolvable host throws EventError.
-    // An answer to the address of the datagram being handled spends that address's AnswerBudget:
-    // past it the answer is dropped (false; the day log says so once a minute per address).
+    // Whatever goes to the address of the datagram being handled, by any of these routines, spends
+    // that address's AnswerBudget: past it the message is dropped for that address (false; the day
+    // log says so once a minute per address). What goes to other addresses is never cut.
     bool SendToPlayer(const QString& address, const QString& message) override;
-    // The routines below relay what one player's message makes the server tell others, the
-    // sender included; they never spend a budget.
     // To every online row whose Sl equals place exactly, in row order.
     void SendToPlace(const QString& place, const QString& message) override;
     void SendToAllOnline(const QString& message) override;
@@ -126,8 +125,6 @@ private:
     int registerNewPlayer(const QString& nick, const QString& password, const QString& sourceAddress,
                           const QDateTime& now);
     void refuseLogin(int row, const QString& sourceAddress, const QString& reason);
-    // SendToPlayer; an answer spends the budget of its address.
-    bool send(const QString& address, const QString& message, bool answer);
     // Whether an answer of frameBytes to the datagram being handled fits its address's budget.
     bool withinBudget(const QString& address, qsizetype frameBytes);
 

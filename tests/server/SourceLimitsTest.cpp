@@ -155,3 +155,25 @@ TEST_F(SourceLimits, MailThatTheAnswerBudgetHoldsBackStaysInTheBoxForTheNextFetc
     EXPECT_TRUE(mail[1].endsWith(QString(500, u'b')));
     EXPECT_FALSE(QFile::exists(programDir + "Ana.eml"));
 }
+
+TEST_F(SourceLimits, ItsOwnCopyOfTheOnlineListSpendsTheSendersBudgetAndTheOthersCopiesGoOut)
+{
+    // Sixty players online: each lst is about 2 KB, for a 16-byte fc-.
+    for (int i = 0; i < 60; ++i) {
+        PlayerRecord r = RegistryRow{.nick = QStringLiteral("jogador_de_nome_longo_%1").arg(i)}.record();
+        r.OnlineMark = QStringLiteral(">");
+        r.Ip = QStringLiteral("127.0.1.%1").arg(i);
+        registry().appendRow(r);
+    }
+    const QString request = "u/#Ana|pw|fc-:";
+    constexpr int Requests = 100;
+    for (int i = 0; i < Requests; ++i)
+        from(Flooder, request);
+    qsizetype answered = 0;
+    for (const QString& message : sentTo(Flooder))
+        answered += 3 + message.size();
+    EXPECT_LE(answered,
+              AnswerBudget::BytesPerByteReceived * Requests * request.size() + AnswerBudget::BurstBytes);
+    EXPECT_EQ(sentTo("127.0.1.0").size(), Requests);
+    EXPECT_EQ(sentTo("127.0.1.59").size(), Requests);
+}
