@@ -73,5 +73,8 @@ AnswerBudget::Answer AnswerBudget::spend(const QString& address, qsizetype bytes
 
 void AnswerBudget::forget()
 {
-    std::fill(entries_.begin(), entries_.end(), Entry{});
+    for (Entry& entry : entries_) {
+        if (!entry.address.isEmpty())
+            entry = Entry{};
+    }
 }

@@ -4,10 +4,11 @@
 
 #include <vector>
 
-// How many bytes the server may send back to one address for that address's own requests. A
-// datagram's source can be forged, so without a bound a small request with a large answer ("obj:"
-// with many names) would make the server send many times what it was sent to whoever owns the
-// address. Each destination has a budget of bytes: every byte that the address sends adds
+// How many bytes the server may send to one address while it handles that address's datagrams:
+// the answers, and the address's own copy of what it relays. A datagram's source can be forged, so
+// without a bound a small request with a large answer ("obj:" with many names, "fc-" among many
+// players) would make the server send many times what it was sent to whoever owns the address.
+// Each destination has a budget of bytes: every byte that the address sends adds
 // BytesPerByteReceived, time adds a full burst over RefillMs, and it never holds more than
 // BurstBytes, which covers what a real player asks at once (entering a place with its objects,
 // opening a page, reading an action). An answer larger than what is left is dropped.

@@ -270,11 +270,11 @@ bool GameServer::withinBudget(const QString& address, qsizetype frameBytes)
         case AnswerBudget::Answer::DropAndTell:
             break;
     }
-    dayLog_.writeLine(DayLog::noteLine(
-        answeringTime_,
-        QStringLiteral("Respostas para ") + address + QStringLiteral(" descartadas: passaram de ") +
-            QString::number(AnswerBudget::BytesPerByteReceived) +
-            QStringLiteral(" vezes os bytes que esse endereço envia (aviso a cada minuto).")));
+    dayLog_.writeLine(
+        DayLog::noteLine(answeringTime_, QStringLiteral("Respostas para ") + address +
+                                             QStringLiteral(" descartadas: acabou a cota do endereço (") +
+                                             QString::number(AnswerBudget::BytesPerByteReceived) +
+                                             QStringLiteral(" vezes os bytes que ele envia).")));
     return false;
 }
 
