@@ -141,7 +141,7 @@ protected:
 
 TEST_F(ForgedSources, AFloodOfObjIsAnsweredAtMostThreeTimesItsBytesWhileAnotherAddressIsServedInFull)
 {
-    // 60 names of a 170-byte object: each request would draw about 35 times its size.
+    // 60 names of a 170-byte object: each request would draw 38 times its size.
     const QString request = "u/#flood|pw|obj:" + QString("vela:").repeated(60);
     const QStringList whole = anaAsks();
     ASSERT_EQ(whole.size(), 1);
@@ -160,12 +160,12 @@ TEST_F(ForgedSources, AFloodOfObjIsAnsweredAtMostThreeTimesItsBytesWhileAnotherA
     }
     EXPECT_GE(answered, AnswerBudget::BytesPerByteReceived * sent);
     EXPECT_LE(answered, AnswerBudget::BytesPerByteReceived * sent + AnswerBudget::BurstBytes);
-    EXPECT_LT(answered, 4 * sent);  // 35 times without the budget
+    EXPECT_LT(answered, 4 * sent);  // 38 times without the budget
     EXPECT_EQ(dayLogNotes(FloodAddress).size(), 1);
     EXPECT_TRUE(dayLogNotes(AnaAddress).isEmpty());
 
-    // What another player's message makes the server send is no answer: a chat line of the place
-    // still reaches the flooding address.
+    // What another player's message makes the server send to the flooding address is not cut: a
+    // chat line of the place still reaches it.
     ana.send("u/#ana|pw|msg:ana: olá");
     ASSERT_TRUE(flood.waitForAnswer());
     EXPECT_EQ(flood.arrived(), QStringList{"u/#msg:ana: olá"});
