@@ -54,9 +54,9 @@ public:
     void shutdown();
     // For a harness that runs one session after another on one server, as the fuzz target does:
     // closes the day log and forgets what the session gathered besides the files and the settings
-    // (the registrations and failed logins counted, a pending save, the failures told, the
-    // registers), so that openDayLog and firstActivation start the next session as a server just
-    // made starts.
+    // (the registrations and failed logins counted, the answer budgets, a pending save, the
+    // failures told, the registers), so that openDayLog and firstActivation start the next
+    // session as a server just made starts.
     void forgetSession();
 
     // --- The receive pipeline ------------------------------------------------------------------
