@@ -36,12 +36,11 @@ double AnswerBudget::held(const Entry& entry)
     return entry.address.isEmpty() ? double(BurstBytes) : entry.bytes;
 }
 
-void AnswerBudget::received(const QString& address, qsizetype bytes, qint64 nowMs)
+void AnswerBudget::received(const QString& address, qsizetype bytes)
 {
     Entry* entry = find(address, setOf(address));
     if (!entry)
         return;  // full already
-    refill(*entry, nowMs);
     entry->bytes = std::min<double>(BurstBytes, entry->bytes + double(bytes) * BytesPerByteReceived);
 }
 

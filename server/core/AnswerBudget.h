@@ -32,8 +32,9 @@ public:
 
     AnswerBudget();
 
-    // address sent a datagram of bytes at nowMs: its budget, when it has one in the table, grows.
-    void received(const QString& address, qsizetype bytes, qint64 nowMs);
+    // address sent a datagram of bytes: its budget, when it has one in the table, grows. (Adding
+    // before the time's share or after it gives the same budget, so no time is needed here.)
+    void received(const QString& address, qsizetype bytes);
 
     // Whether an answer of bytes to address fits its budget at nowMs, which it then spends; a drop
     // is DropAndTell for the first one of a minute.

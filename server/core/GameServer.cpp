@@ -124,16 +124,15 @@ void GameServer::UDP1DataReceived(const QByteArray& datagram, const QString& sou
 {
     const QDateTime now = clock_.now();
     const QString text = TextCodec::decode(datagram);
-    const qint64 nowMs = now.toMSecsSinceEpoch();
-    answers_.received(sourceAddress, datagram.size(), nowMs);
+    answers_.received(sourceAddress, datagram.size());
     // A datagram can be handled inside another one's wait: the outer one answers on afterwards.
     const QString outer = std::exchange(answering_, sourceAddress);
-    const qint64 outerMs = std::exchange(answeringMs_, nowMs);
-    const QTime outerTime = std::exchange(answeringTime_, now.time());
+    const QDateTime* outerAt = std::exchange(answeringAt_, &now);
+    const std::optional<qint64> outerMs = std::exchange(answeringMs_, std::nullopt);
     runGuarded([&] { runPipeline(text, sourceAddress, now); });
     answering_ = outer;
+    answeringAt_ = outerAt;
     answeringMs_ = outerMs;
-    answeringTime_ = outerTime;
 }
 
 bool GameServer::lifeOver(const QDateTime& now, const QDate& vida)
@@ -262,7 +261,10 @@ void GameServer::refuseLogin(int row, const QString& sourceAddress, const QStrin
 
 bool GameServer::withinBudget(const QString& address, qsizetype frameBytes)
 {
-    switch (answers_.spend(address, frameBytes, answeringMs_)) {
+    // A local time costs a look at the zone to count in milliseconds: once a datagram at most.
+    if (!answeringMs_)
+        answeringMs_ = answeringAt_->toMSecsSinceEpoch();
+    switch (answers_.spend(address, frameBytes, *answeringMs_)) {
         case AnswerBudget::Answer::Send:
             return true;
         case AnswerBudget::Answer::Drop:
@@ -270,11 +272,11 @@ bool GameServer::withinBudget(const QString& address, qsizetype frameBytes)
         case AnswerBudget::Answer::DropAndTell:
             break;
     }
-    dayLog_.writeLine(
-        DayLog::noteLine(answeringTime_, QStringLiteral("Respostas para ") + address +
-                                             QStringLiteral(" descartadas: acabou a cota do endereço (") +
-                                             QString::number(AnswerBudget::BytesPerByteReceived) +
-                                             QStringLiteral(" vezes os bytes que ele envia).")));
+    dayLog_.writeLine(DayLog::noteLine(answeringAt_->time(),
+                                       QStringLiteral("Respostas para ") + address +
+                                           QStringLiteral(" descartadas: acabou a cota do endereço (") +
+                                           QString::number(AnswerBudget::BytesPerByteReceived) +
+                                           QStringLiteral(" vezes os bytes que ele envia).")));
     return false;
 }
 

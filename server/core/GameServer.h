@@ -19,6 +19,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class Clock;
 class OperatorSink;
@@ -151,8 +152,8 @@ private:
     LoginLock loginLock_;
     AnswerBudget answers_;
     // The source address and time of the datagram being handled, whose answers spend its budget;
-    // empty outside the pipeline.
+    // empty and null outside the pipeline.
     QString answering_;
-    qint64 answeringMs_ = 0;
-    QTime answeringTime_;
+    const QDateTime* answeringAt_ = nullptr;
+    std::optional<qint64> answeringMs_;  // answeringAt_ in milliseconds, once asked for
 };
