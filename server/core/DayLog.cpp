@@ -189,6 +189,11 @@ QString DayLog::sentLine(const QString& address, const QTime& time, const QStrin
            maskSentSecrets(message);
 }
 
+QString DayLog::noteLine(const QTime& time, const QString& text)
+{
+    return QStringLiteral("*** ") + DateText::longTime(time) + u' ' + text;
+}
+
 QString DayLog::escapeControls(const QString& line)
 {
     const auto isControl = [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; };

@@ -82,6 +82,10 @@ public:
     // ">>> " + destination + ": " + hh:mm:ss + " " + the message (without "u/#"), its secrets masked
     static QString sentLine(const QString& address, const QTime& time, const QString& message);
 
+    // "*** " + hh:mm:ss + " " + text: what the server itself has to say about the traffic, written
+    // whatever the two switches are.
+    static QString noteLine(const QTime& time, const QString& text);
+
     // The line as the file holds it: every character below 32, and 127, as "\x" + two hex digits.
     static QString escapeControls(const QString& line);
 

@@ -44,7 +44,7 @@ GameServer::GameServer(QString programDir, QString logDir, ServerSettings& setti
       dayLog_(sink),
       backup_(programDir_, sink),
       saves_(registry_, clock_, sink_),
-      registrationLimit_(sink_),
+      registrationLimit_(sink_, dayLog_),
       loginLock_(sink_)
 {
 }
@@ -111,6 +111,7 @@ void GameServer::forgetSession()
     saves_.forgetPending();
     registrationLimit_.forget();
     loginLock_.forget();
+    answers_.forget();
     registers_.reset();
     dayStamp_.clear();
     dayStampDate_ = QDate();
@@ -141,7 +142,15 @@ void GameServer::UDP1DataReceived(const QByteArray& datagram, const QString& sou
 {
     const QDateTime now = clock_.now();
     const QString text = TextCodec::decode(datagram);
+    answers_.received(sourceAddress, datagram.size());
+    // A datagram can be handled inside another one's wait: the outer one answers on afterwards.
+    const QString outer = std::exchange(answering_, sourceAddress);
+    const QDateTime* outerAt = std::exchange(answeringAt_, &now);
+    const std::optional<qint64> outerMs = std::exchange(answeringMs_, std::nullopt);
     runGuarded([&] { runPipeline(text, sourceAddress, now); });
+    answering_ = outer;
+    answeringAt_ = outerAt;
+    answeringMs_ = outerMs;
 }
 
 bool GameServer::lifeOver(const QDateTime& now, const QDate& vida)
@@ -270,6 +279,27 @@ void GameServer::refuseLogin(int row, const QString& sourceAddress, const QStrin
 // ---------------------------------------------------------------------------------------------
 // Send routines
 
+bool GameServer::withinBudget(const QString& address, qsizetype frameBytes)
+{
+    // A local time costs a look at the zone to count in milliseconds: once a datagram at most.
+    if (!answeringMs_)
+        answeringMs_ = answeringAt_->toMSecsSinceEpoch();
+    switch (answers_.spend(address, frameBytes, *answeringMs_)) {
+        case AnswerBudget::Answer::Send:
+            return true;
+        case AnswerBudget::Answer::Drop:
+            return false;
+        case AnswerBudget::Answer::DropAndTell:
+            break;
+    }
+    dayLog_.writeLine(DayLog::noteLine(answeringAt_->time(),
+                                       QStringLiteral("Respostas para ") + address +
+                                           QStringLiteral(" descartadas: acabou a cota do endereço (") +
+                                           QString::number(AnswerBudget::BytesPerByteReceived) +
+                                           QStringLiteral(" vezes os bytes que ele envia).")));
+    return false;
+}
+
 bool GameServer::SendToPlayer(const QString& address, const QString& message)
 {
     if (address.isEmpty())
@@ -282,6 +312,8 @@ bool GameServer::SendToPlayer(const QString& address, const QString& message)
                          QString::number(Frames::DatagramLimit) + QStringLiteral(" bytes."));
         return false;
     }
+    if (address == answering_ && !withinBudget(address, frame.size()))
+        return false;
     if (dayLog_.logSent)
         dayLog_.writeLine(DayLog::sentLine(address, clock_.now().time(), message));
     udp_.send(address, Ports::ClientPort, TextCodec::encode(frame));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerBudget.h"
 #include "CommandContext.h"
 #include "CommandTable.h"
 #include "DayLog.h"
@@ -19,6 +20,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class Clock;
 class OperatorSink;
@@ -57,9 +59,9 @@ public:
     const StopReport& stopReport() const { return stopReport_; }
     // For a harness that runs one session after another on one server, as the fuzz target does:
     // closes the day log and forgets what the session gathered besides the files and the settings
-    // (the registrations and failed logins counted, a pending save, the failures told, the
-    // registers), so that openDayLog and firstActivation start the next session as a server just
-    // made starts.
+    // (the registrations and failed logins counted, the answer budgets, a pending save, the
+    // failures told, the registers), so that openDayLog and firstActivation start the next
+    // session as a server just made starts.
     void forgetSession();
 
     // --- The receive pipeline ------------------------------------------------------------------
@@ -75,6 +77,9 @@ public:
     // false for an empty address (nothing logged) and for a message whose frame would not fit
     // (the operator is told). Otherwise logs the sent line when "Log (enviado)" is on and sends
     // "u/#" + message to address, on the client port. An unresolvable host throws EventError.
+    // Whatever goes to the address of the datagram being handled, by any of these routines, spends
+    // that address's AnswerBudget: past it the message is dropped for that address (false; the day
+    // log says so once a minute per address). What goes to other addresses is never cut.
     bool SendToPlayer(const QString& address, const QString& message) override;
     // To every online row whose Sl equals place exactly, in row order.
     void SendToPlace(const QString& place, const QString& message) override;
@@ -127,6 +132,8 @@ private:
     void refuseLogin(int row, const QString& sourceAddress, const QString& reason);
     // One save of the shutdown: a failure is told to the operator and kept in the stop report.
     void stopSave(const std::function<void()>& save);
+    // Whether an answer of frameBytes to the datagram being handled fits its address's budget.
+    bool withinBudget(const QString& address, qsizetype frameBytes);
 
     QString programDir_;
     QString logDir_;
@@ -150,4 +157,10 @@ private:
     RegistrySaveSchedule saves_;
     RegistrationLimit registrationLimit_;
     LoginLock loginLock_;
+    AnswerBudget answers_;
+    // The source address and time of the datagram being handled, whose answers spend its budget;
+    // empty and null outside the pipeline.
+    QString answering_;
+    const QDateTime* answeringAt_ = nullptr;
+    std::optional<qint64> answeringMs_;  // answeringAt_ in milliseconds, once asked for
 };

@@ -45,10 +45,15 @@ bool MailBox::hasMail(const QString& nick) const
 
 void MailBox::append(const QString& nick, const QString& line) const
 {
-    if (!isPlainFileName(nick))
-        throw EventError(QStringLiteral("Nick sem caixa de e-mail (não é um nome de arquivo): ") + nick);
     QStringList lines = read(nick);
     lines.append(line);
+    write(nick, lines);
+}
+
+void MailBox::write(const QString& nick, const QStringList& lines) const
+{
+    if (!isPlainFileName(nick))
+        throw EventError(QStringLiteral("Nick sem caixa de e-mail (não é um nome de arquivo): ") + nick);
     LineFile::writeOrThrow(path(nick), lines, LineFile::Access::OwnerOnly);
 }
 

@@ -28,6 +28,9 @@ public:
     // cannot be written, and EventError for a nick that has no box.
     void append(const QString& nick, const QString& line) const;
 
+    // Writes the box with these lines only, as append writes it; throws as append does.
+    void write(const QString& nick, const QStringList& lines) const;
+
     // Deletes the box and syncs its folder; throws WriteError when it cannot be deleted or the
     // deletion made durable (the mail would come again). A nick that has no box deletes nothing.
     void remove(const QString& nick) const;

@@ -68,11 +68,21 @@ void tml(CommandContext& context, const CommandRequest& request)
                              GameMessage::status(QStringLiteral("Não há e-mail para você!")));
         return;
     }
-    for (const QString& line : lines)
-        context.SendToPlayer(request.sourceAddress, line);
-    // A box that stays would bring the same mail again: the player is told so.
-    SaveAnswer::done(context, request.sourceAddress, QStringLiteral("Não foi possível apagar o e-mail lido"),
-                     [&] { context.mail().remove(nick); });
+    // Mail that the asker's answer budget held back stays for the next tml; a line that can never
+    // go out in one datagram is not kept (the operator has been told).
+    QStringList unsent;
+    for (const QString& line : lines) {
+        if (!context.SendToPlayer(request.sourceAddress, line) &&
+            Frames::fits(Frames::buildServerFrame(line)))
+            unsent.append(line);
+    }
+    // A box that stays whole would bring the same mail again: the player is told so.
+    SaveAnswer::done(context, request.sourceAddress, QStringLiteral("Não foi possível apagar o e-mail lido"), [&] {
+        if (unsent.isEmpty())
+            context.mail().remove(nick);
+        else
+            context.mail().write(nick, unsent);
+    });
 }
 
 }  // namespace
