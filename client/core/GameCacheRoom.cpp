@@ -48,7 +48,7 @@ void GameCacheRoom::used(const QString& path)
 bool GameCacheRoom::admit(const QString& path)
 {
     if (!scanned_)
-        scan(folderOf(path));
+        takeStock(folderOf(path));
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
@@ -61,9 +61,11 @@ bool GameCacheRoom::admit(const QString& path)
     return false;
 }
 
-void GameCacheRoom::scan(const QString& currentFolder)
+void GameCacheRoom::takeStock(const QString& currentFolder)
 {
     scanned_ = true;
+    files_.clear();
+    usedBytes_ = 0;
     QStringList folders;
     for (const QString& name :
          QDir(programDir_).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden))

@@ -31,7 +31,11 @@ public:
     // used longest ago. When even that leaves too little room, path itself is removed: false.
     bool admit(const QString& path);
 
-    // What the cache holds now, by the count above; the folders are read at the first admit().
+    // Counts what the folders hold (currentFolder is the current game's) and removes what
+    // downloads cut short by a crash left there. Done at the start, else at the first admit().
+    void takeStock(const QString& currentFolder);
+
+    // What the cache holds now, by the count above.
     qint64 usedBytes() const { return usedBytes_; }
 
 private:
@@ -40,7 +44,6 @@ private:
         qint64 lastUse = 0;  // nanoseconds since the epoch
     };
 
-    void scan(const QString& currentFolder);
     void scanFolder(const QString& folder);
     void count(const QString& path, qint64 size, qint64 lastUse);
     void forget(const QString& path);

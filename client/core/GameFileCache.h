@@ -45,6 +45,10 @@ public:
     // end up as lines of its own in jogo.ini): the Url stays as it was. Tells whether it was taken.
     bool handleUrl(const QString& payload);
 
+    // At the start: what all games' caches hold is counted, and what downloads cut short by a
+    // crash left in them goes.
+    void takeStock() { room_.takeStock(gameFileCache()); }
+
     const FreshnessList& freshness() const { return freshness_; }
     GameCacheRoom& room() { return room_; }
 
