@@ -56,9 +56,10 @@ bool GameFileCache::EnsureGameFile(const QString& dir, const QString& name)
     // A copy there was stays until a whole new one replaces it.
     if (downloader_.DownloadReplacing(dir, base, name) != DownloadResult::Ok)
         return false;
-    if (room_.admit(path))
+    QString error;
+    if (room_.admit(path, &error))
         return true;
-    status_.ShowStatus(Sons::Erro, QStringLiteral("Cache de jogos cheio: ") + name);
+    status_.ShowStatus(Sons::Erro, error);
     return false;
 }
 

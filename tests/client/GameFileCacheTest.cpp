@@ -313,15 +313,19 @@ TEST_F(Cache, ADownloadedGameFileIsTheOwnersOnlyWhateverTheUmask)
 
 TEST_F(Cache, TheCacheOfAllGamesKeepsItsTotalByRemovingTheFilesUsedLongestAgoButNeverOneShown)
 {
-    // Room for four files of a block each; another game's folder counts in the same total.
+    // Room for four files of a block each; another game's folder counts in the same total, what a
+    // game installed (its objects' pictures) never.
+    for (const QString name : {"outro/antigo.jpg", "farol/chave.bmp"}) {
+        QDir().mkpath(programDir + name.section(u'/', 0, 0));
+        QFile old(programDir + name);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(4000, 'o'));
+        old.flush();
+        ASSERT_TRUE(old.setFileTime(Noon, QFileDevice::FileAccessTime));
+    }
+    ASSERT_TRUE(LineFile::write(programDir + "cache.txt", {"outro/antigo.jpg"}).ok);
+    core->cache().takeStock();
     core->cache().room().setTotal(4 * 4096);
-    QDir().mkpath(programDir + "outro");
-    QFile other(programDir + "outro/antigo.jpg");
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.write(QByteArray(4000, 'o'));
-    other.flush();
-    ASSERT_TRUE(other.setFileTime(Noon, QFileDevice::FileAccessTime));
-    other.close();
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
         web.route(QByteArray("/farol/") + name, {200, QByteArray(4000, 'p')});
     const auto held = [this] {
@@ -339,16 +343,16 @@ TEST_F(Cache, TheCacheOfAllGamesKeepsItsTotalByRemovingTheFilesUsedLongestAgoBut
 
     // The other game's file was used longest ago; then c, since a is shown and b was used after c.
     ASSERT_TRUE(ensure("d.jpg"));
-    EXPECT_EQ(held(), (QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg"}));
+    EXPECT_EQ(held(), (QStringList{"a.jpg", "b.jpg", "c.jpg", "chave.bmp", "d.jpg"}));
     ASSERT_TRUE(ensure("e.jpg"));
-    EXPECT_EQ(held(), (QStringList{"a.jpg", "b.jpg", "d.jpg", "e.jpg"}));
+    EXPECT_EQ(held(), (QStringList{"a.jpg", "b.jpg", "chave.bmp", "d.jpg", "e.jpg"}));
     EXPECT_LE(core->cache().room().usedBytes(), 4 * 4096);
 
     // With every other file shown, a new one finds no room and is not kept.
     core->cache().showing(GameFiles::Shown::WhoIsHere, {"b.jpg", "d.jpg", "e.jpg"});
     web.route("/farol/f.jpg", {200, "f"});
     EXPECT_FALSE(ensure("f.jpg"));
-    EXPECT_EQ(held(), (QStringList{"a.jpg", "b.jpg", "d.jpg", "e.jpg"}));
+    EXPECT_EQ(held(), (QStringList{"a.jpg", "b.jpg", "chave.bmp", "d.jpg", "e.jpg"}));
     EXPECT_EQ(core->status().text(), "Cache de jogos cheio: f.jpg");
 }
 
