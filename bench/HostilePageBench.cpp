@@ -4,7 +4,8 @@
 // for, how many bytes the hosts sent, and the process's peak and present memory while the page is
 // watched. The hosts are threads of plain sockets, so the figures are the view's own.
 //
-//   bench_hostile_page [seconds]   (default 10: how long each page is watched)
+//   bench_hostile_page [seconds [pixels|stall]]   (default 10 s a page, both pages; one page alone
+//                                                  gives its own peak)
 #include "WebView.h"
 
 #include <QApplication>
@@ -35,10 +36,11 @@
 namespace {
 
 // A host on 127.0.0.1 that answers each connection on a thread of its own: answer(fd, path)
-// writes the response; the connection then stays open until the peer or the host's end closes it.
+// writes the response and tells whether to stall; a stalled connection stays open until the peer
+// or the host's end closes it, any other is closed.
 class Host {
 public:
-    using Answer = std::function<void(int fd, const std::string& path)>;
+    using Answer = std::function<bool(int fd, const std::string& path)>;
 
     explicit Host(Answer answer) : answer_(std::move(answer))
     {
@@ -65,6 +67,8 @@ public:
         }
         for (std::thread& t : serving_)
             t.join();
+        for (const int fd : peers_)
+            ::close(fd);
         ::close(listener_);
     }
 
@@ -103,7 +107,8 @@ private:
             request[got] = 0;
             const char* path = std::strchr(request, ' ');
             const std::string target = path ? std::string(path + 1, std::strcspn(path + 1, " ")) : "/";
-            answer_(peer, target);
+            if (!answer_(peer, target))
+                return (void)::shutdown(peer, SHUT_WR);
         }
         // Stalls: nothing more, until the peer goes.
         char rest[4096];
@@ -123,12 +128,15 @@ private:
 
 std::atomic<long long> Host::sent{0};
 
-void sendResponse(int fd, const std::string& type, const std::string& body, long long length = -1)
+// Returns whether the connection then stalls: when the body is shorter than its length.
+bool sendResponse(int fd, const std::string& type, const std::string& body, long long length = -1)
 {
-    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " +
-                             std::to_string(length < 0 ? (long long)body.size() : length) + "\r\n\r\n";
+    const std::string head =
+        "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: " + type +
+        "\r\nContent-Length: " + std::to_string(length < 0 ? (long long)body.size() : length) + "\r\n\r\n";
     Host::send(fd, head.data(), head.size());
     Host::send(fd, body.data(), body.size());
+    return length >= 0 && length > (long long)body.size();
 }
 
 // A JPEG of 4096 x 4096 that is small on the wire.
@@ -181,8 +189,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+    const std::string only = argc > 2 ? argv[2] : "";
     std::printf("start: peak %.0f MB, now %.0f MB\n", statusMb("VmHWM:"), statusMb("VmRSS:"));
-    {
+    if (only.empty() || only == "pixels") {
         // 30 pictures of 4096 x 4096 on one host, beside the page.
         const std::string jpeg = bigJpeg();
         std::string page = "<html><body>";
@@ -194,13 +203,13 @@ int main(int argc, char** argv)
             if (path == "/p.htm")
                 return sendResponse(fd, "text/html", page);
             ++asked;
-            sendResponse(fd, "image/jpeg", jpeg);
+            return sendResponse(fd, "image/jpeg", jpeg);
         });
         std::printf("(each picture %zu bytes on the wire)\n", jpeg.size());
         watch("30 pictures of 4096 x 4096", QStringLiteral("127.0.0.1:%1/p.htm").arg(host.port()), seconds,
               asked);
     }
-    {
+    if (only.empty() || only == "stall") {
         // 240 pictures on 40 hosts: 4 MiB announced, 4 MiB less 64 KiB sent, then nothing.
         const std::string part(4 * 1024 * 1024 - 64 * 1024, 'x');
         std::atomic<int> asked{0};
@@ -208,14 +217,14 @@ int main(int argc, char** argv)
         for (int h = 0; h < 40; ++h)
             hosts.push_back(std::make_unique<Host>([&](int fd, const std::string&) {
                 ++asked;
-                sendResponse(fd, "image/jpeg", part, 4 * 1024 * 1024);
+                return sendResponse(fd, "image/jpeg", part, 4 * 1024 * 1024);
             }));
         std::string page = "<html><body>";
         for (int k = 0; k < 240; ++k)
             page += "<img src=\"http://127.0.0.1:" + std::to_string(hosts[size_t(k % 40)]->port()) + "/" +
                     std::to_string(k) + ".jpg\">";
         page += "</body></html>";
-        Host pageHost([&](int fd, const std::string&) { sendResponse(fd, "text/html", page); });
+        Host pageHost([&](int fd, const std::string&) { return sendResponse(fd, "text/html", page); });
         watch("240 stalling pictures on 40 hosts", QStringLiteral("127.0.0.1:%1/p.htm").arg(pageHost.port()),
               seconds, asked);
     }
