@@ -9,16 +9,6 @@ namespace {
 
 using Outcome = HttpFetcher::Outcome;
 
-bool isHttps(const QUrl& url)
-{
-    return url.scheme() == QLatin1String("https");
-}
-
-quint16 portOf(const QUrl& url)
-{
-    return quint16(url.port(isHttps(url) ? 443 : 80));
-}
-
 bool isRedirectStatus(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
@@ -27,7 +17,7 @@ bool isRedirectStatus(int status)
 bool sameOrigin(const QUrl& a, const QUrl& b)
 {
     return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
-           portOf(a) == portOf(b);
+           HttpExchange::portOf(a) == HttpExchange::portOf(b);
 }
 
 // Why a redirect from `from` to `to` is not followed; empty when it is. Only http and https, never
@@ -38,7 +28,8 @@ QString refusedRedirect(const QUrl& from, const QUrl& to, bool withLogin)
     const QString scheme = to.scheme();
     const bool web =
         (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !to.host().isEmpty();
-    if (!web || (isHttps(from) && scheme == QLatin1String("http")) || (withLogin && !sameOrigin(from, to)))
+    if (!web || (HttpExchange::isHttps(from) && scheme == QLatin1String("http")) ||
+        (withLogin && !sameOrigin(from, to)))
         return QStringLiteral("Erro de rede: redirecionamento recusado para %1").arg(to.toDisplayString());
     return {};
 }
@@ -133,7 +124,7 @@ void HttpDownload::nextHop()
 
 void HttpDownload::hostFound(const QHostAddress& address)
 {
-    connectTo(address, portOf(current_));
+    connectTo(address, HttpExchange::portOf(current_));
 }
 
 void HttpDownload::connectTo(const QHostAddress& address, quint16 port)

@@ -10,11 +10,6 @@
 
 namespace {
 
-bool isHttps(const QUrl& url)
-{
-    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-}
-
 // Nothing the host or an address sent may start a line of its own in the request.
 bool isClean(const QByteArray& text)
 {
@@ -30,12 +25,17 @@ QByteArray targetOf(const QUrl& url, bool absolute)
     return path.isEmpty() ? QByteArrayLiteral("/") : path;
 }
 
-QByteArray authorityOf(const QUrl& url)
+}  // namespace
+
+bool HttpExchange::isHttps(const QUrl& url)
 {
-    return QUrl::toAce(url.host()) + ':' + QByteArray::number(url.port(isHttps(url) ? 443 : 80));
+    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
 }
 
-}  // namespace
+quint16 HttpExchange::portOf(const QUrl& url)
+{
+    return quint16(url.port(isHttps(url) ? 443 : 80));
+}
 
 HttpExchange::HttpExchange(Plan plan, QObject* parent) : QObject(parent), plan_(std::move(plan)) {}
 
@@ -87,7 +87,7 @@ void HttpExchange::onConnected()
 
 void HttpExchange::askForTunnel()
 {
-    const QByteArray authority = authorityOf(plan_.url);
+    const QByteArray authority = QUrl::toAce(plan_.url.host()) + ':' + QByteArray::number(portOf(plan_.url));
     socket_->write("CONNECT " + authority + " HTTP/1.1\r\nHost: " + authority + "\r\n\r\n");
 }
 

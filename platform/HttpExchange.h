@@ -31,6 +31,10 @@ public:
         qint64 blockBytes = 64 * 1024;
     };
 
+    static bool isHttps(const QUrl& url);
+    // The port url names, or its scheme's own.
+    static quint16 portOf(const QUrl& url);
+
     explicit HttpExchange(Plan plan, QObject* parent = nullptr);
     ~HttpExchange() override;
 

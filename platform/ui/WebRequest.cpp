@@ -10,12 +10,6 @@ namespace {
 const QString TooLarge = QStringLiteral("A página ou figura é grande demais.");
 const QString Silent = QStringLiteral("Tempo esgotado esperando a página.");
 
-quint16 portOf(const QUrl& url)
-{
-    return quint16(
-        url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80));
-}
-
 }  // namespace
 
 WebRequest::WebRequest(const QUrl& url, Proxy proxy, Login login, Limits limits, QObject* parent)
@@ -114,8 +108,8 @@ void WebRequest::send(const QHostAddress& address)
         authorization =
             "Basic " + (TextCodec::encode(login_.user) + ':' + TextCodec::encode(login_.password)).toBase64();
     const bool direct = proxy_.host.isEmpty();
-    exchange_ =
-        new HttpExchange({url_, address, direct ? portOf(url_) : proxy_.port, !direct, authorization}, this);
+    exchange_ = new HttpExchange(
+        {url_, address, direct ? HttpExchange::portOf(url_) : proxy_.port, !direct, authorization}, this);
     connect(exchange_, &HttpExchange::headArrived, this, &WebRequest::onHead);
     connect(exchange_, &HttpExchange::bodyArrived, this, &WebRequest::onBody);
     connect(exchange_, &HttpExchange::ended, this, &WebRequest::onEnded);

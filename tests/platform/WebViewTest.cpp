@@ -351,13 +351,18 @@ TEST_F(WebViewTest, APictureWithMorePixelsThanAnyPictureMayHaveIsNotShown)
 
 TEST_F(WebViewTest, APagesPicturesKeepToItsTotalsOfPixelsAndOfDownloadsAtOnce)
 {
-    // Six pictures of 4096 x 4096, each within the bounds of a picture, 2 MB each on the wire:
-    // four of them fill the page's total of decoded pixels, the other two are not drawn.
-    const QByteArray big = monochromeBitmap(4096, 4096);
+    // Six pictures of 4096 x 4096, each within the bounds of a picture and small on the wire: four
+    // of them fill the page's total of decoded pixels, the other two are not drawn.
+    QImage flat(4096, 4096, QImage::Format_RGB32);
+    flat.fill(Qt::darkBlue);
+    QByteArray big;
+    QBuffer out(&big);
+    out.open(QIODevice::WriteOnly);
+    flat.save(&out, "JPEG", 10);
     QByteArray tags;
     for (const char name : QByteArray("abcdef")) {
-        server.route("/livro/" + QByteArray(1, name) + ".bmp", {200, big, 0, 0, "image/bmp"});
-        tags += "<img src=\"" + QByteArray(1, name) + ".bmp\"><br>";
+        server.route("/livro/" + QByteArray(1, name) + ".jpg", {200, big, 0, 0, "image/jpeg"});
+        tags += "<img src=\"" + QByteArray(1, name) + ".jpg\"><br>";
     }
     server.route("/livro/grandes.htm", {200, html(tags), 0, 0, "text/html"});
     view.navigate(server.base() + "livro/grandes.htm");
