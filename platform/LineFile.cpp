@@ -134,6 +134,11 @@ WriteResult commitTemporary(const QString& temporaryPath, const QString& path)
     return err == 0 ? succeeded() : failure(path, err);
 }
 
+QString temporaryPathFor(const QString& path)
+{
+    return path + QLatin1String(TemporaryMark) + QString::number(QRandomGenerator::global()->generate(), 16);
+}
+
 WriteResult remove(const QString& path)
 {
     const QByteArray target = QFile::encodeName(path);
@@ -153,8 +158,7 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access acce
     if (exists && access == Access::Default)
         mode = old.st_mode & 07777;
 
-    const QByteArray temp =
-        target + TemporaryMark + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+    const QByteArray temp = QFile::encodeName(temporaryPathFor(path));
 
     const int fd = FileCalls::create(temp, O_WRONLY | O_EXCL, mode);
     if (fd < 0)

@@ -62,6 +62,9 @@ WriteResult syncFolderOf(const QString& path);
 // write() does for a whole one. On failure the temporary file is removed and path is as it was.
 WriteResult commitTemporary(const QString& temporaryPath, const QString& path);
 
+// A new name for a temporary file beside path, as write() makes them (see isTemporaryName).
+QString temporaryPathFor(const QString& path);
+
 // Removes path and syncs its folder. A file that is not there counts as removed.
 WriteResult remove(const QString& path);
 

@@ -111,6 +111,7 @@ void ClientCore::registerHandlings()
 void ClientCore::firstActivation()
 {
     files_.load();
+    cache_.takeStock();
     emit settingsChanged();
     // A stored password that this account's key cannot open was not taken: the player types it.
     if (!settings_.unopenedSenha.isEmpty())

@@ -159,8 +159,10 @@ bool PlayerDetails::ShowPermissionsAndPhoto(quint64 viewing)
     const bool ready = files_.EnsureGameFile(dir, name);
     if (viewing != viewing_)
         return false;
-    if (ready)
+    if (ready) {
+        files_.showing(GameFiles::Shown::PlayerPhoto, {name});
         emit photoShown(dir + name);
+    }
     return true;
 }
 

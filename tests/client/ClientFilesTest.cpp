@@ -193,7 +193,10 @@ TEST_F(ClientFiles, AFailedOffAtShutdownStopsNothing)
     core->firstActivation();
     connectable();
     core->player().connected = true;
-    settings().Server = "farol.talewyn.test";  // the web host lists no such name: no address
+    settings().Server = "farol.talewyn.test";
+    web.route("/ips/redir.txt", {200, "10.0.0.1\r\nfarol.talewyn.test\r\nfarol.invalid\r\n"});
+    // The endpoint refuses the send, as it does a host that does not resolve.
+    udp.beforeSend = [](const QString&) { throw EventError(QStringLiteral("Servidor não encontrado")); };
     core->shutdown();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(read("jogo.ini").value(2), "farol.talewyn.test");
