@@ -35,4 +35,13 @@ constexpr bool pictureFits(qint64 width, qint64 height)
     return width <= PictureSide && height <= PictureSide && width * height <= PicturePixels;
 }
 
+// The chat view keeps the newest paragraphs that fit within both bounds, in the view and in the
+// saved log; the oldest leave first. A paragraph's bytes are its text and the CR LF it is saved
+// with. A day of an ordinary busy game, a line of 60 bytes a second, is 259,200 paragraphs
+// (a blank line, the name, the text) and 5.7 MB: inside both. The view takes about 620 bytes a
+// paragraph and 5.5 a character, so a server that sends without end keeps the client under
+// 300 MB.
+inline constexpr qsizetype ChatParagraphs = 300'000;
+inline constexpr qsizetype ChatBytes = qsizetype(8) * 1024 * 1024;
+
 }  // namespace InputLimits
