@@ -175,7 +175,7 @@ TEST_F(Chat, PastItsSizeTheChatKeepsTheNewestLinesAndSavesThose)
     const auto text = [](int i) { return QString(1990, QChar(u'a' + i % 26)); };
     const int lines = int(InputLimits::ChatBytes / 2000) + 500;
     for (int i = 0; i < lines; ++i)
-        receive("u/#msg:" + name(i) + ": " + text(i));
+        core->chatLog().handleMsg(name(i) + ": " + text(i));
 
     const ChatLog& log = core->chatLog();
     EXPECT_LE(log.bytes(), InputLimits::ChatBytes);
