@@ -369,11 +369,11 @@ public:
         }
         if (at(pos_, u'/')) {
             ++pos_;
-            name_ = word().toLower().trimmed();
+            name_ = word().toString().toLower().trimmed();
             skipPast(u'>');
             return Piece::EndTag;
         }
-        name_ = word().toLower();
+        name_ = word().toString().toLower();
         if (pos_ < n_ && s_[pos_].isSpace())
             attributes();
         while (pos_ < n_ && s_[pos_] != u'>') {
@@ -408,7 +408,7 @@ private:
     // A word as the view reads it: quoted in double or single quotes (a single quote after a
     // backslash does not end it), or up to ">", "/>", "<", "=" or a blank. What a quoted word or a
     // character reference holds is not worked out: such a word is only marked odd.
-    QString word()
+    QStringView word()
     {
         if (at(pos_, u'"') || at(pos_, u'\'')) {
             const QChar quote = s_[pos_++];
@@ -422,7 +422,7 @@ private:
                 }
             }
             odd_ = true;
-            return s_.mid(first, last - first);
+            return QStringView(s_).mid(first, last - first);
         }
         const qsizetype first = pos_;
         while (pos_ < n_) {
@@ -433,7 +433,7 @@ private:
                 odd_ = true;
             ++pos_;
         }
-        return s_.mid(first, pos_ - first);
+        return QStringView(s_).mid(first, pos_ - first);
     }
 
     void attributes()
@@ -500,7 +500,6 @@ Pass bound(const QString& html, int tableDepth)
         out.page += text;
         work += text.size() * weight(open.tables());
     };
-    static const Element lineBreak = lookup(QStringLiteral("br"));
 
     Reader reader(html);
     while (!reader.atEnd()) {
@@ -523,8 +522,7 @@ Pass bound(const QString& html, int tableDepth)
                         put(u" ");
                     spaced = true;
                 } else if (element.kind != Kind::Group && !broken) {
-                    put(u"<br>");
-                    open.open(open.place(Kind::Empty), 0, lineBreak, false);
+                    put(u"<br>");  // it closes and opens nothing
                     spaced = broken = true;
                 }
             } else {

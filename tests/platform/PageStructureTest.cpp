@@ -1,5 +1,6 @@
 // The bounding step of the web view: pages nested past the bounds come out shallow enough for the
 // view and still show their text; every other page comes out as it went in.
+#include "EbookTestSupport.h"
 #include "InputLimits.h"
 #include "PageStructure.h"
 #include "QtPrinters.h"
@@ -18,8 +19,7 @@ namespace {
 
 QString nestedTables(int levels, const QString& inside = QStringLiteral("fim"))
 {
-    return QStringLiteral("<html><body>") + QStringLiteral("<table><tr><td>").repeated(levels) + inside +
-           QStringLiteral("</td></tr></table>").repeated(levels) + QStringLiteral("</body></html>");
+    return QString::fromUtf8(EbookTestSupport::nestedTables(levels, inside.toUtf8()));
 }
 
 // How deep the view's reading of the page nests its tables.

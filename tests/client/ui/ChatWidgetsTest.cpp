@@ -7,9 +7,8 @@
 #include "ChatView.h"
 #include "GamePage.h"
 #include "PlayerPage.h"
-#include "ServerLink.h"
+#include "ScriptFakes.h"
 #include "SettingsSidePage.h"
-#include "StatusSink.h"
 #include "TextHolder.h"
 #include "ToolkitTranslation.h"
 #include "WhoStrip.h"
@@ -372,14 +371,6 @@ TEST_F(ChatWidgets, K7sSaveDialogSpeaksPortugueseWhereTheToolkitsTranslationIsIn
 
 namespace {
 
-struct NoServer final : ServerLink {
-    bool SendToServer(const QString&) override { return false; }
-};
-struct NoStatus final : StatusSink {
-    void ShowStatus(int, const QString&) override {}
-    void showText(const QString&) override {}
-};
-
 // Each block of the view against the log's paragraph of the same index: text, indents and format.
 void expectViewShows(const QTextEdit& view, const ChatLog& log)
 {
@@ -409,8 +400,8 @@ void expectViewShows(const QTextEdit& view, const ChatLog& log)
 TEST(ChatViewBounds, TheViewLetsGoOfWhatTheLogLetsGo)
 {
     TextHolder regras;
-    NoServer server;
-    NoStatus status;
+    FakeLink server;
+    FakeStatus status;
     ChatLog log(regras, server, status, ChatBounds{40, 400});
     GamePage page;
     ChatView view(page, log);
