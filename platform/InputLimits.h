@@ -46,4 +46,29 @@ constexpr bool pictureFits(qint64 width, qint64 height)
     return width <= PictureSide && height <= PictureSide && width * height <= PicturePixels;
 }
 
+// The chat view keeps the newest paragraphs that fit within both bounds, in the view and in the
+// saved log; the oldest leave first. A paragraph's bytes are its text and the CR LF it is saved
+// with. A day of an ordinary busy game, a line of 60 bytes a second, is 259,200 paragraphs
+// (a blank line, the name, the text) and 5.7 MB: inside both. The view takes about 620 bytes a
+// paragraph and 5.5 a character, so a server that sends without end keeps the client under
+// 300 MB.
+inline constexpr qsizetype ChatParagraphs = 300'000;
+inline constexpr qsizetype ChatBytes = qsizetype(8) * 1024 * 1024;
+
+// The structure of a page the web view shows (PageStructure). The view lays out nested tables in
+// twice the time at each level and recurses once per level: 8 empty levels take 2 ms, 14 take
+// 0.4 s, 18 take 6 s and 20 more than 20 s; about 3,000 overflow a stack of 8 MiB. So a table
+// inside 8 others is flattened. Content deep in tables costs twice as much at every level too
+// (20 KB of text inside 8 tables takes 1.5 s), so a page whose tables weigh more than
+// PageTableWork, each character inside n tables counting 2^n and each cell PageCellWeight
+// characters more (a cell costs as much as that much text), loses its deepest level of tables
+// until it fits: at the bound, 1 MB of text inside one table or 8 KB inside eight, layout takes
+// about 0.6 s. Reading elements nested n deep takes time growing with n squared (20,000 take 4 to
+// 24 s), so an element deeper than PageElementDepth is cut, its text kept. The manuals and the
+// news nest one table at most and a dozen elements.
+inline constexpr int PageTableDepth = 8;
+inline constexpr qint64 PageTableWork = qint64(2) * 1024 * 1024;
+inline constexpr int PageCellWeight = 32;
+inline constexpr int PageElementDepth = 256;
+
 }  // namespace InputLimits

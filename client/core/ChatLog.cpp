@@ -12,6 +12,8 @@
 #include "StatusSink.h"
 #include "TextHolder.h"
 
+#include <algorithm>
+
 namespace {
 
 // Each line break (CR LF, LF or CR) starts a new paragraph, also at the end of the text; an empty
@@ -33,10 +35,15 @@ QStringList paragraphTexts(const QString& text)
     return texts;
 }
 
+qsizetype savedSize(const ChatParagraph& paragraph)
+{
+    return paragraph.text.size() + 2;  // one byte a character in Windows-1252, and CR LF
+}
+
 }  // namespace
 
-ChatLog::ChatLog(TextHolder& regras, ServerLink& link, StatusSink& status, QObject* parent)
-    : QObject(parent), regras_(regras), link_(link), status_(status)
+ChatLog::ChatLog(TextHolder& regras, ServerLink& link, StatusSink& status, ChatBounds bounds, QObject* parent)
+    : QObject(parent), regras_(regras), link_(link), status_(status), bounds_(bounds)
 {
 }
 
@@ -53,11 +60,33 @@ void ChatLog::addParagraph(const QString& text)
 {
     ChatParagraph paragraph = insertion_;
     paragraph.text = text;
-    paragraphs_.append(paragraph);
+    bytes_ += savedSize(paragraph);
+    paragraphs_.append(std::move(paragraph));
+}
+
+qsizetype ChatLog::trim()
+{
+    if (paragraphs_.size() <= bounds_.paragraphs && bytes_ <= bounds_.bytes)
+        return 0;
+    // An eighth of the bound leaves at once: the view lays its whole text out again at each
+    // removal, which a removal at every line would do a thousand times over.
+    const qsizetype keptParagraphs = bounds_.paragraphs - bounds_.paragraphs / 8;
+    const qsizetype keptBytes = bounds_.bytes - bounds_.bytes / 8;
+    qsizetype count = 0;
+    while (count < paragraphs_.size() && (paragraphs_.size() - count > keptParagraphs || bytes_ > keptBytes))
+        bytes_ -= savedSize(paragraphs_[count++]);
+    // From the front of a list only its start moves: no copy of what stays.
+    paragraphs_.remove(0, count);
+    return count;
 }
 
 void ChatLog::publish()
 {
+    const qsizetype dropped = trim();
+    const qsizetype shownDropped = std::min(dropped, published_);
+    published_ -= shownDropped;
+    if (shownDropped > 0)
+        emit paragraphsDropped(shownDropped);
     if (published_ == paragraphs_.size())
         return;
     const qsizetype first = published_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChatParagraph.h"
+#include "InputLimits.h"
 #include "ScriptChat.h"
 
 #include <QList>
@@ -13,17 +14,27 @@ class ServerLink;
 class StatusSink;
 class TextHolder;
 
+// How much the chat keeps; past either bound the oldest paragraphs leave, an eighth of the bound
+// at once.
+struct ChatBounds {
+    qsizetype paragraphs = InputLimits::ChatParagraphs;
+    qsizetype bytes = InputLimits::ChatBytes;  // as saved: each paragraph's text and CR LF
+};
+
 // What the chat view Memo2 holds, paragraph by paragraph, and the view's insertion state (colour,
 // bold, underline, paragraph layout), which each step below changes only where it says so: a
 // style set by one kind of line stays for the next until a step sets it again. Paragraphs are
-// plain text, only ever added, never removed in a run; the view follows paragraphsAdded, told
-// once per line (a view lays its text out again at each change, so a line goes in whole). The
-// server's "msg", "pvt", "eml" and "rgs" come here, and the script's msg adds through AddChatLine.
+// plain text, added at the end; past a bound (InputLimits::ChatParagraphs, ChatBytes) the oldest
+// leave, so whatever a server sends the chat stays bounded. The view follows paragraphsDropped and
+// paragraphsAdded, told once per line (a view lays its text out again at each change, so a line
+// goes in whole). The server's "msg", "pvt", "eml" and "rgs" come here, and the script's msg adds
+// through AddChatLine.
 class ChatLog : public QObject, public ScriptChat {
     Q_OBJECT
 public:
     // regras: the hidden text holder Regras, which "rgs" fills.
-    ChatLog(TextHolder& regras, ServerLink& link, StatusSink& status, QObject* parent = nullptr);
+    ChatLog(TextHolder& regras, ServerLink& link, StatusSink& status, ChatBounds bounds = {},
+            QObject* parent = nullptr);
 
     void registerWith(ClientDispatcher& dispatcher);
 
@@ -56,9 +67,14 @@ public:
 
     const QList<ChatParagraph>& paragraphs() const { return paragraphs_; }
     QStringList lines() const;
+    // The paragraphs' size as saved: each one's text and CR LF.
+    qsizetype bytes() const { return bytes_; }
     const QString& RulesHeader() const { return rulesHeader_; }
 
 signals:
+    // The first count paragraphs shown so far have left, the oldest ones; paragraphsAdded follows
+    // with the indices of what stays.
+    void paragraphsDropped(qsizetype count);
     // The paragraphs from first to the end are new.
     void paragraphsAdded(qsizetype first);
     // Memo1 receives the keyboard focus.
@@ -70,14 +86,19 @@ private:
     void addParagraphs(const QString& text);
     void addParagraph(const QString& text);
     void setStyle(bool bold, bool underline);
-    // paragraphsAdded for those added since the last time.
+    // Past a bound, the oldest paragraphs out until an eighth of each bound is free; how many left.
+    qsizetype trim();
+    // paragraphsDropped for those shown that left, then paragraphsAdded for those added since the
+    // last time.
     void publish();
 
     TextHolder& regras_;
     ServerLink& link_;
     StatusSink& status_;
+    const ChatBounds bounds_;
     QList<ChatParagraph> paragraphs_;
     ChatParagraph insertion_;  // the insertion state; its text is unused
     QString rulesHeader_;
+    qsizetype bytes_ = 0;
     qsizetype published_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -40,7 +41,11 @@ ChatView::ChatView(GamePage& page, ChatLog& log) : QObject(&page), page_(page), 
     Memo2->setLineWrapMode(QTextEdit::WidgetWidth);
     Memo2->setFont(Fonts::font(QStringLiteral("Arial"), 12));  // 9 points
     SceneLayout();
+    connect(&log, &ChatLog::paragraphsDropped, this, &ChatView::drop);
     connect(&log, &ChatLog::paragraphsAdded, this, &ChatView::show);
+    // The view's blocks are the log's paragraphs one for one, from the first.
+    if (!log.paragraphs().isEmpty())
+        show(0);
 }
 
 void ChatView::SceneLayout()
@@ -69,6 +74,27 @@ void ChatView::show(qsizetype first)
         QScrollBar* bar = Memo2->verticalScrollBar();
         bar->setValue(bar->maximum());
     }
+}
+
+void ChatView::drop(qsizetype count)
+{
+    QTextDocument* document = Memo2->document();
+    const bool all = count >= document->blockCount();
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    if (all)
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    else
+        cursor.setPosition(document->findBlockByNumber(int(count)).position(), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    if (all) {
+        empty_ = true;  // the one block left becomes the next paragraph
+    } else {
+        // The block that is now first keeps its own layout but took the character format of the
+        // first one that left, which an empty paragraph shows with: it takes its own back.
+        cursor.setBlockCharFormat(charFormat(log_.paragraphs().constFirst()));
+    }
+    cursor.endEditBlock();
 }
 
 void ChatView::insert(QTextCursor& cursor, const ChatParagraph& paragraph)

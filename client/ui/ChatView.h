@@ -8,7 +8,7 @@ class QTextCursor;
 class QTextEdit;
 struct ChatParagraph;
 
-// The chat view Memo2 on the game page, showing the ChatLog as it grows: each paragraph goes in
+// The chat view Memo2 on the game page, showing the ChatLog as it goes: each paragraph goes in
 // as plain text with its prepared formats (nothing from the network is read as rich text, so
 // "<b>" or "&amp;" show as sent and nothing is loaded). Read-only, selectable, no frame, the
 // vertical scroll bar always shown, Arial 9 points. Unless the scroll lock Rol holds it (ticked,
@@ -27,6 +27,8 @@ public:
 
 private:
     void show(qsizetype first);
+    // The oldest count paragraphs out of the view.
+    void drop(qsizetype count);
     void insert(QTextCursor& cursor, const ChatParagraph& paragraph);
 
     GamePage& page_;

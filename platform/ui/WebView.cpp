@@ -2,6 +2,7 @@
 
 #include "HttpFetcher.h"
 #include "InputLimits.h"
+#include "PageStructure.h"
 #include "PageText.h"
 
 #include <QBuffer>
@@ -203,7 +204,7 @@ void WebView::showPage(const Page& page, const QString& text, bool plain)
     if (plain)
         setPlainText(text);
     else
-        setHtml(text);
+        setHtml(PageStructure::bounded(text));
     document()->setBaseUrl(withoutFragment(page.url));
     if (page.url.hasFragment())
         scrollToAnchor(page.url.fragment());

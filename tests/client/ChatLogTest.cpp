@@ -167,3 +167,76 @@ TEST_F(Chat, AScriptsLineReachesTheChatLogWithoutAWindow)
     EXPECT_EQ(core->chatLog().lines().mid(core->chatLog().lines().size() - 2),
               (QStringList{"Farol:", "a luz gira"}));
 }
+
+TEST_F(Chat, PastItsSizeTheChatKeepsTheNewestLinesAndSavesThose)
+{
+    // Lines of 2,000 bytes, each named after its number, well past the bound's size.
+    const auto name = [](int i) { return QStringLiteral("j%1").arg(i); };
+    const auto text = [](int i) { return QString(1990, QChar(u'a' + i % 26)); };
+    const int lines = int(InputLimits::ChatBytes / 2000) + 500;
+    for (int i = 0; i < lines; ++i)
+        core->chatLog().handleMsg(name(i) + ": " + text(i));
+
+    const ChatLog& log = core->chatLog();
+    EXPECT_LE(log.bytes(), InputLimits::ChatBytes);
+    EXPECT_GE(log.bytes(), InputLimits::ChatBytes - InputLimits::ChatBytes / 8 - 2000);
+    // The paragraphs kept are the last ones received, blank line, name and text each, in order.
+    const QStringList kept = log.lines();
+    const qsizetype lineOf0 = lines - (kept.size() + 2) / 3;
+    qsizetype bytes = 0;
+    for (qsizetype k = 0; k < kept.size(); ++k) {
+        const qsizetype at = k + (3 - kept.size() % 3) % 3;  // its place in the lines' triples
+        const int i = int(lineOf0 + at / 3);
+        const QString expected = at % 3 == 0 ? QString() : at % 3 == 1 ? name(i) + u':' : text(i);
+        ASSERT_EQ(kept[k], expected) << k;
+        bytes += kept[k].size() + 2;
+    }
+    EXPECT_EQ(kept.last(), text(lines - 1));
+    EXPECT_EQ(log.bytes(), bytes);
+
+    // The saved log is what the view keeps.
+    const QString path = dir.filePath("chat.txt");
+    core->chatLog().saveTo(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_EQ(saved.size(), bytes);
+    EXPECT_EQ(saved, TextCodec::encode(kept.join("\r\n") + "\r\n"));
+}
+
+TEST_F(Chat, PastItsParagraphsTheChatKeepsTheNewest)
+{
+    // Each line is a name and as many line breaks as a datagram holds: two thousand paragraphs.
+    const QString breaks(2030, u'\r');
+    const int lines = int(InputLimits::ChatParagraphs / 2000) + 20;
+    for (int i = 0; i < lines; ++i)
+        receive(QStringLiteral("u/#msg:n%1").arg(i) + breaks);
+
+    const QList<ChatParagraph>& kept = core->chatLog().paragraphs();
+    EXPECT_LE(kept.size(), InputLimits::ChatParagraphs);
+    EXPECT_GE(kept.size(), InputLimits::ChatParagraphs - InputLimits::ChatParagraphs / 8);
+    QStringList names;
+    for (const ChatParagraph& p : kept) {
+        if (!p.text.isEmpty())
+            names << p.text;
+    }
+    ASSERT_FALSE(names.isEmpty());
+    const int first = names.first().mid(1).toInt();
+    for (qsizetype k = 0; k < names.size(); ++k)
+        ASSERT_EQ(names[k], QStringLiteral("n%1").arg(first + k));
+    EXPECT_EQ(names.last(), QStringLiteral("n%1").arg(lines - 1));
+    EXPECT_EQ(kept.last().text, "");  // the newest line whole, to its last line break
+    EXPECT_EQ(kept[kept.size() - breaks.size() - 1].text, names.last());
+}
+
+TEST_F(Chat, ADayOfPlayIsKeptWhole)
+{
+    // A busy day: a line of 60 bytes every second.
+    const int lines = 24 * 60 * 60;
+    const QString text(50, u'x');
+    for (int i = 0; i < lines; ++i)
+        core->chatLog().handleMsg(QStringLiteral("jogador%1: ").arg(i % 10) + text);
+    EXPECT_EQ(core->chatLog().paragraphs().size(), 3 * lines);
+    EXPECT_EQ(core->chatLog().paragraphs()[1].text, "jogador0:");
+    EXPECT_EQ(core->chatLog().bytes(), qsizetype(lines) * (2 + 11 + 52));
+}

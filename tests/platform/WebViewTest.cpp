@@ -1,3 +1,4 @@
+#include "EbookTestSupport.h"
 #include "Gauge.h"
 #include "QtPrinters.h"
 #include "Shape.h"
@@ -442,6 +443,16 @@ TEST_F(WebViewTest, TheLoginGoesOnlyToItsHostAndTheProxyIsUsed)
     settle();
     EXPECT_TRUE(shown().contains("a"));
     EXPECT_EQ(server.seen().last().target, "http://talewyn-nowhere.invalid/a.htm");
+}
+
+TEST_F(WebViewTest, APageOfThousandsOfNestedTablesIsShownWithItsText)
+{
+    // Unbounded, the view's layout runs out of stack on it.
+    writeFile(book + "mesas.htm", EbookTestSupport::nestedTables(5000, "fim das mesas"));
+    view.navigateLocal(book, "mesas.htm");
+    settle();
+    EXPECT_TRUE(shown().contains("fim das mesas"));
+    EXPECT_EQ(events.beginsAndCompletes(), (QStringList{"b", "c"}));
 }
 
 TEST(Gauge, KeepsItsPositionInsideTheRange)

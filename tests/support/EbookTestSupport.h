@@ -22,6 +22,13 @@ inline QByteArray page(const QByteArray& text)
     return "<html><head><meta charset=\"utf-8\"></head><body><p>" + text + "</p></body></html>";
 }
 
+// A page whose text stands inside that many nested tables, as a hostile host may serve.
+inline QByteArray nestedTables(int levels, const QByteArray& text)
+{
+    return page(QByteArray("<table><tr><td>").repeated(levels) + text +
+                QByteArray("</td></tr></table>").repeated(levels));
+}
+
 // An index as it lies on the web host: Windows-1252 with CR LF.
 inline QByteArray index(const QStringList& lines)
 {

@@ -2,11 +2,14 @@
 // view's plain text, formats, layouts and scroll lock, and the saved chat log with its dialog.
 #include "ClientWindowFixture.h"
 
+#include "ChatLog.h"
 #include "ChatStrip.h"
 #include "ChatView.h"
 #include "GamePage.h"
 #include "PlayerPage.h"
+#include "ScriptFakes.h"
 #include "SettingsSidePage.h"
+#include "TextHolder.h"
 #include "ToolkitTranslation.h"
 #include "WhoStrip.h"
 
@@ -29,6 +32,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -423,4 +428,62 @@ TEST_F(ChatWidgets, K7sSaveDialogListsTheFilesInPortugueseWhateverTheMachinesLoc
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+}
+
+namespace {
+
+// Each block of the view against the log's paragraph of the same index: text, indents and format.
+void expectViewShows(const QTextEdit& view, const ChatLog& log)
+{
+    const QTextDocument* document = view.document();
+    const QList<ChatParagraph>& paragraphs = log.paragraphs();
+    ASSERT_EQ(document->blockCount(), std::max<qsizetype>(1, paragraphs.size()));
+    if (paragraphs.isEmpty()) {
+        EXPECT_EQ(view.toPlainText(), "");
+    }
+    const double pt = ChatView::PixelsPerPoint;
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        const ChatParagraph& p = paragraphs[i];
+        const QTextBlock block = document->findBlockByNumber(int(i));
+        ASSERT_EQ(block.text(), p.text) << i;
+        EXPECT_DOUBLE_EQ(block.blockFormat().leftMargin(), (p.layout.first + p.layout.further) * pt) << i;
+        EXPECT_DOUBLE_EQ(block.blockFormat().textIndent(), -p.layout.further * pt) << i;
+        const QTextCharFormat format =
+            p.text.isEmpty() ? block.charFormat() : block.begin().fragment().charFormat();
+        EXPECT_EQ(format.fontWeight() == QFont::Bold, p.bold) << i;
+        EXPECT_EQ(format.fontUnderline(), p.underline) << i;
+        EXPECT_EQ(format.foreground().color(), QColor::fromRgb(p.colour)) << i;
+    }
+}
+
+}  // namespace
+
+TEST(ChatViewBounds, TheViewLetsGoOfWhatTheLogLetsGo)
+{
+    TextHolder regras;
+    FakeLink server;
+    FakeStatus status;
+    ChatLog log(regras, server, status, ChatBounds{40, 400});
+    GamePage page;
+    ChatView view(page, log);
+    const QTextEdit& Memo2 = *page.Memo2;
+
+    // Past forty paragraphs the oldest leave; the first one kept takes its own format.
+    for (int i = 0; i < 20; ++i) {
+        if (i % 3 == 2)
+            log.handleMsg(QStringLiteral(":> narração %1").arg(i));
+        else
+            log.handleMsg(QStringLiteral("Ana: linha %1").arg(i));
+        expectViewShows(Memo2, log);
+    }
+    EXPECT_LT(log.paragraphs().size(), 3 * 20);
+    EXPECT_EQ(Memo2.document()->lastBlock().text(), "linha 19");
+
+    // A line larger than the bound leaves nothing, and the next line starts the view again.
+    log.handleMsg("Ana: " + QString(500, u'x'));
+    EXPECT_TRUE(log.paragraphs().isEmpty());
+    expectViewShows(Memo2, log);
+    log.handleMsg("Bia: oi");
+    expectViewShows(Memo2, log);
+    EXPECT_EQ(Memo2.toPlainText(), "\nBia:\noi");
 }

@@ -14,6 +14,7 @@
 #include "StatusStrip.h"
 #include "WebView.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QScrollBar>
@@ -169,6 +170,19 @@ TEST_F(Reader, AnIndexLineOpensItsPageLocallyForTheManualAndUnderTheWebBaseForTh
     click(nullptr);
     settle();
     EXPECT_EQ(web.seen().size(), before);
+}
+
+TEST_F(Reader, ANewsPageOfFortyNestedTablesIsShownWithinASecond)
+{
+    route("news.htm", {200, EbookTestSupport::nestedTables(40, "Notícia funda"), 0, 0, "text/html"});
+    route("news.txt", {200, index({"Notícias:news.htm"}), 0, 0});
+    QElapsedTimer clock;
+    clock.start();
+    press(buttons()->News);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return view()->toPlainText().contains("Notícia funda"); }, 1000));
+    EXPECT_LT(clock.elapsed(), 1000);
+    settle();
+    EXPECT_FALSE(lampRed());
 }
 
 TEST_F(Reader, TheNewsAskForTheirPageAndIndexAndLeaveNoIndexFile)

@@ -12,6 +12,7 @@
 #include "WebView.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QStackedWidget>
@@ -78,6 +79,20 @@ TEST_F(EbookPageTest, TheWorkshopAsksForItsStartPageAndIndexAndKeepsNoIndexFile)
     EXPECT_FALSE(lampRed());
     EXPECT_EQ(ebook->Stk2->text(), "Status...");
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(EbookPageTest, AWorkshopPageOfFortyNestedTablesIsShownWithinASecond)
+{
+    route("0000.htm", {200, EbookTestSupport::nestedTables(40, "Lição funda"), 0, 0, "text/html"});
+    route("indice.txt", {200, index({"Workshop:0000.htm"}), 0, 0});
+    openWindow();
+    QElapsedTimer clock;
+    clock.start();
+    press(window->Bk4);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return ebook->Web2->toPlainText().contains("Lição funda"); }, 1000));
+    EXPECT_LT(clock.elapsed(), 1000);
+    settle();
+    EXPECT_FALSE(lampRed());
 }
 
 TEST_F(EbookPageTest, AnEmptyWorkshopIndexLeavesAnEmptyOutlineAndAnEmptyFile)
