@@ -215,6 +215,64 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access acce
     return commitTemporary(QFile::decodeName(temp), path);
 }
 
+WriteResult appendSynced(const QString& path, qint64 keep, const QByteArray& bytes, Access access)
+{
+    const QByteArray target = QFile::encodeName(path);
+    bool created = false;
+    int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    access == Access::OwnerOnly ? 0600 : 0666);
+        created = fd >= 0;
+    }
+    if (fd < 0)
+        return failed(path, errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return failed(path, err);
+    }
+    if (info.st_size < keep) {
+        ::close(fd);
+        WriteResult result;
+        result.error = QStringLiteral("Não foi possível gravar ") + path +
+                       QStringLiteral(": o arquivo é menor do que o gravado antes");
+        return result;
+    }
+
+    int err = 0;
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    off_t at = static_cast<off_t>(keep);
+    while (left > 0 && err == 0) {
+        const ssize_t written = ::pwrite(fd, data, static_cast<size_t>(left), at);
+        if (written < 0) {
+            if (errno != EINTR)
+                err = errno;
+            continue;
+        }
+        data += written;
+        left -= written;
+        at += written;
+    }
+    // Whatever lies past the new end is a failed append's: it goes, and on a failure so does ours.
+    const off_t end = err == 0 ? at : static_cast<off_t>(keep);
+    if (err == 0 && info.st_size > end && ::ftruncate(fd, end) != 0)
+        err = errno;
+    while (err == 0 && ::fdatasync(fd) != 0) {
+        if (errno != EINTR)
+            err = errno;
+    }
+    if (err != 0 && ::ftruncate(fd, static_cast<off_t>(keep)) == 0)
+        ::fdatasync(fd);
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && created)
+        err = syncFolder(folderOf(target));
+    return err == 0 ? succeeded() : failed(path, err);
+}
+
 bool makeFolder(const QString& path, Access access)
 {
     const QByteArray name = QFile::encodeName(path);

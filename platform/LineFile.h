@@ -60,6 +60,13 @@ WriteResult commitTemporary(const QString& temporaryPath, const QString& path);
 // Removes path and syncs its folder. A file that is not there counts as removed.
 WriteResult remove(const QString& path);
 
+// Writes bytes into path right after its first keep bytes and syncs the file (and its folder when
+// the file was created): the commit of a file that grows by appending, such as a journal. What
+// lay beyond those keep bytes, the half of an append that failed, is dropped, so a retry never
+// leaves a broken piece before whole ones; a failed append cuts the file back to them. Fails,
+// writing nothing, when the file is shorter than keep.
+WriteResult appendSynced(const QString& path, qint64 keep, const QByteArray& bytes, Access access = Access::Default);
+
 // Makes the folder path (its parent must exist). OwnerOnly: the folder is its owner's alone (0700)
 // whatever the umask. A folder that exists already is left as it is. Whether the folder is there.
 bool makeFolder(const QString& path, Access access = Access::Default);

@@ -44,8 +44,14 @@ int main(int argc, char** argv)
 
     window.show();
     const int code = app.exec();
-    window.FormDestroy();
+    const bool saved = window.FormDestroy();
     sink.attach(nullptr);
     // Without its game socket the program has served nothing: it says so by its exit code.
-    return listening ? code : 1;
+    if (!listening)
+        return 1;
+    if (!saved) {
+        std::fprintf(stderr, "O cadastro não foi gravado ao terminar.\n");
+        return 1;
+    }
+    return code;
 }

@@ -17,7 +17,9 @@
 #include "UdpEndpoint.h"
 #include "WhoPayload.h"
 
+#include <cstdio>
 #include <exception>
+#include <set>
 
 namespace {
 
@@ -43,10 +45,14 @@ GameServer::GameServer(QString programDir, QString logDir, ServerSettings& setti
       mail_(programDir_),
       dayLog_(sink),
       backup_(programDir_, sink),
-      saves_(registry_, clock_, sink_),
+      checkpoints_(registry_, clock_),
       registrationLimit_(sink_),
       loginLock_(sink_)
 {
+    turnEnd_.setSingleShot(true);
+    turnEnd_.setInterval(0);
+    connect(&turnEnd_, &QTimer::timeout, this, &GameServer::finishTurn);
+    connect(&registry_, &PlayerRegistry::checkpointFinished, this, &GameServer::checkpointFinished);
 }
 
 GameServer::~GameServer() = default;
@@ -67,6 +73,12 @@ void GameServer::firstActivation()
     LineFile::removeTemporaryFiles(programDir_);
     runGuarded([&] { configSaveRefusal_ = ConfigFile::read(configPath(programDir_), settings_, secrets_); });
     runGuarded([&] { registry_.LoadRegistry(); });
+    if (!registry_.loadNotice().isEmpty()) {
+        sink_.showStatus(registry_.loadNotice());
+        std::fprintf(stderr, "%s\n", registry_.loadNotice().toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
+    checkpoints_.restart();
     registers_.reset();
     sink_.showStatus(QStringLiteral("Servidor Talewyn/adventures 3.1a"));
     // A stored password that this account's key cannot open was not taken: the operator types it.
@@ -74,15 +86,21 @@ void GameServer::firstActivation()
         sink_.showStatus(QStringLiteral("Senha gravada ilegível em config.ini: informe-a de novo"));
 }
 
-void GameServer::shutdown()
+bool GameServer::shutdown()
 {
     dayLog_.close();
-    runGuarded([&] { registry_.SaveRegistry(); });
+    finishTurn();
+    bool saved = false;
+    runGuarded([&] {
+        registry_.SaveRegistry();
+        saved = true;
+    });
     if (!configSaveRefusal_.isEmpty()) {
         sink_.showError(configSaveRefusal_);
-        return;
+        return saved;
     }
     runGuarded([&] { ConfigFile::write(configPath(programDir_), settings_, secrets_); });
+    return saved;
 }
 
 void GameServer::forgetSession()
@@ -90,7 +108,11 @@ void GameServer::forgetSession()
     dayLog_.close();
     dayLog_.forgetReports();
     backup_.forgetReports();
-    saves_.forgetPending();
+    registry_.waitForCheckpoint();
+    turnEnd_.stop();
+    waiting_ = false;
+    waitingSends_.clear();
+    backupAsked_ = false;
     registrationLimit_.forget();
     loginLock_.forget();
     registers_.reset();
@@ -101,8 +123,21 @@ void GameServer::forgetSession()
 
 void GameServer::backupRegistry()
 {
-    registry_.SaveRegistry();
-    backup_.write(dayStamp_, registry_.savedLines());
+    backupAsked_ = true;
+    registry_.startCheckpoint(backup_.path(dayStamp_));
+}
+
+void GameServer::checkpointFinished(const PlayerRegistry::CheckpointOutcome& outcome)
+{
+    checkpoints_.restart();
+    const bool operatorAsked = backupAsked_ && !outcome.backupPath.isEmpty();
+    if (!outcome.backupPath.isEmpty())
+        backupAsked_ = false;
+    if (!outcome.error.isEmpty())
+        sink_.showError(outcome.error);
+    // A backup the file's own failure kept from being written is told with it.
+    if (!outcome.backupError.isEmpty() && outcome.backupError != outcome.error)
+        backup_.failed(outcome.backupPath, outcome.backupError, operatorAsked);
 }
 
 void GameServer::runGuarded(const std::function<void()>& work)
@@ -123,7 +158,57 @@ void GameServer::UDP1DataReceived(const QByteArray& datagram, const QString& sou
 {
     const QDateTime now = clock_.now();
     const QString text = TextCodec::decode(datagram);
+    // A datagram handled inside another one's wait (a host-name lookup) has a number of its own.
+    const quint64 outer = std::exchange(datagram_, ++datagrams_);
+    QString outerSource = std::exchange(source_, sourceAddress);
     runGuarded([&] { runPipeline(text, sourceAddress, now); });
+    datagram_ = outer;
+    source_ = std::move(outerSource);
+}
+
+void GameServer::saveRegistryChange()
+{
+    waiting_ = true;
+    waitingSends_.push_back({source_, QString(), datagram_, true});
+    if (!turnEnd_.isActive())
+        turnEnd_.start();
+}
+
+void GameServer::finishTurn()
+{
+    turnEnd_.stop();
+    if (waiting_) {
+        waiting_ = false;
+        // Taken first: a send to a host name lets other datagrams run, and they wait anew.
+        const std::vector<Waiting> waited = std::exchange(waitingSends_, {});
+        QString failure;
+        try {
+            registry_.saveChanges();
+        } catch (const EventError& error) {
+            failure = error.text();
+        }
+        std::set<quint64> unsaved;
+        if (!failure.isEmpty()) {
+            for (const Waiting& w : waited) {
+                if (w.change)
+                    unsaved.insert(w.datagram);
+            }
+        }
+        // A player is told why, never where the server keeps its files.
+        const QString answer = GameMessage::status(QString(failure).remove(programDir_));
+        std::set<quint64> told;
+        for (const Waiting& w : waited) {
+            if (!unsaved.contains(w.datagram)) {
+                if (!w.change)
+                    runGuarded([&] { sendNow(w.address, w.message, Frames::buildServerFrame(w.message)); });
+            } else if (w.change && told.insert(w.datagram).second) {
+                runGuarded([&] { SendToPlayer(w.address, answer); });
+            }
+        }
+        if (!failure.isEmpty())
+            sink_.showError(failure);
+    }
+    checkpoints_.check();
 }
 
 bool GameServer::lifeOver(const QDateTime& now, const QDate& vida)
@@ -138,7 +223,6 @@ bool GameServer::lifeOver(const QDateTime& now, const QDate& vida)
 void GameServer::runPipeline(const QString& datagram, const QString& sourceAddress, const QDateTime& now)
 {
     rollOverDay(now);
-    saves_.saveIfDue();
 
     // The cut changes nothing, so it may come before the log line: among many players the
     // sender's place in the registry index then loads while the line is written.
@@ -205,14 +289,8 @@ void GameServer::rollOverDay(const QDateTime& now)
         return;
     dayLog_.close();
     dayStamp_ = stamp;
-    // The new day's log must start whatever the save does, or the whole day would go unlogged.
-    bool saved = false;
-    runGuarded([&] {
-        registry_.SaveRegistry();
-        saved = true;
-    });
-    if (saved)
-        backup_.writeAtRollOver(dayStamp_, registry_.savedLines());
+    // Off this thread: the new day's log starts at once, whatever the checkpoint meets.
+    registry_.startCheckpoint(backup_.path(dayStamp_));
     dayLog_.startNew(dayLogPath(dayStamp_));
 }
 
@@ -236,7 +314,7 @@ int GameServer::registerNewPlayer(const QString& nick, const QString& password, 
     if (row == 0)
         throw EventError(QStringLiteral("Posição default com caractere inválido: \"") + settings_.PosIni +
                          QStringLiteral("\". Jogador não registrado."));
-    saves_.changed();
+    saveRegistryChange();
     return row;
 }
 
@@ -262,10 +340,19 @@ bool GameServer::SendToPlayer(const QString& address, const QString& message)
                          QString::number(Frames::DatagramLimit) + QStringLiteral(" bytes."));
         return false;
     }
+    if (waiting_) {
+        waitingSends_.push_back({address, message, datagram_, false});
+        return true;
+    }
+    sendNow(address, message, frame);
+    return true;
+}
+
+void GameServer::sendNow(const QString& address, const QString& message, const QString& frame)
+{
     if (dayLog_.logSent)
         dayLog_.writeLine(DayLog::sentLine(address, clock_.now().time(), message));
     udp_.send(address, Ports::ClientPort, TextCodec::encode(frame));
-    return true;
 }
 
 void GameServer::SendToPlace(const QString& place, const QString& message)

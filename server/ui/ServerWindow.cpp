@@ -195,11 +195,11 @@ void ServerWindow::showSettings()
     utilsPage->showSettings();
 }
 
-void ServerWindow::FormDestroy()
+bool ServerWindow::FormDestroy()
 {
-    if (saveAtEnd_)
-        server_.shutdown();
+    const bool saved = !saveAtEnd_ || server_.shutdown();
     saveAtEnd_ = false;
+    return saved;
 }
 
 void ServerWindow::ShowStatus(const QString& text)

@@ -41,8 +41,9 @@ public:
 
     // The first activation; runs once, when the window is first shown.
     void FormActivate() override;
-    // Form destruction: the registry and config.ini are saved.
-    void FormDestroy();
+    // Form destruction: the registry and config.ini are saved. false when the registry's file
+    // could not be written.
+    bool FormDestroy();
 
     // The status line.
     void ShowStatus(const QString& text);

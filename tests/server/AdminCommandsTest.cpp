@@ -18,10 +18,9 @@ protected:
         online({"Chefe", "Mestre", "Sem", "Ana"});
     }
 
-    // What the file holds once the registry's save delay has passed.
+    // What is saved: the file and its journal.
     QStringList cadastro()
     {
-        passSaveDelay();
         return fileLines(programDir + "cadastro.txt");
     }
 };

@@ -1,10 +1,12 @@
 #include "ServerProcess.h"
 
 #include "LineFile.h"
+#include "PlayerRegistry.h"
 #include "Ports.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QThread>
 #include <QUdpSocket>
@@ -50,6 +52,8 @@ void ServerProcess::writeFile(const QString& name, const QStringList& lines) con
 
 QStringList ServerProcess::readFile(const QString& path) const
 {
+    if (QFileInfo(path).fileName() == QLatin1String("cadastro.txt"))
+        return PlayerRegistry::storedLines(path);
     return LineFile::read(path).lines;
 }
 

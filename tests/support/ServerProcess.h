@@ -32,6 +32,7 @@ public:
     static bool waitForFreePorts(const QStringList& playerAddresses, int seconds = 60);
 
     void writeFile(const QString& name, const QStringList& lines) const;
+    // The file's lines; for cadastro.txt, what a start would read: the file and its journal.
     QStringList readFile(const QString& path) const;
 
     // Copies the program and starts it; true once its game socket answers. The probe comes from
