@@ -1,10 +1,14 @@
 // The built server program over real UDP on loopback: two players at 127.0.0.2 and 127.0.0.3.
+#include "Atrib.h"
 #include "DatagramFlood.h"
 #include "GameFolderBuilder.h"
+#include "LineFile.h"
+#include "PlayerRegistry.h"
 #include "PlayerSocket.h"
 #include "Ports.h"
 #include "ServerProcess.h"
 
+#include <QFileInfo>
 #include <QThread>
 #include <QUdpSocket>
 
@@ -13,6 +17,23 @@
 namespace {
 
 const QString Program = QStringLiteral(TALEWYNHOST_PATH);
+
+// The principal master beside the suspended player of every test here.
+bool writeGameWithMaster(const QString& programDir)
+{
+    return GameFolderBuilder(programDir)
+        .reservedLine("linha reservada")
+        .startPlace("praça")
+        .player({.nick = "Preso", .password = "x", .condition = "?"})
+        .player({.nick = "Chefe", .password = "pw", .level = "9", .atrib = QString(Atrib::MainMasterAtrib)})
+        .write();
+}
+
+// The nick's line among the lines of a registry, or empty.
+QString rowOf(const QStringList& lines, const QString& nick)
+{
+    return lines.filter(u',' + nick + u',').value(0);
+}
 
 class ServerProgram : public testing::Test {
 protected:
@@ -144,4 +165,88 @@ TEST_F(ServerProgram, LeavesItsFilesAloneWhenThePortIsTaken)
     ASSERT_EQ(server.process.state(), QProcess::NotRunning);
     EXPECT_EQ(server.process.exitCode(), 1);
     EXPECT_EQ(server.readFile(server.programDir + QStringLiteral("config.ini"))[1], QStringLiteral("clara"));
+}
+
+TEST_F(ServerProgram, AKillRightAfterAnAnswerLosesNothingThatWasAnswered)
+{
+    constexpr int QuietMs = 100;
+    ASSERT_TRUE(writeGameWithMaster(server.programDir));
+    PlayerSocket chefe(QStringLiteral("127.0.0.2"));
+    PlayerSocket novo(QStringLiteral("127.0.0.3"));
+    ASSERT_TRUE(chefe.bound() && novo.bound()) << "the client port on 127.0.0.2/3 is taken";
+    ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
+
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|crj:Criado|cp", 2000, QuietMs), QStringList{"u/#sys:Jogador foi criado!"});
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|crj:Breve|bp", 2000, QuietMs), QStringList{"u/#sys:Jogador foi criado!"});
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|del:Breve", 2000, QuietMs).value(0), "u/#sys:Jogador deletado!");
+    EXPECT_FALSE(chefe.exchange("u/#Chefe|pw|alt:Criado|5!torre|espada:|:-----*----:1:2:3:4:5:6|", 2000, QuietMs).isEmpty());
+    EXPECT_EQ(novo.exchange("u/#Novo|np|inf:Novo", 2000, QuietMs), QStringList{"u/#inf:0!praça||:----------:0:0:0:0:0:0|******"});
+    ::kill(static_cast<pid_t>(server.process.processId()), SIGKILL);
+    ASSERT_TRUE(server.process.waitForFinished(10000));
+
+    ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|inf:Criado", 2000, QuietMs),
+              QStringList{"u/#inf:5!torre|espada:|:-----*----:1:2:3:4:5:6|cp"});
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|inf:Breve", 2000, QuietMs), QStringList{"u/#sys:Este jogador não existe!"});
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|inf:Novo", 2000, QuietMs), QStringList{"u/#inf:0!praça||:----------:0:0:0:0:0:0|np"});
+
+    // A stop writes them into cadastro.txt itself and empties the journal.
+    ASSERT_TRUE(server.stop());
+    EXPECT_EQ(server.process.exitCode(), 0) << server.process.readAllStandardError().toStdString();
+    const QStringList file = LineFile::read(server.programDir + "cadastro.txt").lines;
+    EXPECT_TRUE(rowOf(file, "Criado").startsWith(",Criado,cp,,5,torre,!,espada:,"));
+    EXPECT_TRUE(rowOf(file, "Novo").startsWith(",Novo,np,127.0.0.3,0,praça,!,,"));
+    EXPECT_EQ(rowOf(file, "Breve"), QString());
+    EXPECT_EQ(LineFile::read(server.programDir + "cadastro.jnl").lines.size(), 1);
+}
+
+TEST_F(ServerProgram, OnAFullDiskCrjAnswersTheFailureAndTheCreationIsSavedOnceThereIsRoom)
+{
+    // The program folder on a small disk of its own: a tmpfs in the program's own mount
+    // namespace, which this test fills and frees through the program's view of the folders.
+    const QString disk = server.dir.path() + QStringLiteral("/disco");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    QProcess probe;
+    probe.start("unshare", {"-m", "--propagation", "private", "sh", "-c", "mount -t tmpfs -o size=1m tmpfs \"$1\"",
+                            "sh", disk});
+    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        GTEST_SKIP() << "no tmpfs in a mount namespace of its own here (needs the right to unshare and mount)";
+
+    ASSERT_TRUE(writeGameWithMaster(server.programDir));
+    PlayerSocket chefe(QStringLiteral("127.0.0.2"));
+    ASSERT_TRUE(chefe.bound()) << "the client port on 127.0.0.2 is taken";
+    const qint64 room = QFileInfo(Program).size() + 4 * 1024 * 1024;
+    server.launcher = {"unshare", "-m", "--propagation", "private", "sh", "-c",
+                       "mount -t tmpfs -o size=$3 tmpfs \"$2\" && cp -a \"$1\"/. \"$2\"/ && "
+                       "mount --bind \"$2\" \"$1\" && exec \"$4\"",
+                       "sh", server.programDir, disk, QString::number(room)};
+    ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
+    const QString seen = QStringLiteral("/proc/%1/root").arg(server.process.processId()) + server.programDir;
+    const QString filler = seen + QStringLiteral("enche");
+    auto fill = [&] {
+        QFile file(filler);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
+        const QByteArray block(64 * 1024, 'x');
+        while (file.write(block) == block.size() && file.flush()) {
+        }
+    };
+    auto saved = [&] { return PlayerRegistry::storedLines(seen + QStringLiteral("cadastro.txt")); };
+
+    fill();
+    const QStringList refused = chefe.exchange("u/#Chefe|pw|crj:Novo|np");
+    ASSERT_EQ(refused.size(), 1) << refused.join(u'\n').toStdString();
+    EXPECT_TRUE(refused[0].startsWith("u/#sys:Não foi possível gravar cadastro.jnl: ")) << refused[0].toStdString();
+    EXPECT_EQ(rowOf(saved(), "Novo"), QString());
+
+    // With room again, the next save takes the creation kept in memory too.
+    ASSERT_TRUE(QFile::remove(filler));
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|crj:Outro|op"), QStringList{"u/#sys:Jogador foi criado!"});
+    EXPECT_TRUE(rowOf(saved(), "Novo").startsWith(",Novo,np,"));
+    EXPECT_TRUE(rowOf(saved(), "Outro").startsWith(",Outro,op,"));
+
+    // A stop that cannot write cadastro.txt says so and ends with a failure.
+    fill();
+    ASSERT_TRUE(server.stop());
+    EXPECT_NE(server.process.exitCode(), 0);
+    EXPECT_TRUE(server.process.readAllStandardError().contains("cadastro"));
 }

@@ -69,7 +69,13 @@ bool ServerProcess::start(const QString& executable)
     if (childSetup)
         process.setChildProcessModifier(childSetup);
     process.setWorkingDirectory(workDir);
-    process.setProgram(copy);
+    if (launcher.isEmpty()) {
+        process.setProgram(copy);
+        process.setArguments({});
+    } else {
+        process.setProgram(launcher.first());
+        process.setArguments(launcher.mid(1) + QStringList{copy});
+    }
     process.start();
     if (!process.waitForStarted(10000))
         return false;
