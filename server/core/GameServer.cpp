@@ -89,7 +89,7 @@ void GameServer::firstActivation()
 bool GameServer::shutdown()
 {
     dayLog_.close();
-    finishTurn();
+    saveTurn();
     bool saved = false;
     runGuarded([&] {
         registry_.SaveRegistry();
@@ -176,39 +176,52 @@ void GameServer::saveRegistryChange()
 
 void GameServer::finishTurn()
 {
-    turnEnd_.stop();
-    if (waiting_) {
-        waiting_ = false;
-        // Taken first: a send to a host name lets other datagrams run, and they wait anew.
-        const std::vector<Waiting> waited = std::exchange(waitingSends_, {});
-        QString failure;
-        try {
-            registry_.saveChanges();
-        } catch (const EventError& error) {
-            failure = error.text();
-        }
-        std::set<quint64> unsaved;
-        if (!failure.isEmpty()) {
-            for (const Waiting& w : waited) {
-                if (w.change)
-                    unsaved.insert(w.datagram);
-            }
-        }
-        // A player is told why, never where the server keeps its files.
-        const QString answer = GameMessage::status(QString(failure).remove(programDir_));
-        std::set<quint64> told;
-        for (const Waiting& w : waited) {
-            if (!unsaved.contains(w.datagram)) {
-                if (!w.change)
-                    runGuarded([&] { sendNow(w.address, w.message, Frames::buildServerFrame(w.message)); });
-            } else if (w.change && told.insert(w.datagram).second) {
-                runGuarded([&] { SendToPlayer(w.address, answer); });
-            }
-        }
-        if (!failure.isEmpty())
-            sink_.showError(failure);
-    }
+    saveTurn();
     checkpoints_.check();
+}
+
+void GameServer::saveTurn()
+{
+    turnEnd_.stop();
+    if (!waiting_)
+        return;
+    waiting_ = false;
+    // Taken first: a send to a host name lets other datagrams run, and they wait anew.
+    const std::vector<Waiting> waited = std::exchange(waitingSends_, {});
+    QString failure;
+    try {
+        registry_.saveChanges();
+    } catch (const EventError& error) {
+        failure = error.text();
+    }
+    auto send = [this](const Waiting& w) {
+        runGuarded([&] { sendNow(w.address, w.message, Frames::buildServerFrame(w.message)); });
+    };
+    if (failure.isEmpty()) {
+        for (const Waiting& w : waited) {
+            if (!w.change)
+                send(w);
+        }
+        return;
+    }
+    // Each datagram whose change was not saved tells its sender why, in place of all it made (a
+    // player is never told where the server keeps its files); the others' messages leave.
+    std::set<quint64> unsaved;
+    for (const Waiting& w : waited) {
+        if (w.change)
+            unsaved.insert(w.datagram);
+    }
+    const QString answer = GameMessage::status(QString(failure).remove(programDir_));
+    std::set<quint64> told;
+    for (const Waiting& w : waited) {
+        if (!unsaved.contains(w.datagram)) {
+            if (!w.change)
+                send(w);
+        } else if (w.change && told.insert(w.datagram).second) {
+            runGuarded([&] { SendToPlayer(w.address, answer); });
+        }
+    }
+    sink_.showError(failure);
 }
 
 bool GameServer::lifeOver(const QDateTime& now, const QDate& vida)

@@ -137,6 +137,8 @@ private:
     int registerNewPlayer(const QString& nick, const QString& password, const QString& sourceAddress,
                           const QDateTime& now);
     void refuseLogin(int row, const QString& sourceAddress, const QString& reason);
+    // The turn's changes saved, and what waited for them sent (or the failure told instead).
+    void saveTurn();
     void sendNow(const QString& address, const QString& message, const QString& frame);
     void checkpointFinished(const PlayerRegistry::CheckpointOutcome& outcome);
 

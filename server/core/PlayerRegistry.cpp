@@ -179,7 +179,9 @@ bool PlayerRegistry::senhaMatches(int row, const QString& password) const
 void PlayerRegistry::rebuildFacts()
 {
     facts_.clear();
-    facts_.reserve(rows_.size());
+    // Room for the registrations to come: growing a vector of a million rows' facts copies 64 MB
+    // while every player waits.
+    facts_.reserve(rows_.size() + rows_.size() / 4 + 64);
     for (size_t r = 0; r < rows_.size(); ++r)
         facts_.push_back(factsOf(rows_[r]));
 }

@@ -5,6 +5,7 @@
 #include "Ports.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -84,10 +85,11 @@ bool ServerProcess::start(const QString& executable)
     if (!probe.bind(QHostAddress(QStringLiteral("127.0.0.250")), Ports::ClientPort))
         return false;
     // waitForFinished(0) lets the process object see an early exit (a port already taken).
-    for (int attempt = 0;
-         attempt < 100 && process.state() == QProcess::Running && !process.waitForFinished(0); ++attempt) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20000 && process.state() == QProcess::Running && !process.waitForFinished(0)) {
         probe.writeDatagram("u/#|x|png", QHostAddress(QStringLiteral("127.0.0.1")), Ports::ServerPort);
-        if (probe.waitForReadyRead(200)) {
+        if (probe.waitForReadyRead(probeMs)) {
             output += process.readAllStandardOutput();
             return true;
         }

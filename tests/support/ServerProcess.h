@@ -26,6 +26,9 @@ public:
     // Set before start(): a program that starts the server, given as its last argument (a shell
     // that first lays the program folder on a disk of its own).
     QStringList launcher;
+    // How long start() waits for an answer to each probe: a benchmark that times the start asks
+    // more often.
+    int probeMs = 200;
 
     ServerProcess();
     ~ServerProcess();
