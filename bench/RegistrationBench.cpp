@@ -89,7 +89,8 @@ public:
     bool bound() const { return bound_; }
     void send(const std::string& datagram) const
     {
-        ::sendto(fd_, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&server_), sizeof server_);
+        ::sendto(fd_, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&server_),
+                 sizeof server_);
     }
     // The next datagram, or empty after timeoutMs.
     std::string receive(int timeoutMs) const
@@ -146,7 +147,8 @@ private:
             while (!stop_ && answer.empty())
                 answer = socket.receive(100);
             std::lock_guard<std::mutex> lock(mutex_);
-            waits_.push_back({std::chrono::duration<double, std::milli>(sent - origin_).count(), msSince(sent)});
+            waits_.push_back(
+                {std::chrono::duration<double, std::milli>(sent - origin_).count(), msSince(sent)});
         }
     }
 
@@ -275,7 +277,8 @@ Started startServer(ServerProcess& server, const QString& program)
 
 void printSpread(const char* what, const Spread& s)
 {
-    std::printf("  %-52s p50 %8.1f ms   p99 %8.1f ms   max %8.1f ms   (%zu)\n", what, s.p50, s.p99, s.max, s.count);
+    std::printf("  %-52s p50 %8.1f ms   p99 %8.1f ms   max %8.1f ms   (%zu)\n", what, s.p50, s.p99, s.max,
+                s.count);
 }
 
 struct Row {
@@ -348,8 +351,8 @@ bool measure(const Options& options, int players, Row& row)
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     row.bystanderBulk = spreadOf(bystander.waitsBetween(bulkFrom, msSince(origin)));
-    std::printf("  5,000 crj, 32 in flight: %.0f ms; cadastro.txt rewritten %.0f ms after their start\n", row.bulkMs,
-                row.rewrittenMs);
+    std::printf("  5,000 crj, 32 in flight: %.0f ms; cadastro.txt rewritten %.0f ms after their start\n",
+                row.bulkMs, row.rewrittenMs);
     printSpread("another player's inf meanwhile", row.bystanderBulk);
 
     // kill -9 with a journal to replay, then the start that reads it.
@@ -363,14 +366,15 @@ bool measure(const Options& options, int players, Row& row)
     row.restartMs = again.ms;
     chefe.send("u/#Chefe|pw|inf:criado10999");
     const bool kept = chefe.receive(10'000).rfind("u/#inf:", 0) == 0;
-    std::printf("  start after kill -9 with 1,000 changes in the journal: %.0f ms (the last one answered %s)\n",
-                row.restartMs, kept ? "is there" : "is LOST");
+    std::printf(
+        "  start after kill -9 with 1,000 changes in the journal: %.0f ms (the last one answered %s)\n",
+        row.restartMs, kept ? "is there" : "is LOST");
 
     const Clock::time_point stop = Clock::now();
     server.stop();
     row.stopMs = msSince(stop);
-    std::printf("  stop: %.0f ms (exit %d); the largest resident size before the kill: %ld MB\n\n", row.stopMs,
-                server.process.exitCode(), row.peakMb);
+    std::printf("  stop: %.0f ms (exit %d); the largest resident size before the kill: %ld MB\n\n",
+                row.stopMs, server.process.exitCode(), row.peakMb);
     std::fflush(stdout);
     return true;
 }
@@ -398,8 +402,9 @@ int main(int argc, char** argv)
     std::printf("%10s %9s %8s %13s %13s %14s %14s %10s %8s\n", "players", "start ms", "RSS MB", "crj max ms",
                 "login max ms", "others max ms", "bulk: others", "restart ms", "peak MB");
     for (const Row& r : rows) {
-        std::printf("%10d %9.0f %8ld %13.1f %13.1f %14.1f %14.1f %10.0f %8ld\n", r.players, r.startMs, r.startMb,
-                    r.crj.max, r.login.max, r.bystanderSaves.max, r.bystanderBulk.max, r.restartMs, r.peakMb);
+        std::printf("%10d %9.0f %8ld %13.1f %13.1f %14.1f %14.1f %10.0f %8ld\n", r.players, r.startMs,
+                    r.startMb, r.crj.max, r.login.max, r.bystanderSaves.max, r.bystanderBulk.max, r.restartMs,
+                    r.peakMb);
     }
     return 0;
 }

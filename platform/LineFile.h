@@ -65,7 +65,8 @@ WriteResult remove(const QString& path);
 // lay beyond those keep bytes, the half of an append that failed, is dropped, so a retry never
 // leaves a broken piece before whole ones; a failed append cuts the file back to them. Fails,
 // writing nothing, when the file is shorter than keep.
-WriteResult appendSynced(const QString& path, qint64 keep, const QByteArray& bytes, Access access = Access::Default);
+WriteResult appendSynced(const QString& path, qint64 keep, const QByteArray& bytes,
+                         Access access = Access::Default);
 
 // Makes the folder path (its parent must exist). OwnerOnly: the folder is its owner's alone (0700)
 // whatever the umask. A folder that exists already is left as it is. Whether the folder is there.

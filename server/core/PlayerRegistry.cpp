@@ -271,8 +271,9 @@ private:
 bool PlayerRegistry::replay(RegistryRows& rows, const std::vector<RegistryJournal::Record>& records)
 {
     using Kind = RegistryJournal::Record::Kind;
-    const bool removals = std::any_of(records.begin(), records.end(),
-                                      [](const RegistryJournal::Record& r) { return r.kind == Kind::Remove; });
+    const bool removals = std::any_of(records.begin(), records.end(), [](const RegistryJournal::Record& r) {
+        return r.kind == Kind::Remove;
+    });
     if (!removals) {
         for (const RegistryJournal::Record& record : records) {
             if (record.kind == Kind::Append) {
@@ -289,8 +290,9 @@ bool PlayerRegistry::replay(RegistryRows& rows, const std::vector<RegistryJourna
     // Removing rows one by one would move every later row each time: the rows stay in their
     // places, the removed ones are marked, and the survivors are gathered once at the end.
     const size_t stored = rows.size();
-    const size_t appended = static_cast<size_t>(std::count_if(
-        records.begin(), records.end(), [](const RegistryJournal::Record& r) { return r.kind == Kind::Append; }));
+    const size_t appended = static_cast<size_t>(
+        std::count_if(records.begin(), records.end(),
+                      [](const RegistryJournal::Record& r) { return r.kind == Kind::Append; }));
     std::vector<PlayerRecord> added;
     added.reserve(appended);
     std::vector<char> removed(stored + appended, 0);
@@ -345,7 +347,8 @@ PlayerRegistry::Stored PlayerRegistry::readStored(const QString& filePath, const
                            RegistryJournal::fingerprintOf(staged.bytes) == journal.base;
         if (named) {
             file = std::move(staged);
-            if (finish && ::rename(QFile::encodeName(stagingPath).constData(), QFile::encodeName(filePath).constData()) == 0)
+            if (finish && ::rename(QFile::encodeName(stagingPath).constData(),
+                                   QFile::encodeName(filePath).constData()) == 0)
                 LineFile::syncFolderOf(filePath);
         } else if (finish) {
             LineFile::remove(stagingPath);
@@ -356,21 +359,26 @@ PlayerRegistry::Stored PlayerRegistry::readStored(const QString& filePath, const
 
     if (file.status == LineFile::ReadStatus::Unreadable) {
         stored.rows.push_back(cutLine(headerLine()));
-        refuse(QStringLiteral("o arquivo ") + filePath + QStringLiteral(" existe mas não pôde ser lido (") + file.error +
-               QStringLiteral(")."));
+        refuse(QStringLiteral("o arquivo ") + filePath + QStringLiteral(" existe mas não pôde ser lido (") +
+               file.error + QStringLiteral(")."));
         return stored;
     }
+    // Each form of the file is let go as soon as the next is made: a million players' file is
+    // some 70 MB of bytes and twice that as text.
+    stored.base = RegistryJournal::fingerprintOf(file.bytes);
     QStringList lines;
-    if (file.status == LineFile::ReadStatus::Ok)
-        lines = LineFile::splitLines(TextCodec::decode(file.bytes));
+    if (file.status == LineFile::ReadStatus::Ok) {
+        QString text = TextCodec::decode(file.bytes);
+        file.bytes = QByteArray();
+        lines = LineFile::splitLines(text);
+    }
     if (lines.isEmpty()) {
         lines.append(headerLine());
-        file.bytes = TextCodec::encode(LineFile::joinLines(lines));
+        const QByteArray header = TextCodec::encode(LineFile::joinLines(lines));
+        stored.base = RegistryJournal::fingerprintOf(header);
         if (finish)
-            stored.error = LineFile::writeBytes(filePath, file.bytes, LineFile::Access::OwnerOnly).error;
+            stored.error = LineFile::writeBytes(filePath, header, LineFile::Access::OwnerOnly).error;
     }
-    stored.base = RegistryJournal::fingerprintOf(file.bytes);
-    file.bytes = QByteArray();
     for (const QString& line : lines)
         stored.rows.push_back(cutLine(line));
     lines = QStringList();
@@ -381,9 +389,11 @@ PlayerRegistry::Stored PlayerRegistry::readStored(const QString& filePath, const
         return stored;
     }
     if (journal.tornBytes > 0) {
-        stored.notice = QStringLiteral("O fim de ") + journalPath + QStringLiteral(" (%1 bytes) era uma gravação "
-                        "interrompida e foi ignorado: nada do que ele guardava tinha sido respondido.")
-                                                             .arg(journal.tornBytes);
+        stored.notice = QStringLiteral("O fim de ") + journalPath +
+                        QStringLiteral(
+                            " (%1 bytes) era uma gravação "
+                            "interrompida e foi ignorado: nada do que ele guardava tinha sido respondido.")
+                            .arg(journal.tornBytes);
     }
     if (!journal.hasBase || journal.base != stored.base) {
         // A journal of another file (one put back by hand): harmless when it holds nothing, never
@@ -405,15 +415,17 @@ PlayerRegistry::Stored PlayerRegistry::readStored(const QString& filePath, const
         LineFile::syncFolderOf(journalPath);
         if (!stored.notice.isEmpty())
             stored.notice += u' ';
-        stored.notice += QStringLiteral("O diário ") + journalPath + QStringLiteral(" não era de ") + filePath +
-                       QStringLiteral(" (o arquivo foi trocado?): as mudanças que ele guardava não foram lidas, e ele "
-                                      "foi guardado como ") +
-                       aside + QStringLiteral(". O cadastro começa de cadastro.txt como está.");
+        stored.notice += QStringLiteral("O diário ") + journalPath + QStringLiteral(" não era de ") +
+                         filePath +
+                         QStringLiteral(
+                             " (o arquivo foi trocado?): as mudanças que ele guardava não foram lidas, e ele "
+                             "foi guardado como ") +
+                         aside + QStringLiteral(". O cadastro começa de cadastro.txt como está.");
         return stored;
     }
     if (!replay(stored.rows, journal.records)) {
-        refuse(QStringLiteral("o diário ") + journalPath + QStringLiteral(" fala de um jogador que ") + filePath +
-               QStringLiteral(" não tem."));
+        refuse(QStringLiteral("o diário ") + journalPath + QStringLiteral(" fala de um jogador que ") +
+               filePath + QStringLiteral(" não tem."));
         return stored;
     }
     stored.journalBytes = journal.wholeBytes;
@@ -470,8 +482,8 @@ void PlayerRegistry::SaveRegistry()
         placeCheckpoint(RegistryCheckpoint::write(rows_.snapshot(), stagingPath_, QString()));
     if (!error.isEmpty()) {
         if (journaled)
-            throw EventError(error + QStringLiteral(". Nenhuma mudança se perdeu: estão todas em ") + journal_.path() +
-                             QStringLiteral(", que o servidor lê ao iniciar."));
+            throw EventError(error + QStringLiteral(". Nenhuma mudança se perdeu: estão todas em ") +
+                             journal_.path() + QStringLiteral(", que o servidor lê ao iniciar."));
         throw EventError(error);
     }
     // Every change is in the file now, also those the journal could not take.
@@ -500,7 +512,8 @@ bool PlayerRegistry::startCheckpoint(const QString& backupPath)
     journal_.keepFromNow();
     worker_ = std::thread([this, rows = rows_.snapshot(), staging = stagingPath_, backupPath]() mutable {
         written_ = RegistryCheckpoint::write(std::move(rows), staging, backupPath);
-        QMetaObject::invokeMethod(this, [this] { finishCheckpoint(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { finishCheckpoint(); }, Qt::QueuedConnection);
     });
     return true;
 }

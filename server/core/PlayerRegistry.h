@@ -226,9 +226,9 @@ private:
     QString loadNotice_;
     RegistryJournal journal_;
 
-    std::thread worker_;  // the running checkpoint's
+    std::thread worker_;                                  // the running checkpoint's
     std::optional<RegistryCheckpoint::Written> written_;  // its result, once it has joined
-    bool again_ = false;  // a checkpoint was asked for while one ran
+    bool again_ = false;                                  // a checkpoint was asked for while one ran
     QString againBackup_;
 
     // The lookups' index: rows chained by their upper-cased nick, in row order, so the head of a

@@ -33,11 +33,13 @@ Written write(RegistryRows::Snapshot rows, const QString& stagingPath, const QSt
     const QByteArray bytes = fileBytes(rows);
     rows = RegistryRows::Snapshot();
     written.fingerprint = RegistryJournal::fingerprintOf(bytes);
-    const LineFile::WriteResult staged = LineFile::writeBytes(stagingPath, bytes, LineFile::Access::OwnerOnly);
+    const LineFile::WriteResult staged =
+        LineFile::writeBytes(stagingPath, bytes, LineFile::Access::OwnerOnly);
     written.ok = staged.ok;
     written.error = staged.error;
     if (!backupPath.isEmpty()) {
-        const LineFile::WriteResult backup = LineFile::writeBytes(backupPath, bytes, LineFile::Access::OwnerOnly);
+        const LineFile::WriteResult backup =
+            LineFile::writeBytes(backupPath, bytes, LineFile::Access::OwnerOnly);
         if (!backup.ok)
             written.backupError = backup.error;
     }

@@ -62,25 +62,25 @@ bool parseRecord(QByteArrayView body, RegistryJournal::Record& record)
         return false;
     const QByteArrayView rest = body.sliced(1);
     switch (body.front()) {
-    case '+':
-        record.kind = Kind::Append;
-        record.line = TextCodec::decode(rest.toByteArray());
-        return true;
-    case '-':
-        record.kind = Kind::Remove;
-        record.row = static_cast<int>(numberOf(rest, std::numeric_limits<int>::max()));
-        return record.row >= 1;
-    case '=': {
-        const qsizetype blank = rest.indexOf(' ');
-        if (blank < 0)
+        case '+':
+            record.kind = Kind::Append;
+            record.line = TextCodec::decode(rest.toByteArray());
+            return true;
+        case '-':
+            record.kind = Kind::Remove;
+            record.row = static_cast<int>(numberOf(rest, std::numeric_limits<int>::max()));
+            return record.row >= 1;
+        case '=': {
+            const qsizetype blank = rest.indexOf(' ');
+            if (blank < 0)
+                return false;
+            record.kind = Kind::Set;
+            record.row = static_cast<int>(numberOf(rest.first(blank), std::numeric_limits<int>::max()));
+            record.line = TextCodec::decode(rest.sliced(blank + 1).toByteArray());
+            return record.row >= 1;
+        }
+        default:
             return false;
-        record.kind = Kind::Set;
-        record.row = static_cast<int>(numberOf(rest.first(blank), std::numeric_limits<int>::max()));
-        record.line = TextCodec::decode(rest.sliced(blank + 1).toByteArray());
-        return record.row >= 1;
-    }
-    default:
-        return false;
     }
 }
 

@@ -46,8 +46,8 @@ public:
     struct Reading {
         bool exists = false;
         bool unreadable = false;
-        QString error;                // when unreadable
-        bool hasBase = false;         // a whole first line
+        QString error;         // when unreadable
+        bool hasBase = false;  // a whole first line
         Fingerprint base;
         std::vector<Record> records;  // the whole records, in order
         qint64 wholeBytes = 0;        // their length, the first line included
@@ -73,7 +73,10 @@ public:
     bool changesPending() const { return !pending_.isEmpty() || !dirty_.empty(); }
     // Records in the file beyond its first line, and the changes gathered: what a checkpoint
     // would take in.
-    qsizetype changeCount() const { return records_ + pendingRecords_ + static_cast<qsizetype>(dirty_.size()); }
+    qsizetype changeCount() const
+    {
+        return records_ + pendingRecords_ + static_cast<qsizetype>(dirty_.size());
+    }
 
     // Appends the gathered changes and syncs the file; lineOf gives a row's line of cadastro.txt.
     // On failure nothing is forgotten: the next save writes them with what came since.
@@ -93,9 +96,9 @@ private:
 
     QString path_;
     Fingerprint base_;
-    qint64 length_ = 0;    // the whole lines in the file
+    qint64 length_ = 0;      // the whole lines in the file
     qsizetype records_ = 0;  // in the file, beyond its first line
-    QByteArray pending_;   // rows appended and removed since the last save, in order
+    QByteArray pending_;     // rows appended and removed since the last save, in order
     qsizetype pendingRecords_ = 0;
     std::vector<int> dirty_;      // rows changed since the last save
     std::vector<char> dirtyRow_;  // by row: listed in dirty_

@@ -22,7 +22,10 @@ public:
     class Snapshot {
     public:
         size_t size() const { return size_; }
-        const PlayerRecord& operator[](size_t row) const { return blocks_[row / BlockRows]->rows[row % BlockRows]; }
+        const PlayerRecord& operator[](size_t row) const
+        {
+            return blocks_[row / BlockRows]->rows[row % BlockRows];
+        }
 
     private:
         friend class RegistryRows;
@@ -33,7 +36,10 @@ public:
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
-    const PlayerRecord& operator[](size_t row) const { return blocks_[row / BlockRows]->rows[row % BlockRows]; }
+    const PlayerRecord& operator[](size_t row) const
+    {
+        return blocks_[row / BlockRows]->rows[row % BlockRows];
+    }
     // operator[], throwing std::out_of_range for a row past the end.
     const PlayerRecord& at(size_t row) const;
     const PlayerRecord& back() const { return (*this)[size_ - 1]; }

@@ -19,10 +19,7 @@ protected:
     }
 
     // What is saved: the file and its journal.
-    QStringList cadastro()
-    {
-        return fileLines(programDir + "cadastro.txt");
-    }
+    QStringList cadastro() { return fileLines(programDir + "cadastro.txt"); }
 };
 
 }  // namespace

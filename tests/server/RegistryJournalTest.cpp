@@ -98,17 +98,17 @@ TEST(RegistryRowsTest, ASnapshotKeepsItsRowsWhileTheRowsChangeAcrossBlocks)
     for (int step = 0; step < 300; ++step) {
         const size_t at = random.bounded(static_cast<quint32>(model.size()));
         switch (random.bounded(3)) {
-        case 0:
-            rows.erase(at);
-            model.erase(model.begin() + static_cast<qsizetype>(at));
-            break;
-        case 1:
-            rows.edit(at).Nick = nick(10000 + step);
-            model[at] = nick(10000 + step);
-            break;
-        default:
-            rows.push_back(player(nick(20000 + step)));
-            model.push_back(nick(20000 + step));
+            case 0:
+                rows.erase(at);
+                model.erase(model.begin() + static_cast<qsizetype>(at));
+                break;
+            case 1:
+                rows.edit(at).Nick = nick(10000 + step);
+                model[at] = nick(10000 + step);
+                break;
+            default:
+                rows.push_back(player(nick(20000 + step)));
+                model.push_back(nick(20000 + step));
         }
     }
     ASSERT_EQ(rows.size(), model.size());
@@ -128,10 +128,17 @@ TEST_F(Journal, ARestartReadsEverySavedChangeAndNoUnsavedOne)
     for (int step = 0; step < 400; ++step) {
         const int anyRow = 1 + random.bounded(registry->playerCount());
         switch (random.bounded(4)) {
-        case 0: registry->appendRow(player(QStringLiteral("novo%1").arg(created++))); break;
-        case 1: registry->removeRow(anyRow); break;
-        case 2: registry->setField(anyRow, Column::Sl, QStringLiteral("sala%1").arg(step)); break;
-        default: registry->setField(anyRow, Column::OnlineMark, QStringLiteral(">"));  // never saved
+            case 0:
+                registry->appendRow(player(QStringLiteral("novo%1").arg(created++)));
+                break;
+            case 1:
+                registry->removeRow(anyRow);
+                break;
+            case 2:
+                registry->setField(anyRow, Column::Sl, QStringLiteral("sala%1").arg(step));
+                break;
+            default:
+                registry->setField(anyRow, Column::OnlineMark, QStringLiteral(">"));  // never saved
         }
         if (random.bounded(8) == 0) {
             registry->saveChanges();
@@ -221,7 +228,8 @@ TEST_F(Journal, ACheckpointCutShortAtAnyStepLosesNothingAndAppliesNothingTwice)
     for (const Step& s : steps) {
         put(path, s.file);
         put(path.left(path.lastIndexOf(u'/') + 1) + QLatin1String(PlayerRegistry::JournalName), s.journal);
-        const QString staging = path.left(path.lastIndexOf(u'/') + 1) + QLatin1String(PlayerRegistry::StagingName);
+        const QString staging =
+            path.left(path.lastIndexOf(u'/') + 1) + QLatin1String(PlayerRegistry::StagingName);
         QFile::remove(staging);
         if (!s.staging.isEmpty())
             put(staging, s.staging);
@@ -237,7 +245,9 @@ TEST_F(Journal, ACheckpointCutShortAtAnyStepLosesNothingAndAppliesNothingTwice)
 TEST_F(Journal, ACheckpointWritesTheFileInItsOwnFormatAndEmptiesTheJournal)
 {
     const QByteArray header = ",Nick,Senha,Ip,Nv,Sl,Cd,Obj,Atrib,Vida,\r\n";
-    const QByteArray row = ",jo\xE3o,ma\xE7\xE3,10.0.0.1,0,pra\xE7" "a,!,,:----------:0:0:0:0:0:0,01/01/2030,\r\n";
+    const QByteArray row =
+        ",jo\xE3o,ma\xE7\xE3,10.0.0.1,0,pra\xE7"
+        "a,!,,:----------:0:0:0:0:0:0,01/01/2030,\r\n";
     QByteArray file = header;
     const int rows = static_cast<int>(RegistryRows::BlockRows) * 2;
     for (int i = 0; i < rows; ++i)
@@ -252,7 +262,8 @@ TEST_F(Journal, ACheckpointWritesTheFileInItsOwnFormatAndEmptiesTheJournal)
     registry->waitForCheckpoint();
     QByteArray expected = file;
     expected.replace(expected.size() - row.size(), row.size(),
-                     ",jo\xE3o,ma\xE7\xE3,10.0.0.1,0,pra\xE7" "a,!,l\xE2mpada:,:----------:0:0:0:0:0:0,01/01/2030,\r\n");
+                     ",jo\xE3o,ma\xE7\xE3,10.0.0.1,0,pra\xE7"
+                     "a,!,l\xE2mpada:,:----------:0:0:0:0:0:0,01/01/2030,\r\n");
     EXPECT_EQ(bytesOf(path), expected);
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);

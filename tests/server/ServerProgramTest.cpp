@@ -176,19 +176,26 @@ TEST_F(ServerProgram, AKillRightAfterAnAnswerLosesNothingThatWasAnswered)
     ASSERT_TRUE(chefe.bound() && novo.bound()) << "the client port on 127.0.0.2/3 is taken";
     ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
 
-    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|crj:Criado|cp", 2000, QuietMs), QStringList{"u/#sys:Jogador foi criado!"});
-    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|crj:Breve|bp", 2000, QuietMs), QStringList{"u/#sys:Jogador foi criado!"});
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|crj:Criado|cp", 2000, QuietMs),
+              QStringList{"u/#sys:Jogador foi criado!"});
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|crj:Breve|bp", 2000, QuietMs),
+              QStringList{"u/#sys:Jogador foi criado!"});
     EXPECT_EQ(chefe.exchange("u/#Chefe|pw|del:Breve", 2000, QuietMs).value(0), "u/#sys:Jogador deletado!");
-    EXPECT_FALSE(chefe.exchange("u/#Chefe|pw|alt:Criado|5!torre|espada:|:-----*----:1:2:3:4:5:6|", 2000, QuietMs).isEmpty());
-    EXPECT_EQ(novo.exchange("u/#Novo|np|inf:Novo", 2000, QuietMs), QStringList{"u/#inf:0!praça||:----------:0:0:0:0:0:0|******"});
+    EXPECT_FALSE(
+        chefe.exchange("u/#Chefe|pw|alt:Criado|5!torre|espada:|:-----*----:1:2:3:4:5:6|", 2000, QuietMs)
+            .isEmpty());
+    EXPECT_EQ(novo.exchange("u/#Novo|np|inf:Novo", 2000, QuietMs),
+              QStringList{"u/#inf:0!praça||:----------:0:0:0:0:0:0|******"});
     ::kill(static_cast<pid_t>(server.process.processId()), SIGKILL);
     ASSERT_TRUE(server.process.waitForFinished(10000));
 
     ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
     EXPECT_EQ(chefe.exchange("u/#Chefe|pw|inf:Criado", 2000, QuietMs),
               QStringList{"u/#inf:5!torre|espada:|:-----*----:1:2:3:4:5:6|cp"});
-    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|inf:Breve", 2000, QuietMs), QStringList{"u/#sys:Este jogador não existe!"});
-    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|inf:Novo", 2000, QuietMs), QStringList{"u/#inf:0!praça||:----------:0:0:0:0:0:0|np"});
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|inf:Breve", 2000, QuietMs),
+              QStringList{"u/#sys:Este jogador não existe!"});
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|inf:Novo", 2000, QuietMs),
+              QStringList{"u/#inf:0!praça||:----------:0:0:0:0:0:0|np"});
 
     // A stop writes them into cadastro.txt itself and empties the journal.
     ASSERT_TRUE(server.stop());
@@ -207,19 +214,28 @@ TEST_F(ServerProgram, OnAFullDiskCrjAnswersTheFailureAndTheCreationIsSavedOnceTh
     const QString disk = server.dir.path() + QStringLiteral("/disco");
     ASSERT_TRUE(QDir().mkpath(disk));
     QProcess probe;
-    probe.start("unshare", {"-m", "--propagation", "private", "sh", "-c", "mount -t tmpfs -o size=1m tmpfs \"$1\"",
-                            "sh", disk});
+    probe.start("unshare", {"-m", "--propagation", "private", "sh", "-c",
+                            "mount -t tmpfs -o size=1m tmpfs \"$1\"", "sh", disk});
     if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-        GTEST_SKIP() << "no tmpfs in a mount namespace of its own here (needs the right to unshare and mount)";
+        GTEST_SKIP()
+            << "no tmpfs in a mount namespace of its own here (needs the right to unshare and mount)";
 
     ASSERT_TRUE(writeGameWithMaster(server.programDir));
     PlayerSocket chefe(QStringLiteral("127.0.0.2"));
     ASSERT_TRUE(chefe.bound()) << "the client port on 127.0.0.2 is taken";
     const qint64 room = QFileInfo(Program).size() + 4 * 1024 * 1024;
-    server.launcher = {"unshare", "-m", "--propagation", "private", "sh", "-c",
+    server.launcher = {"unshare",
+                       "-m",
+                       "--propagation",
+                       "private",
+                       "sh",
+                       "-c",
                        "mount -t tmpfs -o size=$3 tmpfs \"$2\" && cp -a \"$1\"/. \"$2\"/ && "
                        "mount --bind \"$2\" \"$1\" && exec \"$4\"",
-                       "sh", server.programDir, disk, QString::number(room)};
+                       "sh",
+                       server.programDir,
+                       disk,
+                       QString::number(room)};
     ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
     const QString seen = QStringLiteral("/proc/%1/root").arg(server.process.processId()) + server.programDir;
     const QString filler = seen + QStringLiteral("enche");
@@ -235,7 +251,8 @@ TEST_F(ServerProgram, OnAFullDiskCrjAnswersTheFailureAndTheCreationIsSavedOnceTh
     fill();
     const QStringList refused = chefe.exchange("u/#Chefe|pw|crj:Novo|np");
     ASSERT_EQ(refused.size(), 1) << refused.join(u'\n').toStdString();
-    EXPECT_TRUE(refused[0].startsWith("u/#sys:Não foi possível gravar cadastro.jnl: ")) << refused[0].toStdString();
+    EXPECT_TRUE(refused[0].startsWith("u/#sys:Não foi possível gravar cadastro.jnl: "))
+        << refused[0].toStdString();
     EXPECT_EQ(rowOf(saved(), "Novo"), QString());
 
     // With room again, the next save takes the creation kept in memory too.
