@@ -207,23 +207,20 @@ struct FileBytes {
 FileBytes readRegistryBytes(const QString& path)
 {
     FileBytes read;
-    QFile file(path);
-    if (!file.exists())
-        return read;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        read.status = LineFile::ReadStatus::Unreadable;
-        read.error = file.errorString();
-        return read;
-    }
-    read.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        read.status = LineFile::ReadStatus::Unreadable;
-        read.error = file.errorString();
-        read.bytes.clear();
-        return read;
-    }
-    read.status = LineFile::ReadStatus::Ok;
+    const LineFile::ReadResult result = LineFile::readBytes(path, read.bytes);
+    read.status = result.status;
+    read.error = result.error;
     return read;
+}
+
+// A rename that leaves the file where it was when it fails (a checkpoint's file stays for the next
+// start to place), and the folder synced after it.
+LineFile::WriteResult placeFile(const QString& from, const QString& to)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return {false, QStringLiteral("Não foi possível gravar ") + to + QStringLiteral(": ") +
+                           QString::fromLocal8Bit(std::strerror(errno))};
+    return LineFile::syncFolderOf(to);
 }
 
 // How many rows are still there up to each place, so that the n-th of them is found in a few
@@ -347,9 +344,8 @@ PlayerRegistry::Stored PlayerRegistry::readStored(const QString& filePath, const
                            RegistryJournal::fingerprintOf(staged.bytes) == journal.base;
         if (named) {
             file = std::move(staged);
-            if (finish && ::rename(QFile::encodeName(stagingPath).constData(),
-                                   QFile::encodeName(filePath).constData()) == 0)
-                LineFile::syncFolderOf(filePath);
+            if (finish)
+                placeFile(stagingPath, filePath);
         } else if (finish) {
             LineFile::remove(stagingPath);
         }
@@ -406,13 +402,11 @@ PlayerRegistry::Stored PlayerRegistry::readStored(const QString& filePath, const
             if (!QFile::exists(name))
                 aside = name;
         }
-        if (aside.isEmpty() ||
-            ::rename(QFile::encodeName(journalPath).constData(), QFile::encodeName(aside).constData()) != 0) {
+        if (aside.isEmpty() || !placeFile(journalPath, aside).ok) {
             refuse(QStringLiteral("o diário ") + journalPath + QStringLiteral(" não é de ") + filePath +
                    QStringLiteral(" e não pôde ser posto de lado."));
             return stored;
         }
-        LineFile::syncFolderOf(journalPath);
         if (!stored.notice.isEmpty())
             stored.notice += u' ';
         stored.notice += QStringLiteral("O diário ") + journalPath + QStringLiteral(" não era de ") +
@@ -531,10 +525,7 @@ QString PlayerRegistry::placeCheckpoint(const RegistryCheckpoint::Written& writt
         LineFile::remove(stagingPath_);
         return rebased.error;
     }
-    if (::rename(QFile::encodeName(stagingPath_).constData(), QFile::encodeName(filePath_).constData()) != 0)
-        return QStringLiteral("Não foi possível gravar ") + filePath_ + QStringLiteral(": ") +
-               QString::fromLocal8Bit(std::strerror(errno));
-    return LineFile::syncFolderOf(filePath_).error;
+    return placeFile(stagingPath_, filePath_).error;
 }
 
 void PlayerRegistry::finishCheckpoint()

@@ -2,7 +2,6 @@
 
 #include "TextCodec.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -112,19 +111,13 @@ RegistryJournal::Fingerprint RegistryJournal::fingerprintOf(const QByteArray& by
 RegistryJournal::Reading RegistryJournal::read(const QString& path)
 {
     Reading reading;
-    QFile file(path);
-    if (!file.exists())
+    QByteArray bytes;
+    const LineFile::ReadResult file = LineFile::readBytes(path, bytes);
+    if (file.status == LineFile::ReadStatus::Missing)
         return reading;
-    reading.exists = true;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    if (!file.ok()) {
         reading.unreadable = true;
-        reading.error = file.errorString();
-        return reading;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        reading.unreadable = true;
-        reading.error = file.errorString();
+        reading.error = file.error;
         return reading;
     }
 

@@ -44,7 +44,6 @@ public:
 
     // What a start finds in the journal.
     struct Reading {
-        bool exists = false;
         bool unreadable = false;
         QString error;         // when unreadable
         bool hasBase = false;  // a whole first line
