@@ -126,6 +126,40 @@ TEST(LineFile, OwnerOnlyFilesAreCreatedWithMode0600)
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+TEST(LineFile, AnAppendGoesAfterTheWholePartAndDropsWhatAFailedOneLeft)
+{
+    struct Case {
+        const char* name;
+        bool exists;
+        QByteArray before;
+        qint64 keep;
+        bool ok;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"a new file", false, {}, 0, true, "rec1\r\n"},
+        {"after the whole records", true, "rec0\r\n", 6, true, "rec0\r\nrec1\r\n"},
+        {"over half a record", true, "rec0\r\nre", 6, true, "rec0\r\nrec1\r\n"},
+        {"over zeros", true, QByteArray("rec0\r\n") + QByteArray(10, '\0'), 6, true, "rec0\r\nrec1\r\n"},
+        {"a file shorter than was written", true, "rec0", 6, false, "rec0"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("journal");
+        if (c.exists)
+            writeRaw(dir, "journal", c.before);
+        const LineFile::WriteResult result =
+            LineFile::appendSynced(path, c.keep, "rec1\r\n", LineFile::Access::OwnerOnly);
+        EXPECT_EQ(result.ok, c.ok) << c.name;
+        EXPECT_EQ(readRaw(path), c.after) << c.name;
+        if (!c.exists) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0600u);
+        }
+    }
+}
+
 TEST(LineFile, ReplacingKeepsTheOldFilesMode)
 {
     QTemporaryDir dir;
