@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -335,8 +336,9 @@ PlayerRegistry::Stored PlayerRegistry::readStored(const QString& filePath, const
                          QStringLiteral(" Corrija os arquivos e reinicie o servidor.");
     };
 
-    // A checkpoint that had written its file: in place when the journal already names it, else
-    // undone.
+    // A checkpoint that had written its file: put in place when the journal already names it, and
+    // otherwise left alone (the next checkpoint writes it anew): it may be another server's on
+    // this folder, whose journal does not name it yet.
     FileBytes file;
     if (QFile::exists(stagingPath)) {
         FileBytes staged = readRegistryBytes(stagingPath);
@@ -346,8 +348,6 @@ PlayerRegistry::Stored PlayerRegistry::readStored(const QString& filePath, const
             file = std::move(staged);
             if (finish)
                 placeFile(stagingPath, filePath);
-        } else if (finish) {
-            LineFile::remove(stagingPath);
         }
     }
     if (file.status != LineFile::ReadStatus::Ok)
@@ -520,6 +520,12 @@ QString PlayerRegistry::placeCheckpoint(const RegistryCheckpoint::Written& writt
         return written.error;
     }
     // From here the journal names the staging file: a start finds it in place or puts it there.
+    // So it must still be there, as written.
+    if (QFileInfo(stagingPath_).size() != written.fingerprint.size) {
+        journal_.stopKeeping();
+        return QStringLiteral("Não foi possível gravar ") + filePath_ + QStringLiteral(": ") + stagingPath_ +
+               QStringLiteral(" foi mudado por outro programa");
+    }
     const LineFile::WriteResult rebased = journal_.rebase(written.fingerprint);
     if (!rebased.ok) {
         LineFile::remove(stagingPath_);

@@ -32,7 +32,7 @@
 // (startCheckpoint), or on it (SaveRegistry). The snapshot is written whole as the staging file
 // cadastro.novo; the journal is then replaced by one whose base is that file, holding only the
 // changes saved since the snapshot; then the staging file takes cadastro.txt's place. A start
-// that finds the staging file puts it in place when the journal names it, and removes it
+// that finds the staging file puts it in place when the journal names it, and reads cadastro.txt
 // otherwise, so a checkpoint cut short at any step loses nothing and applies nothing twice.
 class PlayerRegistry : public QObject {
     Q_OBJECT
@@ -195,8 +195,9 @@ private:
         QString error;    // a missing file's header line could not be written
         QString notice;
     };
-    // The rows of the file and then of its journal. finish: a checkpoint cut short is finished or
-    // undone, and a missing file written with its header line; otherwise every file is left alone.
+    // The rows of the file and then of its journal. finish: a checkpoint cut short is finished, a
+    // journal of another file kept aside and a missing file written with its header line;
+    // otherwise every file is left alone.
     static Stored readStored(const QString& filePath, const QString& journalPath, const QString& stagingPath,
                              bool finish);
     static bool replay(RegistryRows& rows, const std::vector<RegistryJournal::Record>& records);

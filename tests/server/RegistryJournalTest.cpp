@@ -236,8 +236,13 @@ TEST_F(Journal, ACheckpointCutShortAtAnyStepLosesNothingAndAppliesNothingTwice)
         QString notice;
         EXPECT_EQ(restarted(&notice), expected) << s.name;
         EXPECT_EQ(notice, QString()) << s.name;
+        // A second start after the first finds the same, and a checkpoint then leaves no staging
+        // file behind.
+        PlayerRegistry again(path);
+        again.LoadRegistry();
+        EXPECT_EQ(linesOf(again), expected) << s.name;
+        again.SaveRegistry();
         EXPECT_FALSE(QFile::exists(staging)) << s.name;
-        // A second start after the first finds the same.
         EXPECT_EQ(restarted(), expected) << s.name;
     }
 }
