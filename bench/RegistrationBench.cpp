@@ -9,6 +9,8 @@
 //     requests wait, the longest and the 99th percentile, in each phase;
 //   - kill -9 after 1,000 more "crj", and the start that replays the journal;
 //   - SIGTERM: how long the stop takes, and the largest memory the program held.
+// First, for scale: how long this disk takes to sync a record appended to a file, as the journal
+// does, 400 times 25 ms apart.
 //
 //     bench_registration [--players=10,100000,1000000] [--server=PATH]
 #include "GameFolderBuilder.h"
@@ -17,9 +19,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -258,6 +262,27 @@ bool writeGame(const QString& programDir, int players)
     return game.write();
 }
 
+// The disk's own time for the journal's kind of save: an append of one record and a sync.
+Spread diskSyncs(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/probe"));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::vector<double> waits;
+    const std::string record(80, 'x');
+    for (int i = 0; fd >= 0 && i < 400; ++i) {
+        const Clock::time_point start = Clock::now();
+        if (::pwrite(fd, record.data(), record.size(), static_cast<off_t>(i * record.size())) < 0 ||
+            ::fdatasync(fd) != 0)
+            break;
+        waits.push_back(msSince(start));
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    if (fd >= 0)
+        ::close(fd);
+    ::unlink(path.constData());
+    return spreadOf(waits);
+}
+
 struct Started {
     bool ok = false;
     double ms = 0;
@@ -390,6 +415,11 @@ int main(int argc, char** argv)
     if (!ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.250"}, 30)) {
         std::fprintf(stderr, "the server's or the players' ports stay taken\n");
         return 1;
+    }
+    {
+        ServerProcess scratch;
+        printSpread("this disk: an append and fdatasync", diskSyncs(scratch.programDir));
+        std::printf("\n");
     }
     std::vector<Row> rows;
     for (const int players : options.players) {
