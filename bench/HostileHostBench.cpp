@@ -1,5 +1,6 @@
 // The download routine against a hostile web host on loopback, as the client meets one: a body
-// without end, a length of 600 MB, and a body that trickles one byte every 2 s. Prints, for each,
+// without end, a length of 600 MB, a body that trickles one byte every 2 s, and a head that never
+// ends (a header line without end, "100 Continue" without end, a chunk size without end). Prints, for each,
 // the status text, how long the download took, how much the host managed to send, and the
 // process's peak and present memory. The host is a thread of plain sockets, so the figures are
 // the downloader's own.
@@ -27,7 +28,7 @@
 
 namespace {
 
-enum class Mode { Endless, HugeLength, Trickle };
+enum class Mode { Endless, HugeLength, Trickle, HeaderLine, Interim, ChunkSize };
 
 // One connection at a time on 127.0.0.1, answered as the mode says until the peer goes.
 class HostileHost {
@@ -68,9 +69,18 @@ private:
             head += "Content-Length: 600000000\r\n";
         if (mode_ == Mode::Trickle)
             head += "Content-Length: 100000\r\n";
-        head += "\r\n";
+        if (mode_ == Mode::ChunkSize)
+            head += "Transfer-Encoding: chunked\r\n";
+        head += mode_ == Mode::HeaderLine ? "X-Big: " : "\r\n";
+        if (mode_ == Mode::Interim)
+            head.clear();
         ::send(peer, head.data(), head.size(), MSG_NOSIGNAL);
-        static const std::string block(64 * 1024, 'x');
+        std::string block(64 * 1024, mode_ == Mode::ChunkSize ? '1' : 'x');
+        if (mode_ == Mode::Interim) {
+            block.clear();
+            while (block.size() < 64 * 1024)
+                block += "HTTP/1.1 100 Continue\r\n\r\n";
+        }
         while (true) {
             const bool trickle = mode_ == Mode::Trickle;
             const auto n = ::send(peer, block.data(), trickle ? 1 : block.size(), MSG_NOSIGNAL);
@@ -122,6 +132,9 @@ int main(int argc, char** argv)
         {"endless body, no length", Mode::Endless},
         {"length 600000000, endless body", Mode::HugeLength},
         {"length 100000, 1 byte every 2 s", Mode::Trickle},
+        {"a header line without end", Mode::HeaderLine},
+        {"\"100 Continue\" without end", Mode::Interim},
+        {"a chunk size without end", Mode::ChunkSize},
     };
     for (const auto& run : runs) {
         HostileHost host(run.mode);

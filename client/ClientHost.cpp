@@ -3,7 +3,7 @@
 #include "ClientArtwork.h"
 #include "Ports.h"
 
-ClientHost::ClientHost(QString programDir) : ClientHost(std::move(programDir), Options()) {}
+ClientHost::ClientHost(QString programDir) : ClientHost(programDir, ClientOptions::ofProgram(programDir)) {}
 
 ClientHost::ClientHost(QString programDir, Options options)
     : options_(std::move(options)),

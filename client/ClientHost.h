@@ -16,7 +16,7 @@ class ClientHost {
 public:
     using Options = ClientOptions;
 
-    // programDir: ProgramDir (the executable's folder, ending "/").
+    // programDir: ProgramDir (the executable's folder, ending "/"), whose files give the options.
     explicit ClientHost(QString programDir);
     ClientHost(QString programDir, Options options);
 

@@ -6,8 +6,12 @@
 #include <QFile>
 #include <QUrl>
 
-QString DownloadFile(HttpFetcher& fetcher, const QString& dir, const QString& base, const QString& name,
-                     const DownloadSettings& settings)
+namespace {
+
+enum class OldFile { DeletedFirst, KeptUntilReplaced };
+
+QString download(HttpFetcher& fetcher, const QString& dir, const QString& base, const QString& name,
+                 const DownloadSettings& settings, OldFile old)
 {
     // One download at a time: a second one, asked for inside the first one's wait, neither waits
     // nor disturbs it. The running request is therefore never aborted here.
@@ -16,6 +20,7 @@ QString DownloadFile(HttpFetcher& fetcher, const QString& dir, const QString& ba
     // The name enters the address percent-encoded (UTF-8): a "#", "?" or "%" in it stays part of the name.
     const QString address = base + QString::fromLatin1(QUrl::toPercentEncoding(name));
     HttpFetcher::Request request{address, settings.proxy, 80, settings.user, settings.password};
+    request.emptyReplaces = old == OldFile::DeletedFirst;
     if (!settings.proxy.isEmpty()) {
         const auto port = HttpFetcher::portFromText(settings.proxyPort);
         if (!port)
@@ -24,7 +29,7 @@ QString DownloadFile(HttpFetcher& fetcher, const QString& dir, const QString& ba
     }
 
     const QString path = dir + name;
-    if (QFile::exists(path))
+    if (old == OldFile::DeletedFirst && QFile::exists(path))
         QFile::remove(path);  // a file that cannot be deleted is replaced on success all the same
 
     // The fetcher writes beside the target and renames on success only: a failed download leaves
@@ -39,4 +44,18 @@ QString DownloadFile(HttpFetcher& fetcher, const QString& dir, const QString& ba
     if (result.received == 0)
         return DownloadResult::NotFound;
     return result.ok() ? DownloadResult::Ok : DownloadResult::Failed;
+}
+
+}  // namespace
+
+QString DownloadFile(HttpFetcher& fetcher, const QString& dir, const QString& base, const QString& name,
+                     const DownloadSettings& settings)
+{
+    return download(fetcher, dir, base, name, settings, OldFile::DeletedFirst);
+}
+
+QString DownloadReplacing(HttpFetcher& fetcher, const QString& dir, const QString& base, const QString& name,
+                          const DownloadSettings& settings)
+{
+    return download(fetcher, dir, base, name, settings, OldFile::KeptUntilReplaced);
 }

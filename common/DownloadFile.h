@@ -42,3 +42,9 @@ inline const QString NotFound = QStringLiteral("Não encontrei arquivo!");
 // Throws EventError when the file cannot be created or written: the caller stops there.
 QString DownloadFile(HttpFetcher& fetcher, const QString& dir, const QString& base, const QString& name,
                      const DownloadSettings& settings);
+
+// DownloadFile for a file whose old copy only a whole new one may replace (a game file of the
+// cache): the old file at dir + name is not deleted first, and stays whenever the result is not Ok
+// (an empty answer, NotFound, included). Otherwise as DownloadFile.
+QString DownloadReplacing(HttpFetcher& fetcher, const QString& dir, const QString& base, const QString& name,
+                          const DownloadSettings& settings);

@@ -7,7 +7,10 @@ QString append(const QString& list, const QString& name)
     return list + name + u':';
 }
 
-QString remove(const QString& list, const QString& name)
+namespace {
+
+// Where the first entry named name starts in the list; -1 when none is.
+qsizetype entryOf(const QString& list, const QString& name)
 {
     qsizetype start = 0;
     while (start < list.size()) {
@@ -15,10 +18,25 @@ QString remove(const QString& list, const QString& name)
         if (end < 0)
             break;
         if (QStringView(list).mid(start, end - start) == name)
-            return list.left(start) + list.mid(end + 1);
+            return start;
         start = end + 1;
     }
-    return list;
+    return -1;
+}
+
+}  // namespace
+
+QString remove(const QString& list, const QString& name)
+{
+    const qsizetype start = entryOf(list, name);
+    if (start < 0)
+        return list;
+    return list.left(start) + list.mid(start + name.size() + 1);
+}
+
+bool contains(const QString& list, const QString& name)
+{
+    return entryOf(list, name) >= 0;
 }
 
 QStringList requestedNames(const QString& list)

@@ -14,6 +14,9 @@ QString append(const QString& list, const QString& name);
 // order. A list without such an entry comes back unchanged. Text after the last ":" is no entry.
 QString remove(const QString& list, const QString& name);
 
+// Whether the list has an entry whose name equals name exactly.
+bool contains(const QString& list, const QString& name);
+
 // The names of a request list: a missing final ":" is supplied, then the text is cut at every ":"
 // (so ":" alone gives one empty name, and "" gives none).
 QStringList requestedNames(const QString& list);

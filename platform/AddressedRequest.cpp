@@ -1,5 +1,7 @@
 #include "AddressedRequest.h"
 
+#include <QHostAddress>
+
 namespace AddressedRequest {
 
 bool isName(const QString& host)
@@ -21,19 +23,6 @@ QByteArray hostHeader(const QUrl& url)
     if (url.port() != -1)
         header += ':' + QByteArray::number(url.port());
     return header;
-}
-
-void sendTo(QNetworkRequest& request, const QHostAddress& address)
-{
-    const QUrl named = request.url();
-    QUrl direct = named;
-    direct.setHost(address.toString());
-    request.setUrl(direct);
-    request.setRawHeader("Host", hostHeader(named));
-    request.setPeerVerifyName(named.host());
-    // HTTP/1.1, where the Host line above names the host; the next version would name it from the
-    // address in the URL.
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
 }
 
 }  // namespace AddressedRequest

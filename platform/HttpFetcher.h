@@ -19,14 +19,17 @@
 // touched by the refusal and completes as if nothing had been asked.
 //
 // The target file: the body is written into a temporary file in the target's folder, which is
-// renamed over the target only when the request succeeds. A failed request (any outcome but Ok)
-// leaves the target exactly as it was before the call, and never a half-written file in its place.
-// A file it creates is the user's own (read and write for the owner only), whatever the umask.
+// synced and renamed over the target, and the folder synced, only when the whole body has arrived
+// and was written. A failed request (any outcome but Ok) leaves the target exactly as it was before
+// the call, and never a half-written file in its place. A file it creates is the user's own (read
+// and write for the owner only), whatever the umask.
 //
 // Bounds: the body is read in blocks, never whole into memory; a body longer than the request's
-// maxBytes (announced or sent) ends the request as TooLarge; a request that has received nothing
-// for InputLimits::DownloadSilenceMs, or has not ended InputLimits::DownloadDeadlineMs after it
-// began, fails as a network error.
+// maxBytes (announced or sent) ends the request as TooLarge; what comes around the body (heads,
+// chunk sizes, trailers) is bounded by InputLimits::HttpHeadBytes, and a response whose lengths
+// disagree is refused, both as network errors; a request that has received nothing for
+// InputLimits::DownloadSilenceMs, or has not ended InputLimits::DownloadDeadlineMs after it began
+// (lookups and connections included), fails as a network error.
 class HttpFetcher : public QObject {
     Q_OBJECT
 public:
@@ -41,14 +44,17 @@ public:
         QString password;
         // The longest body taken, also of an error response.
         qint64 maxBytes = InputLimits::DownloadBytes;
+        // False: an empty body leaves the target as it was (the request is still Ok, received 0).
+        bool emptyReplaces = true;
     };
 
     enum class Outcome {
-        Ok,            // status below 400; the target holds the whole body (possibly empty)
+        Ok,            // status below 400; the target holds the whole body (see emptyReplaces)
         Busy,          // refused: another get() is running; nothing was sent, no file touched
-        FileError,     // the temporary file could not be created or the body could not be stored
+        FileError,     // the temporary file could not be created, or the body stored or synced
         InvalidUrl,    // the address cannot be made into an http request; nothing was sent
-        NetworkError,  // no connection, a name error, a connection lost mid-transfer, a time limit
+        NetworkError,  // no connection, a name error, a connection lost mid-transfer, a time limit,
+                       // a response that breaks the rules or the bounds around its body
         HttpError,     // the server answered with a status of 400 or above
         Aborted,       // abort() ended the request
         TooLarge,      // the body is longer than maxBytes, by its announced length or by what came

@@ -20,6 +20,17 @@ inline constexpr int DownloadDeadlineMs = 60'000;
 // A download (or a web page) that receives nothing for this long fails.
 inline constexpr int DownloadSilenceMs = 30'000;
 
+// What a web host sends around a body is bounded as the body is: the head of a response (its
+// status line and header lines, with those of any interim "100 Continue" before it), the trailers
+// after a chunked body, and a chunk's size line, each at most this many bytes. Past it the download
+// fails at once. Real heads are well under 8 KiB.
+inline constexpr qint64 HttpHeadBytes = 64 * 1024;
+
+// The game-file cache of all games together (every game's folder in the client's program folder)
+// holds at most this many bytes, each file counted by the 4 KiB blocks it takes on a disk. It makes
+// room for a new file by removing the files used longest ago. The demo's whole game is under 1 MB.
+inline constexpr qint64 GameCacheBytes = qint64(256) * 1024 * 1024;
+
 // A picture whose header declares more pixels than this, or a side longer than PictureSide, is
 // not decoded: nothing is allocated for it. 4096 x 4096 is far beyond any picture the windows
 // show, and its decoded form takes 64 MB.

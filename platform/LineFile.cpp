@@ -1,7 +1,8 @@
 #include "LineFile.h"
 
-#include "EventError.h"
+#include "FileCalls.h"
 #include "TextCodec.h"
+#include "WriteError.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,15 +104,15 @@ ReadResult read(const QString& path)
     return result;
 }
 
-namespace {
-
-WriteResult failed(const QString& path, int err)
+WriteResult failure(const QString& path, int err)
 {
     WriteResult result;
-    result.error = QStringLiteral("Não foi possível gravar ") + path + QStringLiteral(": ") +
-                   QString::fromLocal8Bit(std::strerror(err));
+    result.reason = QString::fromLocal8Bit(std::strerror(err));
+    result.error = QStringLiteral("Não foi possível gravar ") + path + QStringLiteral(": ") + result.reason;
     return result;
 }
+
+namespace {
 
 WriteResult succeeded()
 {
@@ -120,63 +121,40 @@ WriteResult succeeded()
     return result;
 }
 
-// The folder part of a path as the system takes it: "." for a bare file name.
-QByteArray folderOf(const QByteArray& target)
-{
-    const qsizetype slash = target.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    if (slash == 0)
-        return QByteArrayLiteral("/");
-    return target.left(slash);
-}
-
-// 0, or the errno of the first failing step.
-int syncFolder(const QByteArray& folder)
-{
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    int err = 0;
-    while (::fsync(fd) != 0) {
-        if (errno != EINTR) {
-            err = errno;
-            break;
-        }
-    }
-    ::close(fd);
-    return err;
-}
-
 }  // namespace
 
 WriteResult syncFolderOf(const QString& path)
 {
-    const int err = syncFolder(folderOf(QFile::encodeName(path)));
-    return err == 0 ? succeeded() : failed(path, err);
+    const int err = FileCalls::syncFolder(FileCalls::folderOf(QFile::encodeName(path)));
+    return err == 0 ? succeeded() : failure(path, err);
 }
 
 WriteResult commitTemporary(const QString& temporaryPath, const QString& path)
 {
     const QByteArray temp = QFile::encodeName(temporaryPath);
     const QByteArray target = QFile::encodeName(path);
-    if (::rename(temp.constData(), target.constData()) != 0) {
+    if (FileCalls::rename(temp, target) != 0) {
         const int err = errno;
-        ::unlink(temp.constData());
-        return failed(path, err);
+        FileCalls::remove(temp);
+        return failure(path, err);
     }
     // The new name is in the folder's cache only until the folder itself is synced.
-    const int err = syncFolder(folderOf(target));
-    return err == 0 ? succeeded() : failed(path, err);
+    const int err = FileCalls::syncFolder(FileCalls::folderOf(target));
+    return err == 0 ? succeeded() : failure(path, err);
+}
+
+QString temporaryPathFor(const QString& path)
+{
+    return path + QLatin1String(TemporaryMark) + QString::number(QRandomGenerator::global()->generate(), 16);
 }
 
 WriteResult remove(const QString& path)
 {
     const QByteArray target = QFile::encodeName(path);
-    if (::unlink(target.constData()) != 0)
-        return errno == ENOENT ? succeeded() : failed(path, errno);
-    const int err = syncFolder(folderOf(target));
-    return err == 0 ? succeeded() : failed(path, err);
+    if (FileCalls::remove(target) != 0)
+        return errno == ENOENT ? succeeded() : failure(path, errno);
+    const int err = FileCalls::syncFolder(FileCalls::folderOf(target));
+    return err == 0 ? succeeded() : failure(path, err);
 }
 
 WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access access)
@@ -189,105 +167,46 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access acce
     if (exists && access == Access::Default)
         mode = old.st_mode & 07777;
 
-    const QByteArray temp =
-        target + TemporaryMark + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+    const QByteArray temp = QFile::encodeName(temporaryPathFor(path));
 
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int fd = FileCalls::create(temp, O_WRONLY | O_EXCL, mode);
     if (fd < 0)
-        return failed(path, errno);
+        return failure(path, errno);
     // An existing file's mode was taken as it is; umask must not narrow or widen it.
     if (exists && access == Access::Default)
         ::fchmod(fd, mode);
 
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
+    int err = 0;
     while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            const int err = errno;
-            ::close(fd);
-            ::unlink(temp.constData());
-            return failed(path, err);
+        const ssize_t written = FileCalls::write(fd, data, static_cast<size_t>(left), temp);
+        if (written <= 0) {
+            err = written < 0 ? errno : EIO;
+            break;
         }
         data += written;
         left -= written;
     }
-    int err = ::fsync(fd) == 0 ? 0 : errno;
+    if (err == 0 && FileCalls::syncFile(fd, temp) != 0)
+        err = errno;
     if (::close(fd) != 0 && err == 0)
         err = errno;
     if (err != 0) {
-        ::unlink(temp.constData());
-        return failed(path, err);
+        FileCalls::remove(temp);
+        return failure(path, err);
     }
     return commitTemporary(QFile::decodeName(temp), path);
 }
 
-WriteResult appendSynced(const QString& path, qint64 keep, const QByteArray& bytes, Access access)
-{
-    const QByteArray target = QFile::encodeName(path);
-    bool created = false;
-    int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    access == Access::OwnerOnly ? 0600 : 0666);
-        created = fd >= 0;
-    }
-    if (fd < 0)
-        return failed(path, errno);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int err = errno;
-        ::close(fd);
-        return failed(path, err);
-    }
-    if (info.st_size < keep) {
-        ::close(fd);
-        WriteResult result;
-        result.error = QStringLiteral("Não foi possível gravar ") + path +
-                       QStringLiteral(": o arquivo é menor do que o gravado antes");
-        return result;
-    }
-
-    int err = 0;
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    off_t at = static_cast<off_t>(keep);
-    while (left > 0 && err == 0) {
-        const ssize_t written = ::pwrite(fd, data, static_cast<size_t>(left), at);
-        if (written < 0) {
-            if (errno != EINTR)
-                err = errno;
-            continue;
-        }
-        data += written;
-        left -= written;
-        at += written;
-    }
-    // Whatever lies past the new end is a failed append's: it goes, and on a failure so does ours.
-    const off_t end = err == 0 ? at : static_cast<off_t>(keep);
-    if (err == 0 && info.st_size > end && ::ftruncate(fd, end) != 0)
-        err = errno;
-    while (err == 0 && ::fdatasync(fd) != 0) {
-        if (errno != EINTR)
-            err = errno;
-    }
-    if (err != 0 && ::ftruncate(fd, static_cast<off_t>(keep)) == 0)
-        ::fdatasync(fd);
-    if (::close(fd) != 0 && err == 0)
-        err = errno;
-    if (err == 0 && created)
-        err = syncFolder(folderOf(target));
-    return err == 0 ? succeeded() : failed(path, err);
-}
-
 bool makeFolder(const QString& path, Access access)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = QFile::encodeName(QDir::cleanPath(path));
     // The umask can only narrow the mode: 0700 stays the owner's alone.
-    if (::mkdir(name.constData(), access == Access::OwnerOnly ? 0700 : 0777) == 0)
-        return true;
+    if (::mkdir(name.constData(), access == Access::OwnerOnly ? 0700 : 0777) == 0) {
+        // Its name lies in the folder above: synced, a file made in it survives a power cut too.
+        return FileCalls::syncFolder(FileCalls::folderOf(name)) == 0;
+    }
     struct stat info {};
     return errno == EEXIST && ::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
@@ -345,7 +264,7 @@ void writeOrThrow(const QString& path, const QStringList& lines, Access access)
 {
     const WriteResult written = write(path, lines, access);
     if (!written.ok)
-        throw EventError(written.error);
+        throw WriteError(written.error, written.reason);
 }
 
 }  // namespace LineFile

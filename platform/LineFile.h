@@ -8,7 +8,8 @@
 // after every line. A write replaces the file atomically: the lines go to a temporary file in the
 // same folder, which is synced and then renamed over the old file, and the folder is synced after
 // the rename, so a failed write leaves the old file whole and a power cut leaves the old file or
-// the new one, never neither.
+// the new one, never neither. A step that fails, the folder's sync included, fails the write: a
+// write answered as done is on the disk. The system calls go through FileCalls.
 namespace LineFile {
 
 enum class ReadStatus { Ok, Missing, Unreadable };
@@ -23,7 +24,8 @@ struct ReadResult {
 
 struct WriteResult {
     bool ok = false;
-    QString error;
+    QString error;        // "Não foi possível gravar " + the path + ": " + the reason
+    QString reason = {};  // the system's reason alone, as its own text says it ("No space left on device")
 };
 
 // Who may read a file that is created. An existing file keeps its own permissions when replaced,
@@ -46,11 +48,14 @@ ReadResult readBytes(const QString& path, QByteArray& bytes);
 
 WriteResult write(const QString& path, const QStringList& lines, Access access = Access::Default);
 
-// write(), throwing EventError with the reason when it fails.
+// write(), throwing WriteError (an EventError) with the reason when it fails.
 void writeOrThrow(const QString& path, const QStringList& lines, Access access = Access::Default);
 
 // Writes bytes as the whole content of path, atomically, as write() does for lines.
 WriteResult writeBytes(const QString& path, const QByteArray& bytes, Access access = Access::Default);
+
+// The result of a write of path that failed with the system's error err.
+WriteResult failure(const QString& path, int err);
 
 // Syncs the folder that holds path, so that a creation, rename or removal of path is on the disk.
 WriteResult syncFolderOf(const QString& path);
@@ -60,19 +65,15 @@ WriteResult syncFolderOf(const QString& path);
 // write() does for a whole one. On failure the temporary file is removed and path is as it was.
 WriteResult commitTemporary(const QString& temporaryPath, const QString& path);
 
+// A new name for a temporary file beside path, as write() makes them (see isTemporaryName).
+QString temporaryPathFor(const QString& path);
+
 // Removes path and syncs its folder. A file that is not there counts as removed.
 WriteResult remove(const QString& path);
 
-// Writes bytes into path right after its first keep bytes and syncs the file (and its folder when
-// the file was created): the commit of a file that grows by appending, such as a journal. What
-// lay beyond those keep bytes, the half of an append that failed, is dropped, so a retry never
-// leaves a broken piece before whole ones; a failed append cuts the file back to them. Fails,
-// writing nothing, when the file is shorter than keep.
-WriteResult appendSynced(const QString& path, qint64 keep, const QByteArray& bytes,
-                         Access access = Access::Default);
-
 // Makes the folder path (its parent must exist). OwnerOnly: the folder is its owner's alone (0700)
-// whatever the umask. A folder that exists already is left as it is. Whether the folder is there.
+// whatever the umask. A folder that exists already is left as it is; a new one's name is synced in
+// the folder above. Whether the folder is there (and, when made, on the disk).
 bool makeFolder(const QString& path, Access access = Access::Default);
 
 // makeFolder() for path and every folder above it that is missing, each made with the same access.

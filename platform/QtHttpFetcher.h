@@ -3,18 +3,13 @@
 #include "DetachedHostLookup.h"
 #include "HttpFetcher.h"
 
-#include <QDeadlineTimer>
 #include <QPointer>
 
-#include <memory>
+class HttpDownload;
 
-class QEventLoop;
-class QHostAddress;
-class QNetworkAccessManager;
-class QNetworkReply;
-
-// The HTTP fetcher over Qt Network. See HttpFetcher for what a get() promises. It must outlive
-// every get() it runs: a handler that runs inside the wait may abort it, never delete it.
+// The HTTP fetcher over the programs' own HTTP client (HttpDownload, HttpExchange): see HttpFetcher
+// for what a get() promises. It must outlive every get() it runs: a handler that runs inside the
+// wait may abort it, never delete it.
 class QtHttpFetcher : public HttpFetcher {
     Q_OBJECT
 public:
@@ -39,19 +34,9 @@ public:
     void setDeadlineMs(int ms) { deadlineMs_ = ms; }
 
 private:
-    enum class Lookup { Found, NotFound, Silence, Deadline, Aborted };
-    // Waits for the IPv4 address of the name host while the application's events go on, no longer
-    // than the silence limit nor past ends.
-    Lookup waitForAddress(const QString& host, const QDeadlineTimer& ends, QHostAddress* address);
-
-    std::unique_ptr<QNetworkAccessManager> manager_;
     DetachedHostLookup lookup_;
-    QEventLoop* lookupWait_ = nullptr;
-    // The host name of the last request: its connections are not reused for another name.
-    QString lastHost_;
-    QPointer<QNetworkReply> current_;
+    QPointer<HttpDownload> current_;
     bool busy_ = false;
-    bool abortAsked_ = false;
     int idleTimeoutMs_ = DefaultIdleTimeoutMs;
     int deadlineMs_ = DefaultDeadlineMs;
 };

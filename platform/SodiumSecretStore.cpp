@@ -10,32 +10,109 @@
 #include <sodium.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
 // Marks a protected line; what follows is base64 of nonce + sealed password (UTF-8).
 constexpr QLatin1StringView Marker{"@prot1:"};
+constexpr off_t KeyBytes = crypto_secretbox_KEYBYTES;
 
-QByteArray readKey(const QString& path)
+struct KeyFile {
+    enum State {
+        Key,       // a key: the file holds exactly a key's bytes
+        Missing,   // no file
+        Damaged,   // shorter than a key (empty, or cut short by a crash): it opens nothing
+        Unusable,  // a file this store did not write, or one it cannot read now: never replaced
+    };
+    State state = Missing;
+    QByteArray key;
+    QString reason;  // why it is Unusable
+};
+
+KeyFile readKey(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray key = file.read(crypto_secretbox_KEYBYTES + 1);
-    return key.size() == crypto_secretbox_KEYBYTES ? key : QByteArray();
+    KeyFile file;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        file.state = err == ENOENT ? KeyFile::Missing : KeyFile::Unusable;
+        file.reason = QString::fromLocal8Bit(std::strerror(err));
+        return file;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > KeyBytes) {
+        file.state = KeyFile::Unusable;
+        file.reason = QStringLiteral("não é uma chave");
+    } else if (info.st_size < KeyBytes) {
+        file.state = KeyFile::Damaged;
+    } else {
+        file.key.resize(KeyBytes);
+        qsizetype got = 0;
+        while (got < file.key.size()) {
+            const ssize_t n = ::read(fd, file.key.data() + got, static_cast<size_t>(file.key.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        file.state = got == file.key.size() ? KeyFile::Key : KeyFile::Unusable;
+        if (file.state == KeyFile::Unusable) {
+            file.key.clear();
+            file.reason = QStringLiteral("leitura incompleta");
+        }
+    }
+    ::close(fd);
+    return file;
 }
 
-// The key file is made once, readable by its owner only; a concurrent first use by a second
-// process loses the race to O_EXCL and reads the winner's key.
+// Holds the key folder's lock while it lives: two programs of one user that need a key at the
+// same moment make one between them, never one each, the second replacing the first. A file
+// system without locks on folders goes without.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (fd_ >= 0) {
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~FolderLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);  // closing lets the lock go
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
+
+QString invalidKeyText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Chave de proteção de senhas inválida: ") + path + QStringLiteral(" (") + reason +
+           u')';
+}
+
+// The key, made once, readable by its owner only. A file that holds a key is never replaced: the
+// stored values need it. A missing or damaged one (which opens nothing) gets a new key, written
+// through a synced temporary file and renamed, its folder synced, so that it is on the disk
+// before anything sealed with it is written.
 QByteArray loadOrCreateKey(const QString& path)
 {
-    QByteArray key = readKey(path);
-    if (!key.isEmpty())
-        return key;
-    if (QFileInfo::exists(path))
-        throw EventError(QStringLiteral("Chave de proteção de senhas inválida: ") + path);
+    KeyFile file = readKey(path);
+    if (file.state == KeyFile::Key)
+        return file.key;
+    if (file.state == KeyFile::Unusable)
+        throw EventError(invalidKeyText(path, file.reason));
 
     // The folders it lacks (the user's config folder too, on a first run) are made the owner's alone.
     const QString folder = QFileInfo(path).absolutePath();
@@ -43,22 +120,22 @@ QByteArray loadOrCreateKey(const QString& path)
         throw EventError(QStringLiteral("Não foi possível criar a pasta ") + folder);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    key.resize(crypto_secretbox_KEYBYTES);
+    const FolderLock lock(folder);
+    // Another program may have made it while this one waited for the lock.
+    file = readKey(path);
+    if (file.state == KeyFile::Key)
+        return file.key;
+    if (file.state == KeyFile::Unusable)
+        throw EventError(invalidKeyText(path, file.reason));
+    // What a write cut short by a crash left beside the key.
+    LineFile::removeTemporaryFiles(folder);
+
+    QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
     crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(key.data()));
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        key = readKey(path);
-        if (key.isEmpty())
-            throw EventError(QStringLiteral("Não foi possível criar a chave de proteção de senhas: ") + path);
-        return key;
-    }
-    const bool written = ::write(fd, key.constData(), key.size()) == key.size();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        ::unlink(name.constData());
-        throw EventError(QStringLiteral("Não foi possível gravar a chave de proteção de senhas: ") + path);
-    }
+    const LineFile::WriteResult written = LineFile::writeBytes(path, key, LineFile::Access::OwnerOnly);
+    if (!written.ok)
+        throw EventError(QStringLiteral("Não foi possível gravar a chave de proteção de senhas ") + path +
+                         QStringLiteral(": ") + written.reason);
     return key;
 }
 
@@ -106,9 +183,11 @@ std::optional<QString> SodiumSecretStore::open(const QString& line) const
     // Too short or not base64: no value this store made, so a password that merely looks marked.
     if (!decoded || decoded.decoded.size() < overhead)
         return line;
-    const QByteArray key = readKey(keyFile_);
-    if (key.isEmpty())
+    // A damaged key file is no key: the value is one this user's key cannot open.
+    const KeyFile file = readKey(keyFile_);
+    if (file.state != KeyFile::Key)
         return std::nullopt;
+    const QByteArray& key = file.key;
 
     const QByteArray& sealed = decoded.decoded;
     QByteArray plain(sealed.size() - overhead, Qt::Uninitialized);

@@ -1,7 +1,8 @@
 // talewynhost: the game server and content editor in its skin-shaped window. The window's first
 // activation loads config.ini and the registry from the program's folder and opens the game
 // socket; the exit button, closing the window, SIGINT, SIGTERM and SIGHUP all end it the same
-// way, saving the registry and config.ini.
+// way, saving the day log, the registry and config.ini; what could not be saved is printed on
+// stderr and the status is then not 0.
 #include "Ports.h"
 #include "ProgramDir.h"
 #include "ServerHost.h"
@@ -18,8 +19,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    // The standard dialogs in Portuguese, as the rest of the window; English when not installed.
-    ToolkitTranslation::install(app);
+    // The standard dialogs and the dates and sizes they show in Portuguese, as the rest of the
+    // window, on any machine (the toolkit's own words stay English where its translation is not
+    // installed).
+    ToolkitTranslation::speakPortuguese(app);
 
     WindowSink sink;
     ServerHost host(ProgramDir::path(), ProgramDir::currentFolder(), sink);
@@ -44,14 +47,9 @@ int main(int argc, char** argv)
 
     window.show();
     const int code = app.exec();
-    const bool saved = window.FormDestroy();
+    window.FormDestroy();
     sink.attach(nullptr);
-    // Without its game socket the program has served nothing: it says so by its exit code.
-    if (!listening)
-        return 1;
-    if (!saved) {
-        std::fprintf(stderr, "O cadastro não foi gravado ao terminar.\n");
-        return 1;
-    }
-    return code;
+    // Without its game socket the program has served nothing, and a stop that could not save its
+    // files has lost what was told saved: either says so by the exit status.
+    return host.server().stopReport().finish(listening ? code : 1);
 }

@@ -99,6 +99,9 @@ void ClientCore::registerHandlings()
     connect(&connection_, &Connection::onlineListCleared, &onlineList_, &OnlineList::clear);
     connect(&connection_, &Connection::whoIsHereCleared, &whoList_, &WhoList::clear);
     connect(&connection_, &Connection::whoIsHereCleared, &playerDetails_, &PlayerDetails::disconnected);
+    // What the player carries, renewed by a drop or a take, reaches the own page at once.
+    connect(&connection_, &Connection::ownPlayerChanged, &playerDetails_,
+            [this] { playerDetails_.ownObjectsChanged(settings_.Nick, player_.objects); });
 
     // The games lists register here: ldj, ifj.
     games_.registerHandlings(dispatcher_);
@@ -108,6 +111,7 @@ void ClientCore::registerHandlings()
 void ClientCore::firstActivation()
 {
     files_.load();
+    cache_.takeStock();
     emit settingsChanged();
     // A stored password that this account's key cannot open was not taken: the player types it.
     if (!settings_.unopenedSenha.isEmpty())
@@ -125,8 +129,10 @@ void ClientCore::shutdown()
     dispatcher_.stop();
     if (player_.connected)
         guard_.run([this] { transport_.SendToServer(GameMessage::of(MessageCode::Off)); });
-    for (const QString& failure : files_.save())
+    for (const QString& failure : files_.save()) {
         guard_.report(failure);
+        stopReport_.failed(failure);
+    }
     wavPlayer_.stop();
 }
 

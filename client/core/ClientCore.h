@@ -29,6 +29,7 @@
 #include "SceneRelay.h"
 #include "ScriptRunner.h"
 #include "Sons.h"
+#include "StopReport.h"
 #include "TextHolder.h"
 #include "WhoList.h"
 
@@ -70,8 +71,10 @@ public:
 
     // The core's steps of shutdown, once: no datagram is handled from here on; "off:" when
     // connected (a failed one stops nothing), then each file written on its own. Failures are
-    // reported through the guard.
+    // reported through the guard and kept in stopReport().
     void shutdown();
+    // What the shutdown could not save; the program prints it and ends with a status not 0.
+    const StopReport& stopReport() const { return stopReport_; }
 
     const QString& programDir() const { return programDir_; }
     const Deployment& deployment() const { return deployment_; }
@@ -134,6 +137,7 @@ private:
     ClientDispatcher dispatcher_;
     ClientDataFiles files_;
     bool shutDown_ = false;
+    StopReport stopReport_;
     TextHolder regras_;
     ChatLog chatLog_;
     ChatInput chatInput_;

@@ -4,12 +4,29 @@
 #include "DownloadFile.h"
 #include "HttpFetcher.h"
 
+namespace {
+
+QString withSlashes(QString base)
+{
+    return base.replace(u'\\', u'/');
+}
+
+}  // namespace
+
+DownloadSettings ClientDownloader::settings() const
+{
+    return {settings_.Proxy, settings_.PrPort, {}, {}};
+}
+
 QString ClientDownloader::DownloadFile(const QString& dir, const QString& urlBase, const QString& fileName)
 {
-    QString base = urlBase;
-    base.replace(u'\\', u'/');
-    return ::DownloadFile(fetcher_, dir, base, fileName,
-                          DownloadSettings{settings_.Proxy, settings_.PrPort, {}, {}});
+    return ::DownloadFile(fetcher_, dir, withSlashes(urlBase), fileName, settings());
+}
+
+QString ClientDownloader::DownloadReplacing(const QString& dir, const QString& urlBase,
+                                            const QString& fileName)
+{
+    return ::DownloadReplacing(fetcher_, dir, withSlashes(urlBase), fileName, settings());
 }
 
 bool ClientDownloader::busy() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DownloadFile.h"
+
 #include <QString>
 
 class HttpFetcher;
@@ -18,6 +20,8 @@ public:
     // urlBase + fileName into dir + fileName; "Ok!", "Erro no download!" or "Não encontrei
     // arquivo!". A "\" in the base goes out as "/". Throws EventError when the file cannot be made.
     QString DownloadFile(const QString& dir, const QString& urlBase, const QString& fileName);
+    // The same, for a game file: an old copy stays unless a whole new one replaces it.
+    QString DownloadReplacing(const QString& dir, const QString& urlBase, const QString& fileName);
 
     // A download is running: this call is inside its wait.
     bool busy() const;
@@ -25,6 +29,8 @@ public:
     HttpFetcher& fetcher() { return fetcher_; }
 
 private:
+    DownloadSettings settings() const;
+
     HttpFetcher& fetcher_;
     const ClientSettings& settings_;
 };

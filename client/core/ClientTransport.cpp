@@ -32,8 +32,9 @@ bool ClientTransport::bindGamePort()
     QString error;
     portHeld_ = bind_ && bind_(&error);
     if (!portHeld_)
-        status_.ShowStatus(
-            Sons::Erro, QStringLiteral("A porta %1 está ocupada: nada será enviado!").arg(Ports::ClientPort));
+        // Words that fit the status line.
+        status_.ShowStatus(Sons::Erro,
+                           QStringLiteral("Porta %1 ocupada: nada é enviado!").arg(Ports::ClientPort));
     return portHeld_;
 }
 
@@ -71,7 +72,15 @@ bool ClientTransport::workOutAddress(const QString& server)
             status_.ShowStatus(Sons::Erro, QStringLiteral("Aguarde o fim do download: nada foi enviado!"));
             return false;
         }
-        remoteHost_ = lookUpInAddressList(server).value_or(QString());
+        const std::optional<QString> address = lookUpInAddressList(server);
+        if (!address) {
+            // An address never found is none: nothing goes out, not to the server before either,
+            // and the next send fetches the list again.
+            remoteHost_.clear();
+            lastLookedUp_.clear();
+            return false;
+        }
+        remoteHost_ = *address;
     }
     lastLookedUp_ = server;
     return true;
@@ -87,5 +96,12 @@ std::optional<QString> ClientTransport::lookUpInAddressList(const QString& serve
         address = AddressList::lookUp(LineFile::read(path).lines, server, deployment_.DirectoryHost);
     // The list lives in the program folder only between its download and its reading.
     QFile::remove(path);
+    if (result != DownloadResult::Ok)
+        status_.ShowStatus(Sons::Erro,
+                           QStringLiteral("Não foi possível obter a lista de endereços: nada foi enviado!"));
+    else if (!address)
+        status_.ShowStatus(
+            Sons::Erro,
+            QStringLiteral("O servidor %1 não está na lista de endereços: nada foi enviado!").arg(server));
     return address;
 }

@@ -16,8 +16,8 @@ struct Deployment;
 // SendToServer: every message of the client leaves here, framed with the player's nick and
 // password, as one datagram to the server port of the host that the Server setting names. A name
 // under the DirectoryDomain is looked up in the web host's address list, which is downloaded when
-// the setting has changed since the last look-up. The address each datagram went to is the current
-// server address, the only one whose datagrams the client takes.
+// the setting has changed since the last look-up that found its address. The address each datagram went to is
+// the current server address, the only one whose datagrams the client takes.
 class ClientTransport final : public ServerLink {
 public:
     // Binds the game socket UDP1 on the client port; false, with a readable text, when another
@@ -29,9 +29,10 @@ public:
 
     // Empties the status text, then sends at most one datagram. Refused, with a status text, when
     // the game port is not held (replies would reach another program), when the frame is longer
-    // than a datagram, and when the address must be looked up while a download runs. Throws the
-    // endpoint's EventError for an empty or unresolvable host (a Server whose look-up found no
-    // address empties the host, so nick and password never go to the previous server).
+    // than a datagram, when the address must be looked up while a download runs, and when the
+    // address list could not be fetched or does not name the Server: the host is then emptied (nick
+    // and password never go to the previous server) and the next send fetches the list again.
+    // Throws the endpoint's EventError for an unresolvable host.
     bool SendToServer(const QString& message) override;
 
     // The first activation binds the game port; until it is held every send tries again.

@@ -130,6 +130,7 @@ void Connection::handleDdj(const QString& payload)
         status_.ShowStatus(Sons::Erro, QStringLiteral("Conectado ao jogo ") + settings_.Jogo);
     }
     emit chatInputFocused();
+    emit ownPlayerChanged();
 }
 
 void Connection::handleOff(const QString&)

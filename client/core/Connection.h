@@ -54,6 +54,8 @@ signals:
     void gameEntered();
     // Memo1 receives the keyboard focus.
     void chatInputFocused();
+    // A "ddj" has renewed the own player's record.
+    void ownPlayerChanged();
 
 private:
     void setLamp(Lamp lamp);

@@ -51,6 +51,7 @@ void DispatcherHandlings::handleWav(const QString& payload)
     if (!files_.EnsureGameFile(dir, name))
         return;
     const QString path = dir + name;
+    files_.showing(GameFiles::Shown::Sound, {name});
     if (player_.fileName() != path)
         player_.open(path);
     if (sons_.soundOn())

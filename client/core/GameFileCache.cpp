@@ -14,10 +14,17 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+
 GameFileCache::GameFileCache(QString programDir, ClientSettings& settings, ClientDownloader& downloader,
                              StatusSink& status)
-    : programDir_(std::move(programDir)), settings_(settings), downloader_(downloader), status_(status)
+    : programDir_(std::move(programDir)),
+      settings_(settings),
+      downloader_(downloader),
+      status_(status),
+      room_(programDir_)
 {
+    room_.setInUse([this](const QString& path) { return isShown(path); });
 }
 
 QString GameFileCache::gameFileCache() const
@@ -36,19 +43,43 @@ bool GameFileCache::EnsureGameFile(const QString& dir, const QString& name)
     const QString path = dir + name;
     const QFileInfo copy(path);
     if (copy.isFile() &&
-        freshness_.check(name, PackedTime::of(copy.lastModified())) != FreshnessList::Verdict::Stale)
+        freshness_.check(name, PackedTime::of(copy.lastModified())) != FreshnessList::Verdict::Stale) {
+        room_.used(path);
         return true;
+    }
 
     // A handler that runs inside another download's wait gets nothing, and the copy stays.
     if (downloader_.busy())
         return false;
     // The game's name is a segment of the address: it too is percent-encoded.
     const QString base = settings_.Url + QString::fromLatin1(QUrl::toPercentEncoding(settings_.Jogo)) + u'/';
-    if (downloader_.DownloadFile(dir, base, name) == DownloadResult::Ok)
+    // A copy there was stays until a whole new one replaces it.
+    if (downloader_.DownloadReplacing(dir, base, name) != DownloadResult::Ok)
+        return false;
+    QString error;
+    if (room_.admit(path, &error))
         return true;
-    if (QFileInfo::exists(path))
-        QFile::remove(path);
+    status_.ShowStatus(Sons::Erro, error);
     return false;
+}
+
+void GameFileCache::showing(Shown part, const QStringList& names)
+{
+    QSet<QString>& paths = shown_[size_t(part)];
+    paths.clear();
+    for (const QString& name : names)
+        paths.insert(gameFileCache() + name);
+}
+
+void GameFileCache::showingToo(Shown part, const QString& name)
+{
+    shown_[size_t(part)].insert(gameFileCache() + name);
+}
+
+bool GameFileCache::isShown(const QString& path) const
+{
+    return std::any_of(shown_.begin(), shown_.end(),
+                       [&](const QSet<QString>& paths) { return paths.contains(path); });
 }
 
 void GameFileCache::handleExc(const QString& payload)

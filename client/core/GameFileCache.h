@@ -1,9 +1,13 @@
 #pragma once
 
 #include "FreshnessList.h"
+#include "GameCacheRoom.h"
 #include "GameFiles.h"
 
+#include <QSet>
 #include <QString>
+
+#include <array>
 
 class ClientDownloader;
 class StatusSink;
@@ -20,11 +24,19 @@ public:
     QString gameFileCache() const override;
 
     // False at once for a name that is not usable (GameFileName), touching nothing. A fresh or
-    // unlisted copy is used as it is; otherwise the file is fetched, and a copy whose fetch fails
-    // is deleted: an error page or an empty file never stays in the cache. A fetch asked for while
-    // another download waits fails at once and keeps the copy. Throws EventError when the file
-    // cannot be made, and the conversion error of a FreshnessList value that is no number.
+    // unlisted copy is used as it is; otherwise the file is fetched, and takes its name only once
+    // the whole body arrived and was synced: a fetch that fails (an error page, an empty answer,
+    // a full disk) keeps the copy there was, stale or none, to be fetched again when next needed.
+    // A fetch asked for while another download waits fails at once and keeps the copy. A file
+    // fetched is admitted into the total of all games' caches (GameCacheRoom); one that finds no
+    // room is removed again, with a status text. Throws EventError when the file cannot be made
+    // or written, and the conversion error of a FreshnessList value that is no number.
     bool EnsureGameFile(const QString& dir, const QString& name) override;
+
+    void showing(Shown part, const QStringList& names) override;
+    void showingToo(Shown part, const QString& name) override;
+    // Whether a part shows or plays the file at path.
+    bool isShown(const QString& path) const;
 
     // "exc": the FreshnessList := the payload's lines.
     void handleExc(const QString& payload);
@@ -33,7 +45,12 @@ public:
     // end up as lines of its own in jogo.ini): the Url stays as it was. Tells whether it was taken.
     bool handleUrl(const QString& payload);
 
+    // At the start: what all games' caches hold is counted, and what downloads cut short by a
+    // crash left in them goes.
+    void takeStock() { room_.takeStock(gameFileCache()); }
+
     const FreshnessList& freshness() const { return freshness_; }
+    GameCacheRoom& room() { return room_; }
 
 private:
     QString programDir_;
@@ -41,4 +58,7 @@ private:
     ClientDownloader& downloader_;
     StatusSink& status_;
     FreshnessList freshness_;
+    GameCacheRoom room_;
+    // What each part shows, as paths: a change of Jogo leaves them naming the files they show.
+    std::array<QSet<QString>, 6> shown_;
 };

@@ -6,10 +6,11 @@ namespace GameFileName {
 
 namespace {
 
-constexpr std::array<QLatin1StringView, 9> OwnFiles{
+constexpr std::array<QLatin1StringView, 10> OwnFiles{
     QLatin1StringView("jogo.ini"),  QLatin1StringView("jogadores.txt"), QLatin1StringView("jogos.txt"),
     QLatin1StringView("redir.txt"), QLatin1StringView("news.txt"),      QLatin1StringView("indice.txt"),
-    QLatin1StringView("0.htm"),     QLatin1StringView("0000.htm"),      QLatin1StringView("talewyn")};
+    QLatin1StringView("0.htm"),     QLatin1StringView("0000.htm"),      QLatin1StringView("talewyn"),
+    QLatin1StringView("cache.txt")};
 
 }  // namespace
 

@@ -138,6 +138,16 @@ void PlayerDetails::handleInf(const QString& payload)
     emit chatInputFocused();
 }
 
+void PlayerDetails::ownObjectsChanged(const QString& ownNick, const QString& objects)
+{
+    if (ownNick.isEmpty() || fields_.nick != ownNick || !pageShown_ || !pageShown_())
+        return;
+    fields_.objects = objects;
+    emit fieldsChanged();
+    if (showPlayerObjects_)
+        showPlayerObjects_();
+}
+
 bool PlayerDetails::ShowPermissionsAndPhoto(quint64 viewing)
 {
     emit maskChanged();
@@ -149,8 +159,10 @@ bool PlayerDetails::ShowPermissionsAndPhoto(quint64 viewing)
     const bool ready = files_.EnsureGameFile(dir, name);
     if (viewing != viewing_)
         return false;
-    if (ready)
+    if (ready) {
+        files_.showing(GameFiles::Shown::PlayerPhoto, {name});
         emit photoShown(dir + name);
+    }
     return true;
 }
 

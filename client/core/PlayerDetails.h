@@ -59,6 +59,10 @@ public:
     void togglePermission(int n);
 
     void handleInf(const QString& payload);
+    // The own record renewed by a "ddj": while the page shows the own player (ownNick), its
+    // objects field and the player strip show what that player carries now. Another player's page
+    // keeps the last "inf".
+    void ownObjectsChanged(const QString& ownNick, const QString& objects);
     void handleLsj(const QString& payload);
     void handleTtj(const QString& payload);
     // The disconnection: a viewing still waiting for its photo goes no further.

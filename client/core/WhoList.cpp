@@ -14,6 +14,7 @@ void WhoList::ShowWhoIsHere(const QString& payload)
     const std::vector<WhoPayload::Entry> whos = whos_;
     const int width = std::max(StripWidth, PhotoWidth * static_cast<int>(whos.size()));
     QList<Photo> photos;
+    QStringList shown;
     for (size_t k = 0; k < whos.size(); ++k) {
         const QString& photo = whos[k].photo;
         if (photo.isEmpty())
@@ -23,9 +24,12 @@ void WhoList::ShowWhoIsHere(const QString& payload)
         const bool ready = files_.EnsureGameFile(dir, name);
         if (drawing != drawing_)
             return;
-        if (ready)
+        if (ready) {
             photos.append({static_cast<int>(k), dir + name});
+            shown.append(name);
+        }
     }
+    files_.showing(GameFiles::Shown::WhoIsHere, shown);
     emit whoIsHereShown(width, photos);
 }
 
@@ -33,6 +37,7 @@ void WhoList::clear()
 {
     ++drawing_;
     whos_.clear();
+    files_.showing(GameFiles::Shown::WhoIsHere, {});
     emit cleared();
 }
 

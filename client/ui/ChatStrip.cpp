@@ -5,6 +5,7 @@
 #include "ChatLog.h"
 #include "EventGuard.h"
 #include "Fonts.h"
+#include "SaveFileList.h"
 #include "SkinLayout.h"
 #include "SpriteButton.h"
 
@@ -111,6 +112,7 @@ QString ChatStrip::askSaveFile()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setProxyModel(new SaveFileList(&dialog));
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);

@@ -123,8 +123,11 @@ PlayerPage::PlayerPage(ButtonFamilies& buttons, Parts parts, QWidget* parent) : 
         const QString nick = item->text();
         parts_.guard.run([this, &nick] { parts_.details.pickListedPlayer(nick); });
     });
-    PageStyle::caption(this, QStringLiteral("Total de jogadores:"), 204, 250);
-    TotalJog = named(PageStyle::caption(this, details.TotalJog(), 204, 266, true), "TotalJog");
+    // On two lines between the list and the button column.
+    QLabel* total = PageStyle::caption(this, QStringLiteral("Total de jogadores:"), 204, 250);
+    total->setWordWrap(true);
+    total->setGeometry(204, 250, 84, 28);
+    TotalJog = named(PageStyle::caption(this, details.TotalJog(), 204, 280, true), "TotalJog");
     connect(&details, &PlayerDetails::totalChanged, TotalJog, [this](const QString& total) {
         TotalJog->setText(total);
         TotalJog->adjustSize();

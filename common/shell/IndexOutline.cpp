@@ -1,5 +1,6 @@
 #include "IndexOutline.h"
 
+#include <QHeaderView>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -14,6 +15,11 @@ IndexOutline::IndexOutline(QWidget* parent) : QTreeWidget(parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);
+    // Each line is shown whole: a line wider than the outline scrolls sideways (showLines widens
+    // the column to the widest line; it still fills the outline, so a click beside a short line
+    // opens it).
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void IndexOutline::showLines(const QList<IndexLine>& lines)
@@ -31,6 +37,7 @@ void IndexOutline::showLines(const QList<IndexLine>& lines)
         parents.append(item);
     }
     expandAll();
+    header()->setMinimumSectionSize(sizeHintForColumn(0));
 }
 
 int IndexOutline::lineOf(const QTreeWidgetItem* item)

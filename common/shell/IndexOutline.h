@@ -6,7 +6,8 @@
 #include <QTreeWidget>
 
 // The e-book readers' index outline: one item per index line, each at its level under the last
-// item of the level above, every item expanded, no header. The outline shows the lines; whoever
+// item of the level above, every item expanded, no header; a line wider than the outline is shown
+// whole and the outline scrolls sideways. The outline shows the lines; whoever
 // read them keeps them. A click reports the number of the line clicked (from 0), or -1 for a click
 // beside the entries.
 class IndexOutline : public QTreeWidget {

@@ -1,21 +1,25 @@
 #include "WebRequest.h"
 
 #include "AddressedRequest.h"
-#include "HttpFetcher.h"
 #include "TextCodec.h"
 
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
+#include <QHostInfo>
 
-WebRequest::WebRequest(QNetworkAccessManager& manager, const QUrl& url, Login login, Limits limits,
-                       QObject* parent)
-    : QObject(parent), manager_(manager), login_(std::move(login)), limits_(limits)
+namespace {
+
+const QString TooLarge = QStringLiteral("A página ou figura é grande demais.");
+const QString Silent = QStringLiteral("Tempo esgotado esperando a página.");
+
+}  // namespace
+
+WebRequest::WebRequest(const QUrl& url, Proxy proxy, Login login, Limits limits, QObject* parent)
+    : QObject(parent), proxy_(std::move(proxy)), login_(std::move(login)), limits_(limits)
 {
-    start(url);
+    silence_.setSingleShot(true);
+    connect(&silence_, &QTimer::timeout, this, [this] { fail(Silent); });
+    // Through the event loop: finished never comes inside the constructor.
+    QMetaObject::invokeMethod(
+        this, [this, url] { start(url); }, Qt::QueuedConnection);
 }
 
 WebRequest::~WebRequest()
@@ -31,126 +35,96 @@ bool WebRequest::isWebScheme(const QUrl& url)
 
 void WebRequest::abort()
 {
-    // Later: this may run inside the wait's own handling.
+    over_ = true;
+    silence_.stop();
+    // Later: this may run inside the wait's own handling, or inside the exchange's signal.
     if (lookupWait_)
         lookupWait_->deleteLater();
     lookupWait_ = nullptr;
-    if (!reply_)
+    endExchange();
+}
+
+void WebRequest::endExchange()
+{
+    if (!exchange_)
         return;
-    QNetworkReply* reply = reply_;
-    reply_ = nullptr;
-    // Deleting the reply ends its transfer; an explicit abort() could race an error that the
-    // network thread has already posted for it.
-    reply->disconnect(this);
-    reply->deleteLater();
+    exchange_->stop();
+    exchange_->deleteLater();
+    exchange_ = nullptr;
 }
 
 void WebRequest::start(const QUrl& url)
 {
+    if (over_)
+        return;
     url_ = url;
     body_.clear();
-    const QNetworkProxy proxy = manager_.proxy();
-    const bool direct = proxy.type() == QNetworkProxy::NoProxy;
-    const QString name = direct ? url.host() : proxy.hostName();
+    if (limits_.idleTimeoutMs > 0)
+        silence_.start(limits_.idleTimeoutMs);
+    const bool direct = proxy_.host.isEmpty();
+    if (!direct && !proxyAddress_.isNull())
+        return send(proxyAddress_);
+    const QString name = direct ? url.host() : proxy_.host;
     if (!AddressedRequest::isName(name))
-        return send({});
-
-    // Answered later, through the event loop, even when the lookup answers at once: finished never
-    // comes inside the constructor.
+        return found(QHostInfo());
     auto* const wait = new QObject(this);
     lookupWait_ = wait;
-    if (limits_.idleTimeoutMs > 0) {
-        auto* silence = new QTimer(wait);
-        silence->setSingleShot(true);
-        connect(silence, &QTimer::timeout, this, [this, wait] {
-            if (lookupWait_ == wait)
-                fail(QStringLiteral("Tempo esgotado esperando a página."));
-        });
-        silence->start(limits_.idleTimeoutMs);
-    }
-    lookup_(name, wait, [this, wait, direct, proxy](const QHostInfo& info) {
-        QHostAddress found;
-        for (const QHostAddress& address : info.addresses()) {
-            if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-                found = address;
+    lookup_(name, wait, [this, wait](const QHostInfo& info) {
+        if (lookupWait_ != wait)
+            return;
+        wait->deleteLater();
+        lookupWait_ = nullptr;
+        found(info);
+    });
+}
+
+void WebRequest::found(const QHostInfo& info)
+{
+    const bool direct = proxy_.host.isEmpty();
+    const QString name = direct ? url_.host() : proxy_.host;
+    QHostAddress address;
+    if (!AddressedRequest::isName(name)) {
+        address = QHostAddress(name);
+    } else {
+        for (const QHostAddress& candidate : info.addresses()) {
+            if (candidate.protocol() == QAbstractSocket::IPv4Protocol) {
+                address = candidate;
                 break;
             }
         }
-        QMetaObject::invokeMethod(
-            wait,
-            [this, wait, found, direct, proxy] {
-                if (lookupWait_ != wait)
-                    return;
-                wait->deleteLater();
-                lookupWait_ = nullptr;
-                if (found.isNull())
-                    return fail(direct ? QStringLiteral("Servidor não encontrado: ") + url_.host()
-                                       : QStringLiteral("Proxy não encontrado"));
-                if (direct)
-                    return send(found);
-                // The proxy at its address, for this request and those that follow.
-                QNetworkProxy atAddress = proxy;
-                atAddress.setHostName(found.toString());
-                manager_.setProxy(atAddress);
-                send({});
-            },
-            Qt::QueuedConnection);
-    });
+    }
+    if (address.isNull())
+        return fail(direct ? QStringLiteral("Servidor não encontrado: ") + url_.host()
+                           : QStringLiteral("Proxy não encontrado"));
+    if (!direct)
+        proxyAddress_ = address;  // for the redirects that follow too
+    send(address);
 }
 
 void WebRequest::send(const QHostAddress& address)
 {
-    const QUrl& url = url_;
-    QNetworkRequest request(url);
-    request.setRawHeader("User-Agent", HttpFetcher::UserAgent);
-    request.setRawHeader("Accept", HttpFetcher::AcceptList);
-    request.setTransferTimeout(limits_.idleTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (loginAllowed_ && !login_.user.isEmpty() &&
-        url.host().compare(login_.host, Qt::CaseInsensitive) == 0) {
-        const QByteArray login = TextCodec::encode(login_.user) + ':' + TextCodec::encode(login_.password);
-        request.setRawHeader("Authorization", "Basic " + login.toBase64());
-    }
-    if (!address.isNull())
-        AddressedRequest::sendTo(request, address);
-    reply_ = manager_.get(request);
-    connect(reply_, &QNetworkReply::readyRead, this, &WebRequest::onReadyRead);
-    connect(reply_, &QNetworkReply::finished, this, &WebRequest::onFinished);
-    connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        if (limits_.maxBytes > 0 && total > limits_.maxBytes)
-            return fail(QStringLiteral("A página ou figura é grande demais."));
-        const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status < 300 || status >= 400)
-            emit progress(received, std::max<qint64>(total, 0));
-    });
+    QByteArray authorization;
+    if (loginAllowed_ && !login_.user.isEmpty() && url_.host().compare(login_.host, Qt::CaseInsensitive) == 0)
+        authorization =
+            "Basic " + (TextCodec::encode(login_.user) + ':' + TextCodec::encode(login_.password)).toBase64();
+    const bool direct = proxy_.host.isEmpty();
+    exchange_ = new HttpExchange(
+        {url_, address, direct ? HttpExchange::portOf(url_) : proxy_.port, !direct, authorization}, this);
+    connect(exchange_, &HttpExchange::headArrived, this, &WebRequest::onHead);
+    connect(exchange_, &HttpExchange::bodyArrived, this, &WebRequest::onBody);
+    connect(exchange_, &HttpExchange::ended, this, &WebRequest::onEnded);
+    exchange_->start();
 }
 
-void WebRequest::onReadyRead()
+void WebRequest::onHead()
 {
-    body_ += reply_->readAll();
-    if (limits_.maxBytes > 0 && body_.size() > limits_.maxBytes)
-        fail(QStringLiteral("A página ou figura é grande demais."));
-}
-
-void WebRequest::fail(const QString& error)
-{
-    abort();
-    emit finished(false, {}, {}, error);
-}
-
-void WebRequest::onFinished()
-{
-    QNetworkReply* reply = reply_;
-    if (!reply)
-        return;
-    body_ += reply->readAll();
-    reply_ = nullptr;
-    reply->deleteLater();
-
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-    if (status >= 300 && status < 400 && location.isValid()) {
-        const QUrl next = url_.resolved(location);
+    if (limits_.idleTimeoutMs > 0)
+        silence_.start(limits_.idleTimeoutMs);
+    const HttpResponseReader::Head& head = exchange_->head();
+    const QByteArray location = head.value("Location");
+    if (head.status >= 300 && head.status < 400 && !location.isEmpty()) {
+        const QUrl next = url_.resolved(QUrl::fromEncoded(location));
+        endExchange();
         if (!isWebScheme(next))
             return fail(QStringLiteral("Redirecionamento recusado para ") + next.toString());
         if (++redirects_ > MaxRedirects)
@@ -159,16 +133,41 @@ void WebRequest::onFinished()
             loginAllowed_ = false;
         return start(next);
     }
-    if (status >= 400) {
-        const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        return fail(QStringLiteral("O servidor respondeu %1 %2").arg(status).arg(reason).trimmed());
-    }
-    if (reply->error() != QNetworkReply::NoError) {
-        if (reply->error() == QNetworkReply::OperationCanceledError)
-            return fail(QStringLiteral("Tempo esgotado esperando a página."));
-        return fail(reply->errorString());
-    }
-    emit finished(true, body_, reply->rawHeader("Content-Type"), {});
+    if (limits_.maxBytes > 0 && exchange_->length() > limits_.maxBytes)
+        fail(TooLarge);
+}
+
+void WebRequest::onBody(const QByteArray& block)
+{
+    if (limits_.idleTimeoutMs > 0)
+        silence_.start(limits_.idleTimeoutMs);
+    body_ += block;
+    if (limits_.maxBytes > 0 && body_.size() > limits_.maxBytes)
+        return fail(TooLarge);
+    if (exchange_->head().status < 400)
+        emit progress(body_.size(), std::max<qint64>(exchange_->length(), 0));
+}
+
+void WebRequest::onEnded(const QString& error)
+{
+    const HttpResponseReader::Head head = exchange_->head();
+    endExchange();
+    if (!error.isEmpty())
+        return fail(error);
+    if (head.status >= 400)
+        return fail(QStringLiteral("O servidor respondeu %1 %2")
+                        .arg(head.status)
+                        .arg(QString::fromLatin1(head.reason.left(200)))
+                        .trimmed());
+    over_ = true;
+    silence_.stop();
+    emit finished(true, body_, head.value("Content-Type"), {});
+}
+
+void WebRequest::fail(const QString& error)
+{
+    abort();
+    emit finished(false, {}, {}, error);
 }
 
 #include "moc_WebRequest.cpp"

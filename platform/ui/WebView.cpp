@@ -7,8 +7,6 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QTextDocument>
 
 namespace {
@@ -24,16 +22,18 @@ QImage placeholder()
     return image;
 }
 
-// A page's picture, of any format the reader knows; null when it does not decode or its header
-// declares more pixels than any picture of the programs may have (nothing is then allocated).
-QImage decodePicture(const QByteArray& bytes)
+// A page's picture, of any format the reader knows; null when it does not decode, or when its
+// header declares more pixels than any picture of the programs may have or than room (in bytes,
+// four a pixel) allows: nothing is then allocated. pixelBytes: what the picture takes.
+QImage decodePicture(const QByteArray& bytes, qint64 room, qint64* pixelBytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (!InputLimits::pictureFits(size.width(), size.height()))
+    *pixelBytes = qint64(size.width()) * size.height() * 4;
+    if (!InputLimits::pictureFits(size.width(), size.height()) || *pixelBytes > room)
         return {};
     return reader.read();
 }
@@ -63,7 +63,7 @@ void discard(WebRequest*& request)
 
 }  // namespace
 
-WebView::WebView(QWidget* parent) : QTextBrowser(parent), manager_(std::make_unique<QNetworkAccessManager>())
+WebView::WebView(QWidget* parent) : QTextBrowser(parent)
 {
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -72,7 +72,7 @@ WebView::WebView(QWidget* parent) : QTextBrowser(parent), manager_(std::make_uni
 
 WebView::~WebView()
 {
-    // Requests go quiet before the network manager goes: no signal reaches a half-destroyed view.
+    // Requests go quiet first: no signal reaches a half-destroyed view.
     discard(pageRequest_);
     stopPictures();
 }
@@ -148,17 +148,16 @@ void WebView::startWeb()
         return pageArrived(false, {}, {}, QStringLiteral("Endereço recusado."));
 
     const Access access = access_ ? access_() : Access{};
-    if (access.proxyHost.isEmpty()) {
-        manager_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-    } else {
+    proxy_ = {};
+    if (!access.proxyHost.isEmpty()) {
         const auto port = HttpFetcher::portFromText(access.proxyPort);
         if (!port)
             return pageArrived(false, {}, {}, QStringLiteral("Porta do proxy inválida: ") + access.proxyPort);
-        manager_->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, access.proxyHost, *port));
+        proxy_ = {access.proxyHost, *port};
     }
     login_ = {access.loginHost, access.user, access.password};
 
-    pageRequest_ = new WebRequest(*manager_, page.url, login_, limits(), this);
+    pageRequest_ = new WebRequest(page.url, proxy_, login_, limits(), this);
     connect(pageRequest_, &WebRequest::progress, this, &WebView::progressChange);
     connect(pageRequest_, &WebRequest::finished, this, &WebView::pageArrived);
 }
@@ -260,7 +259,7 @@ QVariant WebView::picture(const QUrl& url)
         QByteArray bytes;
         QString error;
         if (url.isLocalFile() && shown_.folder.read(url.toLocalFile(), MaxBytes, bytes, error)) {
-            const QImage image = decodePicture(bytes);
+            const QImage image = pagePicture(bytes);
             if (!image.isNull())
                 return image;
         }
@@ -268,23 +267,39 @@ QVariant WebView::picture(const QUrl& url)
     }
     if (!WebRequest::isWebScheme(url) || pictures_.contains(url))
         return placeholder();
-    auto* request = new WebRequest(*manager_, url, login_, limits(), this);
+    pictures_.insert(url, nullptr);
+    pictureQueue_.append(url);
+    startWaitingPictures();
+    return placeholder();
+}
+
+void WebView::startWaitingPictures()
+{
+    while (picturesArriving_ < PicturesAtOnce && !pictureQueue_.isEmpty())
+        startPicture(pictureQueue_.takeFirst());
+}
+
+void WebView::startPicture(const QUrl& url)
+{
+    auto* request = new WebRequest(url, proxy_, login_, limits(), this);
     pictures_.insert(url, request);
+    ++picturesArriving_;
     const quint64 generation = generation_;
     connect(request, &WebRequest::finished, this,
             [this, url, generation](bool ok, const QByteArray& body, const QByteArray&, const QString&) {
                 pictureArrived(url, generation, ok, body);
             });
-    return placeholder();
 }
 
 void WebView::pictureArrived(const QUrl& url, quint64 generation, bool ok, const QByteArray& body)
 {
     WebRequest* request = pictures_.take(url);
     discard(request);
+    --picturesArriving_;
+    startWaitingPictures();
     if (generation != generation_ || !ok)
         return;
-    const QImage image = decodePicture(body);
+    const QImage image = pagePicture(body);
     if (image.isNull())
         return;
     document()->addResource(QTextDocument::ImageResource, url, image);
@@ -293,11 +308,27 @@ void WebView::pictureArrived(const QUrl& url, quint64 generation, bool ok, const
     viewport()->update();
 }
 
+QImage WebView::pagePicture(const QByteArray& bytes)
+{
+    // The total starts again with each page shown; the pictures of a page stopped stay counted.
+    if (pixelsGeneration_ != generation_) {
+        pixelsGeneration_ = generation_;
+        pagePixels_ = 0;
+    }
+    qint64 pixelBytes = 0;
+    QImage image = decodePicture(bytes, PagePixelBytes - pagePixels_, &pixelBytes);
+    if (!image.isNull())
+        pagePixels_ += pixelBytes;
+    return image;
+}
+
 void WebView::stopPictures()
 {
     for (WebRequest* request : std::as_const(pictures_))
         discard(request);
     pictures_.clear();
+    pictureQueue_.clear();
+    picturesArriving_ = 0;
 }
 
 #include "moc_WebView.cpp"

@@ -9,10 +9,7 @@
 #include <QUrl>
 
 #include <functional>
-#include <memory>
 #include <optional>
-
-class QNetworkAccessManager;
 
 // The embedded web view of the e-book readers, over QTextBrowser: it shows HTML and runs no script
 // ever. Pages, pictures and links go only through this class:
@@ -22,8 +19,11 @@ class QNetworkAccessManager;
 //   - a local page (navigateLocal) is shown, and its pictures and links followed, only inside the
 //     folder it was opened in;
 //   - "javascript:", "mailto:" and every other kind of link do nothing.
-// A page or a picture is at most MaxBytes; nothing for the idle time fails it. A page that cannot
-// be opened shows the view's own page "Não foi possível abrir a página" with its address.
+// A page or a picture is at most MaxBytes; nothing for the idle time fails it. A page's pictures
+// together are at most PagePixelBytes once decoded, and at most PicturesAtOnce of them (so
+// PictureBytesInFlight) are being downloaded at once, the others waiting their turn: a picture
+// past the decoded total is not drawn. A page that cannot be opened shows the view's own page
+// "Não foi possível abrir a página" with its address.
 //
 // Events, always through the event loop and never inside navigate: downloadBegin when a page's
 // request starts, progressChange while it arrives, and exactly one downloadComplete for each
@@ -33,6 +33,10 @@ class WebView : public QTextBrowser {
     Q_OBJECT
 public:
     static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
+    // Four bytes a pixel: 256 MiB is sixteen pictures of 2048 x 2048, or four of 4096 x 4096.
+    static constexpr qint64 PagePixelBytes = qint64(256) * 1024 * 1024;
+    static constexpr qint64 PictureBytesInFlight = qint64(64) * 1024 * 1024;
+    static constexpr int PicturesAtOnce = int(PictureBytesInFlight / MaxBytes);
     static constexpr int DefaultIdleTimeoutMs = InputLimits::DownloadSilenceMs;
 
     // How http pages are fetched; asked for at each navigation, so settings take effect at once.
@@ -95,18 +99,26 @@ private:
     void showFailure(const Page& page, const QString& reason);
     void followLink(const QUrl& link);
     QVariant picture(const QUrl& url);
+    void startWaitingPictures();
+    void startPicture(const QUrl& url);
     void pictureArrived(const QUrl& url, quint64 generation, bool ok, const QByteArray& body);
+    QImage pagePicture(const QByteArray& bytes);
     void stopPictures();
 
-    std::unique_ptr<QNetworkAccessManager> manager_;
     AccessSource access_;
     int idleTimeoutMs_ = DefaultIdleTimeoutMs;
     quint64 nextId_ = 1;
     std::optional<Opening> opening_;
     WebRequest* pageRequest_ = nullptr;
-    WebRequest::Login login_;  // of the page shown or being opened
+    WebRequest::Proxy proxy_;  // of the page shown or being opened, and of its pictures
+    WebRequest::Login login_;
     WebRequest::Limits limits() const { return {MaxBytes, idleTimeoutMs_}; }
     Page shown_;
     quint64 generation_ = 0;  // of the page shown: a picture of an older page is dropped
+    // The page's pictures asked for: those arriving, and those waiting (null) in pictureQueue_.
     QHash<QUrl, WebRequest*> pictures_;
+    QList<QUrl> pictureQueue_;
+    int picturesArriving_ = 0;
+    quint64 pixelsGeneration_ = 0;  // the page whose pictures pagePixels_ counts
+    qint64 pagePixels_ = 0;         // bytes of the pictures decoded for it
 };

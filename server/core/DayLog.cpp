@@ -15,6 +15,8 @@ DayLog::DayLog(OperatorSink& sink) : sink_(sink)
     flushTimer_.setSingleShot(true);
     flushTimer_.setInterval(FlushDelayMs);
     flushTimer_.callOnTimeout([this] { flush(); });
+    syncTimer_.setSingleShot(true);
+    syncTimer_.callOnTimeout([this] { sync(); });
 }
 
 DayLog::~DayLog()
@@ -22,43 +24,37 @@ DayLog::~DayLog()
     close();
 }
 
-void DayLog::openForAppend(const QString& path)
-{
-    open(path, QIODevice::WriteOnly | QIODevice::Append);
-}
-
-void DayLog::startNew(const QString& path)
-{
-    open(path, QIODevice::WriteOnly | QIODevice::Truncate);
-}
-
-void DayLog::open(const QString& path, QIODevice::OpenMode mode)
+void DayLog::open(const QString& path)
 {
     close();
-    path_ = path;
-    file_.setFileName(path);
-    // The lines are gathered here, so the file needs no buffer of its own. The log holds addresses
-    // and chat: readable by its owner only, as the registry is; a log kept from an earlier run of
-    // the day is narrowed too.
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (!file_.open(mode | QIODevice::Unbuffered, ownerOnly))
-        reportOnce(QStringLiteral("Não foi possível abrir o log ") + path + QStringLiteral(": ") +
-                   file_.errorString());
-    else
-        file_.setPermissions(ownerOnly);
+    // The log holds addresses and chat: readable by its owner only, as the registry is.
+    const LineFile::WriteResult opened = file_.open(path);
+    if (!opened.ok && file_.isOpen()) {
+        // Made, but its name not synced: the lines still go into it.
+        told(opened);
+    } else if (!opened.ok && !reported_.contains(path)) {
+        reported_.insert(path);
+        sink_.showError(QStringLiteral("Não foi possível abrir o log ") + path + QStringLiteral(": ") +
+                        opened.reason);
+    }
     // A restart on the same day appends to what the day already holds.
     dayBytes_ = file_.isOpen() ? file_.size() : 0;
     leftOut_ = 0;
     capTold_ = false;
 }
 
-void DayLog::close()
+LineFile::WriteResult DayLog::close()
 {
     if (!file_.isOpen())
-        return;
+        return LineFile::WriteResult{true, {}};
     writeLeftOutCount();
-    flush();
-    file_.close();
+    flushTimer_.stop();
+    syncTimer_.stop();
+    LineFile::WriteResult result{true, {}};
+    if (!waiting_.isEmpty())
+        result = told(file_.append(std::exchange(waiting_, QByteArray())));
+    const LineFile::WriteResult closed = told(file_.close());
+    return result.ok ? closed : result;
 }
 
 void DayLog::writeLine(const QString& line)
@@ -71,7 +67,7 @@ void DayLog::writeLine(const QString& line)
         ++leftOut_;
         if (!capTold_) {
             capTold_ = true;
-            sink_.showStatus(QStringLiteral("O log ") + path_ + QStringLiteral(" chegou ao limite de ") +
+            sink_.showStatus(QStringLiteral("O log ") + path() + QStringLiteral(" chegou ao limite de ") +
                              QString::number(dayCap) +
                              QStringLiteral(" bytes do dia: as linhas seguintes só serão contadas."));
         }
@@ -80,6 +76,8 @@ void DayLog::writeLine(const QString& line)
     dayBytes_ += size;
     if (waiting_.isEmpty())
         flushTimer_.start();
+    if (!syncTimer_.isActive())
+        syncTimer_.start(syncDelayMs);
     waiting_ += bytes;
     waiting_ += "\r\n";
     if (waiting_.size() >= FlushBytes)
@@ -104,18 +102,35 @@ void DayLog::flush()
     if (waiting_.isEmpty() || !file_.isOpen())
         return;
     // What cannot be written is dropped: the memory must not fill up while the disk is full.
-    const QByteArray bytes = std::exchange(waiting_, QByteArray());
-    if (file_.write(bytes) != bytes.size())
-        reportOnce(QStringLiteral("Não foi possível gravar o log ") + path_ + QStringLiteral(": ") +
-                   file_.errorString());
+    told(file_.append(std::exchange(waiting_, QByteArray())));
+    // Lines that were dropped no longer count against the day's bytes.
+    dayBytes_ = file_.size();
 }
 
-void DayLog::reportOnce(const QString& text)
+void DayLog::sync()
 {
-    if (reported_.contains(path_))
-        return;
-    reported_.insert(path_);
-    sink_.showError(text);
+    syncTimer_.stop();
+    flush();
+    if (file_.isOpen())
+        told(file_.sync());
+}
+
+LineFile::WriteResult DayLog::told(const LineFile::WriteResult& result)
+{
+    const QString& file = path();
+    if (result.ok) {
+        // A failure after this one is news again.
+        reported_.remove(file);
+        return result;
+    }
+    LineFile::WriteResult failure = result;
+    failure.error =
+        QStringLiteral("Não foi possível gravar o log ") + file + QStringLiteral(": ") + result.reason;
+    if (!reported_.contains(file)) {
+        reported_.insert(file);
+        sink_.showError(failure.error);
+    }
+    return failure;
 }
 
 namespace {
@@ -172,6 +187,11 @@ QString DayLog::sentLine(const QString& address, const QTime& time, const QStrin
 {
     return QStringLiteral(">>> ") + address + QStringLiteral(": ") + DateText::longTime(time) + u' ' +
            maskSentSecrets(message);
+}
+
+QString DayLog::noteLine(const QTime& time, const QString& text)
+{
+    return QStringLiteral("*** ") + DateText::longTime(time) + u' ' + text;
 }
 
 QString DayLog::escapeControls(const QString& line)

@@ -1,9 +1,9 @@
 #include "ElementFiles.h"
 
 #include "ElementKind.h"
-#include "EventError.h"
 #include "LineFile.h"
 #include "TextCodec.h"
+#include "WriteError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,9 +59,7 @@ std::optional<QStringList> ElementFiles::readLines(const QString& name) const
 void ElementFiles::writeLines(const QString& name, const QStringList& lines) const
 {
     const QString path = writePath(name);
-    const LineFile::WriteResult result = LineFile::write(path, lines);
-    if (!result.ok)
-        throw EventError(QStringLiteral("Não consegui gravar ") + path + QStringLiteral(": ") + result.error);
+    LineFile::writeOrThrow(path, lines);
 }
 
 void ElementFiles::writeText(const QString& name, const QString& text) const
@@ -69,7 +67,7 @@ void ElementFiles::writeText(const QString& name, const QString& text) const
     const QString path = writePath(name);
     const LineFile::WriteResult result = LineFile::writeBytes(path, TextCodec::encode(withCrLf(text)));
     if (!result.ok)
-        throw EventError(QStringLiteral("Não consegui gravar ") + path + QStringLiteral(": ") + result.error);
+        throw WriteError(result.error, result.reason);
 }
 
 QString ElementFiles::withCrLf(const QString& text)

@@ -33,7 +33,7 @@ public:
     // The file's lines; nullopt when it is missing or cannot be read.
     std::optional<QStringList> readLines(const QString& name) const;
 
-    // Writes the lines, each followed by CR LF, replacing the file atomically. Throws EventError
+    // Writes the lines, each followed by CR LF, replacing the file atomically. Throws WriteError
     // when the file cannot be written (the old one stays whole).
     void writeLines(const QString& name, const QStringList& lines) const;
 

@@ -13,9 +13,11 @@
 #include "OperatorSink.h"
 #include "Ports.h"
 #include "RgtPayload.h"
+#include "SaveAnswer.h"
 #include "TextCodec.h"
 #include "UdpEndpoint.h"
 #include "WhoPayload.h"
+#include "WriteError.h"
 
 #include <cstdio>
 #include <exception>
@@ -46,7 +48,7 @@ GameServer::GameServer(QString programDir, QString logDir, ServerSettings& setti
       dayLog_(sink),
       backup_(programDir_, sink),
       checkpoints_(registry_, clock_),
-      registrationLimit_(sink_),
+      registrationLimit_(sink_, dayLog_),
       loginLock_(sink_)
 {
     turnEnd_.setSingleShot(true);
@@ -64,7 +66,7 @@ void GameServer::openDayLog()
 {
     dayStampDate_ = clock_.now().date();
     dayStamp_ = DateText::dayStamp(dayStampDate_);
-    dayLog_.openForAppend(dayLogPath(dayStamp_));
+    dayLog_.open(dayLogPath(dayStamp_));
 }
 
 void GameServer::firstActivation()
@@ -86,21 +88,35 @@ void GameServer::firstActivation()
         sink_.showStatus(QStringLiteral("Senha gravada ilegível em config.ini: informe-a de novo"));
 }
 
-bool GameServer::shutdown()
+void GameServer::shutdown()
 {
-    dayLog_.close();
+    stopReport_.clear();
+    // What waits for its save goes first, as at any turn's end.
     saveTurn();
-    bool saved = false;
-    runGuarded([&] {
-        registry_.SaveRegistry();
-        saved = true;
-    });
+    // The day log tells its operator itself.
+    if (const LineFile::WriteResult closed = dayLog_.close(); !closed.ok)
+        stopReport_.failed(closed.error);
+    stopSave([&] { registry_.SaveRegistry(); });
     if (!configSaveRefusal_.isEmpty()) {
         sink_.showError(configSaveRefusal_);
-        return saved;
+        stopReport_.failed(configSaveRefusal_);
+        return;
     }
-    runGuarded([&] { ConfigFile::write(configPath(programDir_), settings_, secrets_); });
-    return saved;
+    stopSave([&] { ConfigFile::write(configPath(programDir_), settings_, secrets_); });
+}
+
+void GameServer::stopSave(const std::function<void()>& save)
+{
+    try {
+        save();
+    } catch (const EventError& error) {
+        sink_.showError(error.text());
+        stopReport_.failed(error.text());
+    } catch (const std::exception& error) {
+        const QString text = QString::fromLocal8Bit(error.what());
+        sink_.showError(text);
+        stopReport_.failed(text);
+    }
 }
 
 void GameServer::forgetSession()
@@ -115,6 +131,7 @@ void GameServer::forgetSession()
     backupAsked_ = false;
     registrationLimit_.forget();
     loginLock_.forget();
+    answers_.forget();
     registers_.reset();
     dayStamp_.clear();
     dayStampDate_ = QDate();
@@ -158,18 +175,24 @@ void GameServer::UDP1DataReceived(const QByteArray& datagram, const QString& sou
 {
     const QDateTime now = clock_.now();
     const QString text = TextCodec::decode(datagram);
-    // A datagram handled inside another one's wait (a host-name lookup) has a number of its own.
-    const quint64 outer = std::exchange(datagram_, ++datagrams_);
-    QString outerSource = std::exchange(source_, sourceAddress);
+    answers_.received(sourceAddress, datagram.size());
+    // A datagram can be handled inside another one's wait: the outer one answers on afterwards,
+    // and what each makes waits under its own number.
+    const QString outer = std::exchange(answering_, sourceAddress);
+    const QDateTime* outerAt = std::exchange(answeringAt_, &now);
+    const std::optional<qint64> outerMs = std::exchange(answeringMs_, std::nullopt);
+    const quint64 outerDatagram = std::exchange(datagram_, ++datagrams_);
     runGuarded([&] { runPipeline(text, sourceAddress, now); });
-    datagram_ = outer;
-    source_ = std::move(outerSource);
+    answering_ = outer;
+    answeringAt_ = outerAt;
+    answeringMs_ = outerMs;
+    datagram_ = outerDatagram;
 }
 
 void GameServer::saveRegistryChange()
 {
     waiting_ = true;
-    waitingSends_.push_back({source_, QString(), datagram_, true});
+    waitingSends_.push_back({answering_, QString(), datagram_, true});
     if (!turnEnd_.isActive())
         turnEnd_.start();
 }
@@ -189,10 +212,12 @@ void GameServer::saveTurn()
     // Taken first: a send to a host name lets other datagrams run, and they wait anew.
     const std::vector<Waiting> waited = std::exchange(waitingSends_, {});
     QString failure;
+    QString reason;
     try {
         registry_.saveChanges();
-    } catch (const EventError& error) {
+    } catch (const WriteError& error) {
         failure = error.text();
+        reason = error.reason();
     }
     auto send = [this](const Waiting& w) {
         runGuarded([&] { sendNow(w.address, w.message, Frames::buildServerFrame(w.message)); });
@@ -204,14 +229,15 @@ void GameServer::saveTurn()
         }
         return;
     }
-    // Each datagram whose change was not saved tells its sender why, in place of all it made (a
-    // player is never told where the server keeps its files); the others' messages leave.
+    // Each datagram whose change was not saved tells its sender so, with the system's reason, in
+    // place of all it made; the others' messages leave.
     std::set<quint64> unsaved;
     for (const Waiting& w : waited) {
         if (w.change)
             unsaved.insert(w.datagram);
     }
-    const QString answer = GameMessage::status(QString(failure).remove(programDir_));
+    const QString answer = GameMessage::status(SaveAnswer::cannotWrite(QStringLiteral("o cadastro")) +
+                                               QStringLiteral(": ") + reason);
     std::set<quint64> told;
     for (const Waiting& w : waited) {
         if (!unsaved.contains(w.datagram)) {
@@ -300,11 +326,12 @@ void GameServer::rollOverDay(const QDateTime& now)
     const QString stamp = DateText::dayStamp(now.date());
     if (stamp == dayStamp_)
         return;
-    dayLog_.close();
+    dayLog_.close();  // written and synced; a failure is told by the log
     dayStamp_ = stamp;
-    // Off this thread: the new day's log starts at once, whatever the checkpoint meets.
+    // A day whose log is on the disk already (a restart after a clock step, a clock set back)
+    // keeps what it holds. The checkpoint with the day's backup runs off this thread.
+    dayLog_.open(dayLogPath(dayStamp_));
     registry_.startCheckpoint(backup_.path(dayStamp_));
-    dayLog_.startNew(dayLogPath(dayStamp_));
 }
 
 int GameServer::registerNewPlayer(const QString& nick, const QString& password, const QString& sourceAddress,
@@ -341,6 +368,27 @@ void GameServer::refuseLogin(int row, const QString& sourceAddress, const QStrin
 // ---------------------------------------------------------------------------------------------
 // Send routines
 
+bool GameServer::withinBudget(const QString& address, qsizetype frameBytes)
+{
+    // A local time costs a look at the zone to count in milliseconds: once a datagram at most.
+    if (!answeringMs_)
+        answeringMs_ = answeringAt_->toMSecsSinceEpoch();
+    switch (answers_.spend(address, frameBytes, *answeringMs_)) {
+        case AnswerBudget::Answer::Send:
+            return true;
+        case AnswerBudget::Answer::Drop:
+            return false;
+        case AnswerBudget::Answer::DropAndTell:
+            break;
+    }
+    dayLog_.writeLine(DayLog::noteLine(answeringAt_->time(),
+                                       QStringLiteral("Respostas para ") + address +
+                                           QStringLiteral(" descartadas: acabou a cota do endereço (") +
+                                           QString::number(AnswerBudget::BytesPerByteReceived) +
+                                           QStringLiteral(" vezes os bytes que ele envia).")));
+    return false;
+}
+
 bool GameServer::SendToPlayer(const QString& address, const QString& message)
 {
     if (address.isEmpty())
@@ -353,6 +401,8 @@ bool GameServer::SendToPlayer(const QString& address, const QString& message)
                          QString::number(Frames::DatagramLimit) + QStringLiteral(" bytes."));
         return false;
     }
+    if (address == answering_ && !withinBudget(address, frame.size()))
+        return false;
     if (waiting_) {
         waitingSends_.push_back({address, message, datagram_, false});
         return true;

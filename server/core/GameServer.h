@@ -1,17 +1,19 @@
 #pragma once
 
+#include "AnswerBudget.h"
 #include "CommandContext.h"
 #include "CommandTable.h"
 #include "DayLog.h"
 #include "ElementFiles.h"
-#include "LoginLock.h"
 #include "GameRegisters.h"
+#include "LoginLock.h"
 #include "MailBox.h"
 #include "PlayerRegistry.h"
 #include "RegistrationLimit.h"
 #include "RegistryBackup.h"
 #include "RegistryCheckpoints.h"
 #include "ServerSettings.h"
+#include "StopReport.h"
 
 #include <QDateTime>
 #include <QLatin1StringView>
@@ -19,6 +21,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Clock;
@@ -52,19 +55,22 @@ public:
     ~GameServer() override;
 
     // --- Start-up and shutdown, in this order -------------------------------------------------
-    // At program start: sets the DayStamp and opens its day log for appending.
+    // At program start: sets the DayStamp and opens its day log, appending to what it holds.
     void openDayLog();
     // First activation: config.ini into the settings, LoadRegistry, the registers to 0, the
     // welcome status. A failure is told to the operator and the rest still runs.
     void firstActivation();
-    // At the end: the waiting answers after their save, SaveRegistry (a checkpoint), then
-    // config.ini. Each failure is told to the operator; a config.ini that existed but could not be
-    // read at start is left as it is, and the operator told so. false when the registry's file
-    // could not be written.
-    bool shutdown();
+    // At the end: the answers still waiting sent after their save, the day log written, synced and
+    // closed, SaveRegistry (a checkpoint), then config.ini. Each failure is told to the operator
+    // and kept in stopReport(); a config.ini that existed but could not be read at start is left
+    // as it is, and that too is told and kept.
+    void shutdown();
+    // What the last shutdown could not save; the program prints it and ends with a status not 0.
+    const StopReport& stopReport() const { return stopReport_; }
     // For a harness that runs one session after another on one server, as the fuzz target does:
     // closes the day log and forgets what the session gathered besides the files and the settings
-    // (the registrations and failed logins counted, the answers waiting for their save, the
+    // (the registrations and failed logins counted, the answer budgets, the answers waiting for
+    // their save, the
     // failures told, the registers), so that openDayLog and firstActivation start the next
     // session as a server just made starts.
     void forgetSession();
@@ -87,6 +93,9 @@ public:
     // false for an empty address (nothing logged) and for a message whose frame would not fit
     // (the operator is told). Otherwise logs the sent line when "Log (enviado)" is on and sends
     // "u/#" + message to address, on the client port. An unresolvable host throws EventError.
+    // Whatever goes to the address of the datagram being handled, by any of these routines, spends
+    // that address's AnswerBudget: past it the message is dropped for that address (false; the day
+    // log says so once a minute per address). What goes to other addresses is never cut.
     bool SendToPlayer(const QString& address, const QString& message) override;
     // To every online row whose Sl equals place exactly, in row order.
     void SendToPlace(const QString& place, const QString& message) override;
@@ -149,6 +158,10 @@ private:
         quint64 datagram = 0;
         bool change = false;
     };
+    // One save of the shutdown: a failure is told to the operator and kept in the stop report.
+    void stopSave(const std::function<void()>& save);
+    // Whether an answer of frameBytes to the datagram being handled fits its address's budget.
+    bool withinBudget(const QString& address, qsizetype frameBytes);
 
     QString programDir_;
     QString logDir_;
@@ -167,16 +180,22 @@ private:
     QString dayStamp_;
     QDate dayStampDate_;         // the date dayStamp_ was last compared for
     QString configSaveRefusal_;  // why config.ini must be left as it is at exit; empty: write it
+    StopReport stopReport_;
     CommandTable commands_;
     RegistryCheckpoints checkpoints_;
     bool backupAsked_ = false;  // the operator's backup, told each time it fails
 
     quint64 datagrams_ = 0;  // counted, so what a datagram made waits under its number
     quint64 datagram_ = 0;   // the one being handled; 0 outside
-    QString source_;         // its source address
     bool waiting_ = false;   // the turn has a change to save: messages wait
     std::vector<Waiting> waitingSends_;
     QTimer turnEnd_;
     RegistrationLimit registrationLimit_;
     LoginLock loginLock_;
+    AnswerBudget answers_;
+    // The source address and time of the datagram being handled, whose answers spend its budget;
+    // empty and null outside the pipeline.
+    QString answering_;
+    const QDateTime* answeringAt_ = nullptr;
+    std::optional<qint64> answeringMs_;  // answeringAt_ in milliseconds, once asked for
 };

@@ -2,8 +2,7 @@
 
 #include "EventError.h"
 #include "LineFile.h"
-
-#include <QFile>
+#include "WriteError.h"
 
 MailBox::MailBox(QString programDir) : programDir_(std::move(programDir)) {}
 
@@ -46,21 +45,26 @@ bool MailBox::hasMail(const QString& nick) const
 
 void MailBox::append(const QString& nick, const QString& line) const
 {
-    if (!isPlainFileName(nick))
-        throw EventError(QStringLiteral("Nick sem caixa de e-mail (não é um nome de arquivo): ") + nick);
     QStringList lines = read(nick);
     lines.append(line);
-    const LineFile::WriteResult result = LineFile::write(path(nick), lines, LineFile::Access::OwnerOnly);
-    if (!result.ok)
-        throw EventError(QStringLiteral("Não consegui gravar ") + path(nick) + QStringLiteral(": ") + result.error);
+    write(nick, lines);
+}
+
+void MailBox::write(const QString& nick, const QStringList& lines) const
+{
+    if (!isPlainFileName(nick))
+        throw EventError(QStringLiteral("Nick sem caixa de e-mail (não é um nome de arquivo): ") + nick);
+    LineFile::writeOrThrow(path(nick), lines, LineFile::Access::OwnerOnly);
 }
 
 void MailBox::remove(const QString& nick) const
 {
     if (!isPlainFileName(nick))
         return;
-    QFile file(path(nick));
-    if (file.exists() && !file.remove())
-        throw EventError(QStringLiteral("Não consegui apagar ") + path(nick) + QStringLiteral(": ") +
-                         file.errorString());
+    // Durable as a write is: a removal that a power cut undid would bring the mail back.
+    const LineFile::WriteResult result = LineFile::remove(path(nick));
+    if (!result.ok)
+        throw WriteError(
+            QStringLiteral("Não consegui apagar ") + path(nick) + QStringLiteral(": ") + result.reason,
+            result.reason);
 }

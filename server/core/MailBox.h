@@ -24,12 +24,15 @@ public:
     // Whether the box exists and holds a line.
     bool hasMail(const QString& nick) const;
 
-    // Appends one line and writes the box, readable by its owner only; throws EventError when it cannot be written, and for a
-    // nick that has no box.
+    // Appends one line and writes the box, readable by its owner only; throws WriteError when it
+    // cannot be written, and EventError for a nick that has no box.
     void append(const QString& nick, const QString& line) const;
 
-    // Deletes the box; throws EventError when it cannot be deleted (the mail would come again). A
-    // nick that has no box deletes nothing.
+    // Writes the box with these lines only, as append writes it; throws as append does.
+    void write(const QString& nick, const QStringList& lines) const;
+
+    // Deletes the box and syncs its folder; throws WriteError when it cannot be deleted or the
+    // deletion made durable (the mail would come again). A nick that has no box deletes nothing.
     void remove(const QString& nick) const;
 
 private:

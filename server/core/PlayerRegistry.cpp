@@ -2,9 +2,11 @@
 
 #include "DateText.h"
 #include "EventError.h"
+#include "FileCalls.h"
 #include "Ipv4Text.h"
 #include "LineFile.h"
 #include "TextCodec.h"
+#include "WriteError.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -218,10 +220,12 @@ FileBytes readRegistryBytes(const QString& path)
 // start to place), and the folder synced after it.
 LineFile::WriteResult placeFile(const QString& from, const QString& to)
 {
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        return {false, QStringLiteral("Não foi possível gravar ") + to + QStringLiteral(": ") +
-                           QString::fromLocal8Bit(std::strerror(errno))};
-    return LineFile::syncFolderOf(to);
+    const QByteArray target = QFile::encodeName(to);
+    if (FileCalls::rename(QFile::encodeName(from), target) != 0)
+        return LineFile::failure(to, errno);
+    if (const int err = FileCalls::syncFolder(FileCalls::folderOf(target)); err != 0)
+        return LineFile::failure(to, err);
+    return {true, {}};
 }
 
 // How many rows are still there up to each place, so that the n-th of them is found in a few
@@ -384,12 +388,11 @@ PlayerRegistry::Stored PlayerRegistry::readStored(const QString& filePath, const
                journal.error + QStringLiteral(")."));
         return stored;
     }
-    if (journal.tornBytes > 0) {
-        stored.notice = QStringLiteral("O fim de ") + journalPath +
-                        QStringLiteral(
-                            " (%1 bytes) era uma gravação "
-                            "interrompida e foi ignorado: nada do que ele guardava tinha sido respondido.")
-                            .arg(journal.tornBytes);
+    if (journal.passedBytes > 0) {
+        stored.notice = journalPath + QStringLiteral(
+                                          " tinha %1 bytes de gravações interrompidas, que ficaram de lado: "
+                                          "nada do que eles guardavam tinha sido respondido.")
+                                          .arg(journal.passedBytes);
     }
     if (!journal.hasBase || journal.base != stored.base) {
         // A journal of another file (one put back by hand): harmless when it holds nothing, never
@@ -422,8 +425,9 @@ PlayerRegistry::Stored PlayerRegistry::readStored(const QString& filePath, const
                filePath + QStringLiteral(" não tem."));
         return stored;
     }
-    stored.journalBytes = journal.wholeBytes;
+    stored.journalOurs = true;
     stored.journalRecords = static_cast<qsizetype>(journal.records.size());
+    stored.journalLastNumber = journal.lastNumber;
     return stored;
 }
 
@@ -446,7 +450,7 @@ void PlayerRegistry::LoadRegistry()
     rows_ = std::move(stored.rows);
     saveRefusal_ = stored.refusal;
     loadNotice_ = stored.notice;
-    journal_.reset(stored.base, stored.journalBytes, stored.journalRecords);
+    journal_.reset(stored.base, stored.journalOurs, stored.journalRecords, stored.journalLastNumber);
     rebuildFacts();
     // Column 0 of a line that does not begin with "," holds text: that row loads online.
     rebuildOnline();
@@ -460,10 +464,11 @@ void PlayerRegistry::LoadRegistry()
 void PlayerRegistry::saveChanges()
 {
     if (savesRefused())
-        throw EventError(saveRefusal_);
+        throw WriteError(saveRefusal_,
+                         QStringLiteral("o arquivo não pôde ser lido quando o servidor começou"));
     const LineFile::WriteResult saved = journal_.save([this](int row) { return lineOf(row); });
     if (!saved.ok)
-        throw EventError(saved.error);
+        throw WriteError(saved.error, saved.reason);
 }
 
 void PlayerRegistry::SaveRegistry()
@@ -471,15 +476,13 @@ void PlayerRegistry::SaveRegistry()
     if (savesRefused())
         throw EventError(saveRefusal_);
     waitForCheckpoint();
-    const bool journaled = journal_.save([this](int row) { return lineOf(row); }).ok;
+    // The changes go to the journal first: should the whole file fail to be written, they are
+    // kept there for the next start all the same.
+    journal_.save([this](int row) { return lineOf(row); });
     const QString error =
-        placeCheckpoint(RegistryCheckpoint::write(rows_.snapshot(), stagingPath_, QString()));
-    if (!error.isEmpty()) {
-        if (journaled)
-            throw EventError(error + QStringLiteral(". Nenhuma mudança se perdeu: estão todas em ") +
-                             journal_.path() + QStringLiteral(", que o servidor lê ao iniciar."));
+        placeCheckpoint(RegistryCheckpoint::write(rows_.snapshot(), filePath_, stagingPath_, QString()));
+    if (!error.isEmpty())
         throw EventError(error);
-    }
     // Every change is in the file now, also those the journal could not take.
     journal_.forgetChanges();
 }
@@ -504,11 +507,12 @@ bool PlayerRegistry::startCheckpoint(const QString& backupPath)
         return false;
     }
     journal_.keepFromNow();
-    worker_ = std::thread([this, rows = rows_.snapshot(), staging = stagingPath_, backupPath]() mutable {
-        written_ = RegistryCheckpoint::write(std::move(rows), staging, backupPath);
-        QMetaObject::invokeMethod(
-            this, [this] { finishCheckpoint(); }, Qt::QueuedConnection);
-    });
+    worker_ = std::thread(
+        [this, rows = rows_.snapshot(), file = filePath_, staging = stagingPath_, backupPath]() mutable {
+            written_ = RegistryCheckpoint::write(std::move(rows), file, staging, backupPath);
+            QMetaObject::invokeMethod(
+                this, [this] { finishCheckpoint(); }, Qt::QueuedConnection);
+        });
     return true;
 }
 

@@ -84,8 +84,9 @@ public:
     static QStringList storedLines(const QString& filePath);
 
     // Makes every change since the last save last: appends it to the journal and syncs it, at a
-    // cost that follows the changes, not the registry. Throws EventError when the journal cannot
-    // be written (the changes are kept, and the next save writes them) or saves are refused.
+    // cost that follows the changes, not the registry. Throws WriteError, with the system's reason,
+    // when the journal cannot be written (the changes are kept, and the next save writes them) or
+    // saves are refused.
     void saveChanges();
     bool changesPending() const { return journal_.changesPending(); }
     // The changes that cadastro.txt does not hold yet: in the journal and gathered.
@@ -189,8 +190,9 @@ private:
     struct Stored {
         RegistryRows rows;
         RegistryJournal::Fingerprint base;  // of the file the rows came from
-        qint64 journalBytes = 0;            // of the journal's records that apply to it
+        bool journalOurs = false;           // the journal applies to it
         qsizetype journalRecords = 0;
+        quint64 journalLastNumber = 0;
         QString refusal;  // why nothing may be saved over what is stored
         QString error;    // a missing file's header line could not be written
         QString notice;

@@ -5,17 +5,22 @@
 #include <QDateTime>
 #include <QString>
 
+class DayLog;
 class OperatorSink;
 
 // Automatic registration registers at most MaxPlayers new players per source address within a
-// minute. Past that the address's registering datagrams get no answer (an answer would feed the
-// flood), and the operator reads it on the status line, at most once a minute per address.
+// minute, and at most MaxGamePlayers in all: a datagram's source can be forged, so the limit per
+// address alone would let a flood from many addresses fill the registry. Past either limit a
+// registering datagram gets no answer (an answer would feed the flood), and the players already
+// registered play on. The operator reads the one per address on the status line, at most once a
+// minute per address; the day log says at most once a minute that the game's limit was reached.
 class RegistrationLimit {
 public:
     static constexpr int MaxPlayers = 5;
+    static constexpr int MaxGamePlayers = 30;
     static constexpr qint64 WindowMs = 60 * 1000;
 
-    explicit RegistrationLimit(OperatorSink& sink);
+    RegistrationLimit(OperatorSink& sink, DayLog& log);
 
     // Whether address may register one more player now; telling the operator when not.
     bool allows(const QString& address, const QDateTime& now);
@@ -28,6 +33,10 @@ public:
 
 private:
     OperatorSink& sink_;
+    DayLog& log_;
     RecentEvents registered_{MaxPlayers, WindowMs};
     RecentEvents told_{1, WindowMs};
+    // The whole game's, under one key.
+    RecentEvents gameRegistered_{MaxGamePlayers, WindowMs};
+    RecentEvents gameTold_{1, WindowMs};
 };

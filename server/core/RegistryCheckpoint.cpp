@@ -26,7 +26,8 @@ QByteArray fileBytes(const RegistryRows::Snapshot& rows)
     return bytes;
 }
 
-Written write(RegistryRows::Snapshot rows, const QString& stagingPath, const QString& backupPath)
+Written write(RegistryRows::Snapshot rows, const QString& filePath, const QString& stagingPath,
+              const QString& backupPath)
 {
     Written written;
     written.backupPath = backupPath;
@@ -36,7 +37,9 @@ Written write(RegistryRows::Snapshot rows, const QString& stagingPath, const QSt
     const LineFile::WriteResult staged =
         LineFile::writeBytes(stagingPath, bytes, LineFile::Access::OwnerOnly);
     written.ok = staged.ok;
-    written.error = staged.error;
+    if (!staged.ok)
+        written.error =
+            QStringLiteral("Não foi possível gravar ") + filePath + QStringLiteral(": ") + staged.reason;
     if (!backupPath.isEmpty()) {
         const LineFile::WriteResult backup =
             LineFile::writeBytes(backupPath, bytes, LineFile::Access::OwnerOnly);

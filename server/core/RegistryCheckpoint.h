@@ -23,7 +23,9 @@ struct Written {
 QByteArray fileBytes(const RegistryRows::Snapshot& rows);
 
 // The snapshot is let go as soon as its bytes are made, so the rows it shares stop costing
-// copies.
-Written write(RegistryRows::Snapshot rows, const QString& stagingPath, const QString& backupPath);
+// copies. A failure to write the staging file is told as one to write filePath, cadastro.txt: that
+// is the file the operator knows.
+Written write(RegistryRows::Snapshot rows, const QString& filePath, const QString& stagingPath,
+              const QString& backupPath);
 
 }  // namespace RegistryCheckpoint

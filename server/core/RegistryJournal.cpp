@@ -54,13 +54,20 @@ qint64 numberOf(QByteArrayView text, qint64 most)
     return value;
 }
 
-bool parseRecord(QByteArrayView body, RegistryJournal::Record& record)
+// "<n> " and the record: false when it is not one.
+bool parseRecord(QByteArrayView body, quint64& number, RegistryJournal::Record& record)
 {
     using Kind = RegistryJournal::Record::Kind;
-    if (body.isEmpty() || body.contains('\r') || body.contains('\n'))
+    const qsizetype blank = body.indexOf(' ');
+    if (blank < 0 || body.contains('\r') || body.contains('\n'))
         return false;
-    const QByteArrayView rest = body.sliced(1);
-    switch (body.front()) {
+    const qint64 n = numberOf(body.first(blank), std::numeric_limits<qint64>::max());
+    const QByteArrayView kind = body.sliced(blank + 1);
+    if (n < 1 || kind.isEmpty())
+        return false;
+    number = static_cast<quint64>(n);
+    const QByteArrayView rest = kind.sliced(1);
+    switch (kind.front()) {
         case '+':
             record.kind = Kind::Append;
             record.line = TextCodec::decode(rest.toByteArray());
@@ -70,12 +77,12 @@ bool parseRecord(QByteArrayView body, RegistryJournal::Record& record)
             record.row = static_cast<int>(numberOf(rest, std::numeric_limits<int>::max()));
             return record.row >= 1;
         case '=': {
-            const qsizetype blank = rest.indexOf(' ');
-            if (blank < 0)
+            const qsizetype space = rest.indexOf(' ');
+            if (space < 0)
                 return false;
             record.kind = Kind::Set;
-            record.row = static_cast<int>(numberOf(rest.first(blank), std::numeric_limits<int>::max()));
-            record.line = TextCodec::decode(rest.sliced(blank + 1).toByteArray());
+            record.row = static_cast<int>(numberOf(rest.first(space), std::numeric_limits<int>::max()));
+            record.line = TextCodec::decode(rest.sliced(space + 1).toByteArray());
             return record.row >= 1;
         }
         default:
@@ -121,31 +128,35 @@ RegistryJournal::Reading RegistryJournal::read(const QString& path)
         return reading;
     }
 
-    qsizetype at = 0;
-    while (at < bytes.size()) {
-        const qsizetype end = bytes.indexOf("\r\n", at);
-        if (end < 0)
-            break;
+    // A line that is no whole record is a piece of a save that a crash cut short: passed over,
+    // and so is a record read a second time (a save made again after it failed half way).
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype end = bytes.indexOf("\r\n", at);
+        const bool ended = end >= 0;
+        if (!ended)
+            end = bytes.size();
         const QByteArrayView whole = QByteArrayView(bytes).sliced(at, end - at);
-        if (whole.size() <= CheckDigits || whole[CheckDigits] != ' ')
-            break;
-        const QByteArrayView body = whole.sliced(CheckDigits + 1);
-        if (whole.first(CheckDigits) != checkOf(body.toByteArray()))
-            break;
-        if (!reading.hasBase) {
-            if (!parseBase(body, reading.base))
-                break;
-            reading.hasBase = true;
-        } else {
+        const qsizetype next = ended ? end + 2 : end;
+        const QByteArrayView body =
+            whole.size() > CheckDigits ? whole.sliced(CheckDigits + 1) : QByteArrayView();
+        bool taken = ended && whole.size() > CheckDigits && whole[CheckDigits] == ' ' &&
+                     whole.first(CheckDigits) == checkOf(body.toByteArray());
+        if (taken && !reading.hasBase) {
+            taken = parseBase(body, reading.base);
+            reading.hasBase = taken;
+        } else if (taken) {
+            quint64 number = 0;
             Record record;
-            if (!parseRecord(body, record))
-                break;
-            reading.records.push_back(std::move(record));
+            taken = parseRecord(body, number, record);
+            if (taken && number > reading.lastNumber) {
+                reading.records.push_back(std::move(record));
+                reading.lastNumber = number;
+            }
         }
-        at = end + 2;
-        reading.wholeBytes = at;
+        if (!taken)
+            reading.passedBytes += next - at;
+        at = next;
     }
-    reading.tornBytes = bytes.size() - reading.wholeBytes;
     return reading;
 }
 
@@ -167,18 +178,25 @@ QByteArray RegistryJournal::baseRecord(const Fingerprint& base)
            QByteArray::number(base.hash, 16).rightJustified(16, '0');
 }
 
-void RegistryJournal::reset(const Fingerprint& base, qint64 wholeBytes, qsizetype records)
+QByteArray RegistryJournal::numbered(const QByteArray& record)
 {
+    return line(QByteArray::number(nextNumber_++) + ' ' + record);
+}
+
+void RegistryJournal::reset(const Fingerprint& base, bool ours, qsizetype records, quint64 lastNumber)
+{
+    file_.close();
     base_ = base;
-    length_ = wholeBytes;
-    records_ = records;
+    ours_ = ours;
+    records_ = ours ? records : 0;
+    nextNumber_ = lastNumber + 1;
     forgetChanges();
     stopKeeping();
 }
 
 void RegistryJournal::appended(const QString& rowLine)
 {
-    pending_ += line('+' + TextCodec::encode(rowLine));
+    pending_ += numbered('+' + TextCodec::encode(rowLine));
     ++pendingRecords_;
 }
 
@@ -192,7 +210,7 @@ void RegistryJournal::removed(int row)
     }
     if (static_cast<size_t>(row) < dirtyRow_.size())
         dirtyRow_.erase(dirtyRow_.begin() + row);
-    pending_ += line('-' + QByteArray::number(row));
+    pending_ += numbered('-' + QByteArray::number(row));
     ++pendingRecords_;
 }
 
@@ -220,24 +238,28 @@ LineFile::WriteResult RegistryJournal::save(const std::function<QString(int)>& l
 {
     if (!changesPending())
         return {true, {}};
-    QByteArray bytes;
-    if (length_ == 0)
-        bytes = line(baseRecord(base_));
-    const qsizetype first = bytes.size();
-    bytes += pending_;
+    QByteArray bytes = pending_;
     std::sort(dirty_.begin(), dirty_.end());
     for (const int r : dirty_)
-        bytes += line('=' + QByteArray::number(r) + ' ' + TextCodec::encode(lineOf(r)));
+        bytes += numbered('=' + QByteArray::number(r) + ' ' + TextCodec::encode(lineOf(r)));
 
-    const LineFile::WriteResult written =
-        LineFile::appendSynced(path_, length_, bytes, LineFile::Access::OwnerOnly);
+    LineFile::WriteResult written;
+    if (!ours_) {
+        written = LineFile::writeBytes(path_, line(baseRecord(base_)) + bytes, LineFile::Access::OwnerOnly);
+        ours_ = written.ok;
+    } else {
+        written = file_.isOpen() ? LineFile::WriteResult{true, {}} : file_.open(path_);
+        if (written.ok)
+            written = file_.append(bytes);
+        if (written.ok)
+            written = file_.sync();
+    }
     if (!written.ok)
         return written;
     const qsizetype saved = pendingRecords_ + static_cast<qsizetype>(dirty_.size());
-    length_ += bytes.size();
     records_ += saved;
     if (keeping_) {
-        kept_ += QByteArrayView(bytes).sliced(first);
+        kept_ += bytes;
         keptRecords_ += saved;
     }
     forgetChanges();
@@ -263,8 +285,10 @@ LineFile::WriteResult RegistryJournal::rebase(const Fingerprint& newBase)
     const QByteArray bytes = line(baseRecord(newBase)) + kept_;
     const LineFile::WriteResult written = LineFile::writeBytes(path_, bytes, LineFile::Access::OwnerOnly);
     if (written.ok) {
+        // The file open for appending is the one just replaced.
+        file_.close();
         base_ = newBase;
-        length_ = bytes.size();
+        ours_ = true;
         records_ = keptRecords_;
     }
     stopKeeping();

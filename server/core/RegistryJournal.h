@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppendFile.h"
 #include "LineFile.h"
 
 #include <QByteArray>
@@ -15,13 +16,14 @@
 //
 // The file is Windows-1252 text, one record a line, each line "<check> <record>" with check the
 // record's fingerprint as 8 hexadecimal digits, so a line cut short or left half written by a
-// crash is told from a whole one:
-//     base <size> <hash>   the first line: the cadastro.txt that the records apply to
-//     +<line>              a row appended, as its line of cadastro.txt
-//     -<row>               a row removed (rows counted from the header row, 0)
-//     =<row> <line>        a row's saved fields, as its line of cadastro.txt
-// A journal whose base is not the cadastro.txt beside it (a file put back by hand after a crash)
-// is never replayed onto it.
+// crash is told from a whole one, and passed over:
+//     base <size> <hash>          the first line: the cadastro.txt that the records apply to
+//     <n> +<line>                 a row appended, as its line of cadastro.txt
+//     <n> -<row>                  a row removed (rows counted from the header row, 0)
+//     <n> =<row> <line>           a row's saved fields, as its line of cadastro.txt
+// n numbers the records in the order they were made: a save that failed half way is made again
+// whole, and a record read a second time is passed over. A journal whose base is not the
+// cadastro.txt beside it (a file put back by hand after a crash) is never replayed onto it.
 //
 // Between two saves it gathers the changes: rows appended and removed, in order, and the rows
 // whose saved fields changed (their lines are taken at the save, so a row changed many times is
@@ -48,9 +50,9 @@ public:
         QString error;         // when unreadable
         bool hasBase = false;  // a whole first line
         Fingerprint base;
-        std::vector<Record> records;  // the whole records, in order
-        qint64 wholeBytes = 0;        // their length, the first line included
-        qint64 tornBytes = 0;         // what followed them: a record cut short by a crash
+        std::vector<Record> records;  // the whole records, in order, each once
+        quint64 lastNumber = 0;       // of the last of them
+        qint64 passedBytes = 0;       // the lines passed over: pieces of saves a crash cut short
     };
     static Reading read(const QString& path);
 
@@ -58,9 +60,10 @@ public:
 
     const QString& path() const { return path_; }
 
-    // What the file holds from now on: the given base, and wholeBytes of records that apply to it
-    // (0: the file holds nothing needed, and the next save writes it anew from its first line).
-    void reset(const Fingerprint& base, qint64 wholeBytes = 0, qsizetype records = 0);
+    // What the file holds from now on: its first line names base and it holds records (counted
+    // beyond that line), numbered up to lastNumber. ours false: the file holds nothing needed,
+    // and the next save writes it anew from its first line.
+    void reset(const Fingerprint& base, bool ours, qsizetype records = 0, quint64 lastNumber = 0);
 
     // The changes, as the registry makes them.
     void appended(const QString& line);
@@ -78,7 +81,7 @@ public:
     }
 
     // Appends the gathered changes and syncs the file; lineOf gives a row's line of cadastro.txt.
-    // On failure nothing is forgotten: the next save writes them with what came since.
+    // On failure nothing is forgotten: the next save writes them again, with what came since.
     LineFile::WriteResult save(const std::function<QString(int)>& lineOf);
 
     // From a checkpoint's snapshot on, the records saved are also kept here, for the journal that
@@ -92,12 +95,15 @@ public:
 private:
     static QByteArray line(const QByteArray& record);
     static QByteArray baseRecord(const Fingerprint& base);
+    QByteArray numbered(const QByteArray& record);
 
     QString path_;
+    AppendFile file_;  // opened at the first save into a file that is ours
     Fingerprint base_;
-    qint64 length_ = 0;      // the whole lines in the file
+    bool ours_ = false;      // the file holds base_ as its first line, and records that apply to it
     qsizetype records_ = 0;  // in the file, beyond its first line
-    QByteArray pending_;     // rows appended and removed since the last save, in order
+    quint64 nextNumber_ = 1;
+    QByteArray pending_;  // rows appended and removed since the last save, in order, numbered
     qsizetype pendingRecords_ = 0;
     std::vector<int> dirty_;      // rows changed since the last save
     std::vector<char> dirtyRow_;  // by row: listed in dirty_

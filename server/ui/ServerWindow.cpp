@@ -195,11 +195,11 @@ void ServerWindow::showSettings()
     utilsPage->showSettings();
 }
 
-bool ServerWindow::FormDestroy()
+void ServerWindow::FormDestroy()
 {
-    const bool saved = !saveAtEnd_ || server_.shutdown();
+    if (saveAtEnd_)
+        server_.shutdown();
     saveAtEnd_ = false;
-    return saved;
 }
 
 void ServerWindow::ShowStatus(const QString& text)

@@ -41,9 +41,8 @@ public:
 
     // The first activation; runs once, when the window is first shown.
     void FormActivate() override;
-    // Form destruction: the registry and config.ini are saved. false when the registry's file
-    // could not be written.
-    bool FormDestroy();
+    // Form destruction: the registry and config.ini are saved.
+    void FormDestroy();
 
     // The status line.
     void ShowStatus(const QString& text);

@@ -193,7 +193,10 @@ TEST_F(ClientFiles, AFailedOffAtShutdownStopsNothing)
     core->firstActivation();
     connectable();
     core->player().connected = true;
-    settings().Server = "farol.talewyn.test";  // the web host lists no such name: no address
+    settings().Server = "farol.talewyn.test";
+    web.route("/ips/redir.txt", {200, "10.0.0.1\r\nfarol.talewyn.test\r\nfarol.invalid\r\n"});
+    // The endpoint refuses the send, as it does a host that does not resolve.
+    udp.beforeSend = [](const QString&) { throw EventError(QStringLiteral("Servidor não encontrado")); };
     core->shutdown();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(read("jogo.ini").value(2), "farol.talewyn.test");
@@ -293,6 +296,44 @@ TEST_F(KeyGone, APasswordTypedAnewReplacesTheOneThatCouldNotBeOpened)
     EXPECT_EQ(store.open(ini[1]), QString("nova"));
 }
 
+namespace {
+
+// As KeyGone, but the key file is there, emptied or cut short: what a power cut leaves of a key
+// that was written in place.
+class KeyTorn : public KeyGone, public testing::WithParamInterface<int> {
+public:
+    KeyTorn()
+    {
+        QFile key(keyPath);
+        EXPECT_TRUE(key.open(QIODevice::WriteOnly));
+        key.write(oldKey.left(GetParam()));
+    }
+};
+
+}  // namespace
+
+TEST_P(KeyTorn, IsAKeyThatIsGoneAndAPasswordTypedAnewGetsANewKey)
+{
+    core->firstActivation();
+    EXPECT_EQ(settings().Senha, "");
+    EXPECT_EQ(core->status().text(), "Senha gravada ilegível: informe sua senha");
+    connectable();
+    settings().Senha.clear();
+    core->connection().connectOrDisconnect();
+    EXPECT_EQ(core->status().text(), "Informe sua senha de acesso");
+    for (const SentDatagram& d : udp.sent)
+        EXPECT_FALSE(d.text.contains("@prot1:")) << d.text.toStdString();
+
+    settings().Senha = "nova";
+    core->shutdown();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(QFileInfo(keyPath).size(), 32);
+    EXPECT_EQ(SodiumSecretStore(keyPath).open(read("jogo.ini").value(1)), QString("nova"));
+    EXPECT_EQ(read("jogos.txt").value(0), storedGame) << "kept as stored for the key it needs";
+}
+
+INSTANTIATE_TEST_SUITE_P(EmptiedOrCutShort, KeyTorn, testing::Values(0, 16));
+
 TEST_F(ClientFiles, OnlyAGameListThatCannotBeOpenedSaysSoAtStart)
 {
     const QString keyPath = dir.path() + "/k/senhas.key";
@@ -336,4 +377,30 @@ TEST_F(ClientFiles, WhatThePlayersFilesHoldIsTheOwnersWhateverTheUmask)
     for (const char* name : {"jogo.ini", "jogadores.txt", "jogos.txt", "conversa.txt"})
         EXPECT_EQ(mode(name), 0600u) << name;
     EXPECT_EQ(mode("farol"), 0700u) << "the game's cache folder";
+}
+
+// The program's folder may name the address its game socket binds, so that two players on one
+// machine each hold an address of their own; anything but one dotted address binds every address.
+TEST_F(ClientFiles, TheBindFileNamesTheGameSocketsAddress)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;  // nothing: no file
+        QString address;
+    } cases[] = {
+        {"no file", {}, ""},
+        {"an address", "127.0.0.2\r\n", "127.0.0.2"},
+        {"with blanks and more lines", "  10.0.0.7 \nsegunda\n", "10.0.0.7"},
+        {"a host name", "localhost\r\n", ""},
+        {"past 255", "127.0.0.256\r\n", ""},
+        {"a line longer than any address", QByteArray(100, '1') + "\r\n", ""},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(programDir + "rede.ini");
+        if (!c.bytes.isNull()) {
+            ASSERT_TRUE(LineFile::writeBytes(programDir + "rede.ini", c.bytes).ok);
+        }
+        EXPECT_EQ(ClientOptions::ofProgram(programDir).bindAddress, c.address) << c.what;
+    }
 }

@@ -200,7 +200,8 @@ TEST_F(ConnectionTest, ADisconnectWhoseOffFailsStillLeavesTheClientDisconnected)
 {
     sendPng();
     ddj(FirstDdj);
-    settings().Server = "farol.talewyn.test";  // looked up in a list the web host lacks
+    // The endpoint refuses the send, as it does a host that does not resolve.
+    udp.beforeSend = [](const QString&) { throw EventError(QStringLiteral("Servidor não encontrado")); };
     EXPECT_THROW(connection().connectOrDisconnect(), EventError);
     EXPECT_FALSE(player().connected);
     EXPECT_EQ(player().place, "hall");

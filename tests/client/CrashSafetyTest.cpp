@@ -3,7 +3,7 @@
 // from a fixed seed. After every kill each data file is a whole file of one round, and every game
 // file that lies in the cache under its own name is the whole file: the next start, which takes
 // every cached copy as fresh, never uses half a download. The next start also clears what the
-// killed saves left behind.
+// killed saves and downloads left behind.
 #include "ClientSettings.h"
 #include "CrashRounds.h"
 #include "FakeSecretStore.h"
@@ -137,7 +137,8 @@ TEST_F(CrashSafety, AKillAtAnyMomentLeavesEveryFileWholeAndNoHalfDownloadForTheN
         SCOPED_TRACE(kill);
         runChild({}, moment(dice));
         expectWholeDataFiles();
-        if (expectWholeGameFiles() > 0)
+        // A kill inside a download leaves its temporary file beside the copy it was to replace.
+        if (expectWholeGameFiles() > 0 || !temporaries(cacheDir).isEmpty())
             ++cutDownloads;
         cutSaves += int(temporaries(programDir).size());
 
@@ -146,7 +147,8 @@ TEST_F(CrashSafety, AKillAtAnyMomentLeavesEveryFileWholeAndNoHalfDownloadForTheN
         EXPECT_EQ(QDir(cacheDir).entryList(QDir::Files | QDir::Hidden).size(),
                   3 - expectWholeGameFiles());  // nothing but whole game files in the cache
     }
-    // The seed makes some kills fall inside a download: the file it replaced is gone, not half there.
+    // The seed makes some kills fall inside a download: the file it was replacing is the whole old
+    // copy (or none), never half the new one.
     EXPECT_GT(cutDownloads, 0);
     std::printf("kills inside a download: %d, inside a save: %d\n", cutDownloads, cutSaves);
 }

@@ -9,7 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -115,13 +119,18 @@ TEST_F(Cache, FreshnessDecidesWhetherACachedCopyIsFetchedAgain)
     }
 }
 
-TEST_F(Cache, AStaleCopyWhoseFetchFailsIsGoneAndAnErrorPageIsNeverKept)
+TEST_F(Cache, AStaleCopyWhoseFetchFailsStaysUntilAWholeOneReplacesItAndAnErrorPageIsNeverKept)
 {
     exc({"a.jpg", QString::number(PackedTime::of(Noon) + 1), "b.jpg", "0"});
     cached("a.jpg", "velho", Noon);
     web.route("/farol/a.jpg", {404, "<html>404</html>"});
     EXPECT_FALSE(ensure("a.jpg"));
-    EXPECT_FALSE(QFile::exists(folder + "a.jpg"));
+    EXPECT_EQ(contents("a.jpg"), "velho");
+    // Still stale: the next need fetches it again, and a whole answer replaces it.
+    web.route("/farol/a.jpg", {200, "novo"});
+    EXPECT_TRUE(ensure("a.jpg"));
+    EXPECT_EQ(contents("a.jpg"), "novo");
+    EXPECT_EQ(requests(), 2);
 
     web.route("/farol/b.jpg", {200, ""});
     EXPECT_FALSE(ensure("b.jpg"));
@@ -246,7 +255,7 @@ TEST_F(Cache, WithoutAContentLengthTheGaugeStaysAtZero)
     EXPECT_EQ(core->progress().lamp(), DownloadProgress::Lamp::Receiving);
 }
 
-TEST_F(Cache, AGameFileLargerThanTheBoundIsRefusedAndTheCacheKeepsNothingOfIt)
+TEST_F(Cache, AGameFileLargerThanTheBoundIsRefusedAndTheCacheKeepsNothingOfItsBody)
 {
     // A stale copy, replaced by a host that answers without end or announces too much.
     web.route("/farol/a.jpg", {200, QByteArray(64 * 1024, 'a'), 0, 0, {}, true});
@@ -257,8 +266,9 @@ TEST_F(Cache, AGameFileLargerThanTheBoundIsRefusedAndTheCacheKeepsNothingOfIt)
         SCOPED_TRACE(name.toStdString());
         cached(name, "velho", Noon);
         EXPECT_FALSE(ensure(name));
+        EXPECT_EQ(contents(name), "velho");
     }
-    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty())
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.jpg", "b.jpg"}))
         << QDir(folder).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();
     EXPECT_EQ(core->progress().lamp(), DownloadProgress::Lamp::Rest);
 }
@@ -299,4 +309,80 @@ TEST_F(Cache, ADownloadedGameFileIsTheOwnersOnlyWhateverTheUmask)
     struct stat info {};
     ASSERT_EQ(stat(QFile::encodeName(folder + "a.jpg").constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(Cache, TheCacheOfAllGamesKeepsItsTotalByRemovingTheFilesUsedLongestAgoButNeverOneShown)
+{
+    // Room for four files of a block each; another game's folder counts in the same total, what a
+    // game installed (its objects' pictures) never.
+    for (const QString name : {"outro/antigo.jpg", "farol/chave.bmp"}) {
+        QDir().mkpath(programDir + name.section(u'/', 0, 0));
+        QFile old(programDir + name);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(4000, 'o'));
+        old.flush();
+        ASSERT_TRUE(old.setFileTime(Noon, QFileDevice::FileAccessTime));
+    }
+    ASSERT_TRUE(LineFile::write(programDir + "cache.txt", {"outro/antigo.jpg"}).ok);
+    core->cache().takeStock();
+    core->cache().room().setTotal(4 * 4096);
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
+        web.route(QByteArray("/farol/") + name, {200, QByteArray(4000, 'p')});
+    const auto held = [this] {
+        QStringList names = QDir(folder).entryList(QDir::Files);
+        for (const QString& name : QDir(programDir + "outro").entryList(QDir::Files))
+            names << "outro/" + name;
+        return names;
+    };
+
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        ASSERT_TRUE(ensure(name));
+    core->cache().showing(GameFiles::Shown::Scene, {"a.jpg"});
+    ASSERT_TRUE(ensure("b.jpg"));  // used again, from the cache
+    EXPECT_EQ(requests(), 3);
+
+    // The other game's file was used longest ago; then c, since a is shown and b was used after c.
+    ASSERT_TRUE(ensure("d.jpg"));
+    EXPECT_EQ(held(), (QStringList{"a.jpg", "b.jpg", "c.jpg", "chave.bmp", "d.jpg"}));
+    ASSERT_TRUE(ensure("e.jpg"));
+    EXPECT_EQ(held(), (QStringList{"a.jpg", "b.jpg", "chave.bmp", "d.jpg", "e.jpg"}));
+    EXPECT_LE(core->cache().room().usedBytes(), 4 * 4096);
+
+    // With every other file shown, a new one finds no room and is not kept.
+    core->cache().showing(GameFiles::Shown::WhoIsHere, {"b.jpg", "d.jpg", "e.jpg"});
+    web.route("/farol/f.jpg", {200, "f"});
+    EXPECT_FALSE(ensure("f.jpg"));
+    EXPECT_EQ(held(), (QStringList{"a.jpg", "b.jpg", "chave.bmp", "d.jpg", "e.jpg"}));
+    EXPECT_EQ(core->status().text(), "Cache de jogos cheio: f.jpg");
+}
+
+TEST_F(Cache, OnAFullDiskAGameFileKeepsItsOldCopyAndIsFetchedOnceThereIsRoom)
+{
+    // The game's folder on a small file system of its own, in a mount namespace of this thread.
+    QDir().mkpath(folder);
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "no mount namespace with a tmpfs here: " << std::strerror(errno);
+    struct Unmount {
+        QString folder;
+        ~Unmount() { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); }
+    } unmount{folder};
+
+    exc({"a.jpg", QString::number(PackedTime::of(Noon) + 1)});
+    cached("a.jpg", "velho", Noon);
+    QFile filler(folder + "enchimento");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    filler.write(QByteArray(200 * 1024, 'e'));
+    filler.close();
+    const QByteArray picture(100 * 1024, 'n');
+    web.route("/farol/a.jpg", {200, picture});
+
+    EXPECT_THROW(ensure("a.jpg"), EventError);
+    EXPECT_EQ(contents("a.jpg"), "velho");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.jpg", "enchimento"}));
+
+    ASSERT_TRUE(filler.remove());
+    EXPECT_TRUE(ensure("a.jpg"));
+    EXPECT_EQ(contents("a.jpg"), picture);
+    EXPECT_EQ(requests(), 2);
 }

@@ -116,20 +116,40 @@ TEST_F(Transport, ANameNobodyListsEmptiesTheHostSoNothingGoesToTheServerBefore)
     serveAddressList({"10.0.0.1", "outro.talewyn.test", "127.0.0.8"});
     EXPECT_TRUE(send("slc:"));  // 127.0.0.1
     settings().Server = "farol.talewyn.test";
-    EXPECT_THROW(send("slc:"), EventError);
+    EXPECT_FALSE(send("slc:"));
     EXPECT_EQ(udp.sent.size(), 1u);
-    // Looked up all the same: the next send does not fetch the list again.
-    EXPECT_THROW(send("slc:"), EventError);
-    EXPECT_EQ(listDownloads(), 1);
+    EXPECT_EQ(core->transport().remoteHost(), "");
+    EXPECT_EQ(core->status().text(),
+              "O servidor farol.talewyn.test não está na lista de endereços: nada foi enviado!");
+    // An address never found is none: the next send fetches the list again.
+    EXPECT_FALSE(send("slc:"));
+    EXPECT_EQ(listDownloads(), 2);
 }
 
 TEST_F(Transport, AFailedDownloadOfTheListEmptiesTheHostToo)
 {
     web.route("/ips/redir.txt", {404, "<html>nada</html>"});
     settings().Server = "farol.talewyn.test";
-    EXPECT_THROW(send("slc:"), EventError);
+    EXPECT_FALSE(send("slc:"));
     EXPECT_TRUE(udp.sent.empty());
     EXPECT_FALSE(QFile::exists(programDir + "redir.txt"));
+}
+
+TEST_F(Transport, AfterAListThatCouldNotBeFetchedEachConnectFetchesItAgainUntilItNamesTheServer)
+{
+    settings().Server = "farol.talewyn.test";
+    web.route("/ips/redir.txt", {404, "<html>nada</html>"});
+    core->connection().connectOrDisconnect();
+    EXPECT_EQ(core->status().text(), "Não foi possível obter a lista de endereços: nada foi enviado!");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
+
+    serveAddressList({"10.0.0.1", "farol.talewyn.test", "127.0.0.9"});
+    for (int press = 0; press < 2; ++press)
+        core->connection().connectOrDisconnect();
+    EXPECT_EQ(sentMessages(), (QStringList{"slc:", "slc:"}));
+    EXPECT_EQ(udp.sent.at(0).host, "127.0.0.9");
+    EXPECT_EQ(core->status().text(), "Sua solicitação foi enviada...");
+    EXPECT_EQ(listDownloads(), 2);
 }
 
 TEST_F(Transport, ASendInsideTheListsDownloadSendsNothingAndTheNextOneLooksUp)
@@ -169,7 +189,7 @@ TEST_F(Transport, WithoutTheGamePortNothingIsSentAndEachSendTriesTheBindAgain)
     binds = 0;
     make();
     connectable();
-    EXPECT_EQ(core->status().text(), "A porta 8877 está ocupada: nada será enviado!");
+    EXPECT_EQ(core->status().text(), "Porta 8877 ocupada: nada é enviado!");
     EXPECT_FALSE(send("slc:"));
     EXPECT_EQ(binds, 2);
     EXPECT_TRUE(udp.sent.empty());

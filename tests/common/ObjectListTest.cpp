@@ -9,20 +9,23 @@ TEST(ObjectList, RemovesTheFirstEntryOfExactlyThatName)
         const char* list;
         const char* name;
         const char* after;
+        bool held;  // the list has an entry of that name
     };
     const Case cases[] = {
-        {"espada:esp:", "esp", "espada:"},        // a name that prefixes another
-        {"esp:espada:esp:", "esp", "espada:esp:"}, // only the first entry goes
-        {"xesp:", "esp", "xesp:"},                 // a name that ends another
-        {"a:b:c:", "b", "a:c:"},
-        {"a:b:", "c", "a:b:"},
-        {"", "a", ""},
-        {"a:b", "b", "a:b"},                       // text after the last ":" is no entry
-        {"a::b:", "", "a:b:"},
-        {"Espada:", "espada", "Espada:"},          // letter case counts
+        {"espada:esp:", "esp", "espada:", true},          // a name that prefixes another
+        {"esp:espada:esp:", "esp", "espada:esp:", true},  // only the first entry goes
+        {"xesp:", "esp", "xesp:", false},                 // a name that ends another
+        {"a:b:c:", "b", "a:c:", true},
+        {"a:b:", "c", "a:b:", false},
+        {"", "a", "", false},
+        {"a:b", "b", "a:b", false},  // text after the last ":" is no entry
+        {"a::b:", "", "a:b:", true},
+        {"Espada:", "espada", "Espada:", false},  // letter case counts
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(ObjectList::remove(c.list, c.name), QLatin1String(c.after)) << c.list << " - " << c.name;
+        EXPECT_EQ(ObjectList::contains(c.list, c.name), c.held) << c.list << " - " << c.name;
+    }
 }
 
 TEST(ObjectList, AppendsAtTheEnd)

@@ -392,6 +392,14 @@ TEST_F(DemoGame, RulesDescriptionAndRegistryAreReadyToPlay)
     EXPECT_TRUE(demoLines("regras.inf").value(1).contains(QString::fromUtf8("Visão do local / chat")));
     const ScriptProgram welcome(actionText(PositionFile(demoLines("hall.txt")).initialAction()));
     EXPECT_EQ(welcome.line(2).script.word, "visor");  // and entering the hall brings the scene back
+    // So does entering every other place: a player comes back where the game was left.
+    for (const QString& place : positions) {
+        const QString entry = PositionFile(demoLines(place + ".txt")).initialAction();
+        const QList<ScriptLine> lines = scriptLines(entry);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const ScriptLine& line) {
+            return line.word == "visor";
+        })) << place.toStdString();
+    }
     EXPECT_GE(demoLines("jogo.inf").size(), 2);
 
     const QStringList registry = demoLines("cadastro.txt");

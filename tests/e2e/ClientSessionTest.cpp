@@ -15,6 +15,7 @@
 #include "GamePage.h"
 #include "LineFile.h"
 #include "PictureButton.h"
+#include "PlayerDetails.h"
 #include "PlayerPage.h"
 #include "PlayerSocket.h"
 #include "Ports.h"
@@ -24,12 +25,14 @@
 #include "SceneCanvas.h"
 #include "ScenePictures.h"
 #include "ServerProcess.h"
+#include "SmallDisk.h"
 #include "SpriteButton.h"
 #include "TestHttpServer.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,15 +45,22 @@
 
 namespace {
 
-// Whether some socket of this network holds the UDP port, read from the kernel's socket table. A
-// probe that binds the port to find out would hold it itself for that moment, and a client binding
-// it then would find it taken.
-bool udpPortHeld(quint16 port)
+// Whether some socket of this network holds the UDP port (on the IPv4 address given, else on
+// any), read from the kernel's socket table. A probe that binds the port to find out would hold it
+// itself for that moment, and a client binding it then would find it taken.
+bool udpPortHeld(quint16 port, const QString& address = QString())
 {
     QFile table(QStringLiteral("/proc/net/udp"));
     if (!table.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray ending = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    QByteArray ending = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    if (!address.isEmpty()) {
+        // The table writes the address's bytes in the machine's order: 127.0.0.3 is 0300007F.
+        QByteArray bytes;
+        for (const QString& group : address.split(u'.'))
+            bytes.prepend(char(group.toInt()));
+        ending = bytes.toHex().toUpper() + ending;
+    }
     const QList<QByteArray> rows = table.readAll().split('\n');
     // Each row after the heading: slot, then the local address as hex address:port.
     for (qsizetype i = 1; i < rows.size(); ++i) {
@@ -221,6 +231,55 @@ TEST(ClientSession, PositionsOfTheDemoShowWithTheirObjectsAndAnEditedLinkPicture
     EXPECT_TRUE(mestre.window.screenshot().save(folder + "/client-demo-hall-edited.png"));
 }
 
+// The player page of the own player follows what the player carries: each "ddj" of a take or a
+// drop renews its objects field and the player strip. Another player's page keeps the last "inf".
+TEST(ClientSession, TheOwnPageFollowsEveryTakeAndDropAndAnotherPlayersPageKeepsItsData)
+{
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.250"}))
+        << "the fixed ports stay taken";
+    ServerProcess server;
+    DemoServer::layOut(server, {{"mestre", "farol"}}, {{"mestre", "jardim"}});
+    ASSERT_TRUE(server.start(QStringLiteral(TALEWYNHOST_PATH))) << server.output.toStdString();
+    DemoWeb web;
+    CoreOnLoopback mestre(QStringLiteral("127.0.0.2"));
+    ASSERT_TRUE(web.serve(mestre, "mestre", "farol"));
+    ClientCore& core = mestre.core;
+    PlayerDetails& page = core.playerDetails();
+    page.setPageShown([] { return true; });
+    core.connection().connectOrDisconnect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return core.player().connected; }, 5000));
+    const auto carried = [&](const QString& objects, const QString& strip) {
+        return QTest::qWaitFor(
+            [&] {
+                return core.player().objects == objects && page.fields().objects == objects &&
+                       core.strips().PlayerObjectTable().record(1).name() == strip;
+            },
+            5000);
+    };
+
+    // Her own page, then the key of the garden taken and left again.
+    page.pickPlayer("mestre");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.fields().place == "jardim"; }, 5000));
+    core.transport().SendToServer("peg:chave");
+    EXPECT_TRUE(carried("chave:", "chave"));
+    core.transport().SendToServer("slt:chave");
+    EXPECT_TRUE(carried("", ""));
+    EXPECT_TRUE(page.fields().objects.isEmpty());
+
+    // Another player's page: her own take leaves that page as its "inf" filled it.
+    page.pickPlayer("marinheira");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.fields().place == "cais"; }, 5000));
+    core.transport().SendToServer("peg:chave");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return core.player().objects == "chave:"; }, 5000));
+    // An "obj" asked for at that "ddj" would be answered before a request sent after it.
+    core.transport().SendToServer("obp:livro");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return core.strips().PlaceObjectTable().record(1).name() == "livro"; }, 5000));
+    EXPECT_EQ(page.fields().objects, "");
+    EXPECT_EQ(page.fields().nick, "marinheira");
+    EXPECT_EQ(core.strips().PlayerObjectTable().record(1).name(), "");
+}
+
 TEST(ClientProgram, StoppedByASignalItWritesItsFiles)
 {
     ASSERT_TRUE(ServerProcess::waitForFreePorts({})) << "the fixed ports stay taken";
@@ -261,4 +320,83 @@ TEST(ClientProgram, StoppedByASignalItWritesItsFiles)
                     .startsWith("farol           visitante,@prot1:"));
     EXPECT_TRUE(QFile::exists(programDir + "jogadores.txt"));
     EXPECT_EQ(QFileInfo(programDir + "jogo.ini").permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
+
+TEST(ClientProgram, StoppedOnAFullDiskItSaysWhatItCouldNotWriteAndEndsWithAStatusNot0)
+{
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({})) << "the fixed ports stay taken";
+    QTemporaryDir dir;
+    const QString programDir = dir.path() + "/programa/";
+    QDir().mkpath(programDir);
+    // The client's folder on a disk of its own: the program (copied into it) and a little room.
+    SmallDisk disk(programDir, QFileInfo(QStringLiteral(TALEWYN_PATH)).size() + 2 * 1024 * 1024);
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALEWYN_PATH), programDir + "talewyn"));
+    const QStringList ini{"visitante", "segredo", "localhost", "", "80", " ", "farol", "127.0.0.1:1/"};
+    LineFile::write(programDir + "jogo.ini", ini);
+
+    const auto run = [&](bool full) {
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", dir.path() + "/config");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        client.setProcessEnvironment(environment);
+        client.setWorkingDirectory(dir.path());
+        client.start(programDir + "talewyn");
+        EXPECT_TRUE(client.waitForStarted(10000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return udpPortHeld(Ports::ClientPort); }, 10000))
+            << client.readAllStandardError().toStdString();
+        if (full) {
+            EXPECT_TRUE(disk.fill());
+        }
+        // A process that has ended has no id: kill(0) would stop the test's own process group.
+        EXPECT_GT(client.processId(), 0) << "the client has ended by itself";
+        if (client.processId() > 0)
+            ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
+        EXPECT_TRUE(client.waitForFinished(20000));
+        EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+        disk.free();
+        return std::pair{client.exitCode(), QString::fromLocal8Bit(client.readAllStandardError())};
+    };
+
+    const auto [fullCode, fullErrors] = run(true);
+    EXPECT_EQ(fullCode, 1);
+    EXPECT_TRUE(fullErrors.contains("Não foi possível gravar " + programDir + "jogo.ini: "))
+        << fullErrors.toStdString();
+    EXPECT_EQ(LineFile::read(programDir + "jogo.ini").lines, ini) << "the old file is whole";
+
+    const auto [code, errors] = run(false);
+    EXPECT_EQ(code, 0) << errors.toStdString();
+    EXPECT_TRUE(LineFile::read(programDir + "jogo.ini").lines.value(1).startsWith("@prot1:"));
+}
+
+// The built client binds its game socket on the address that its folder's rede.ini names, so that a
+// second player's client on the same machine takes another.
+TEST(ClientProgram, ItsGameSocketTakesTheAddressItsFolderNames)
+{
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.3"})) << "the fixed ports stay taken";
+    QTemporaryDir dir;
+    const QString programDir = dir.path() + "/programa/";
+    QDir().mkpath(programDir);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALEWYN_PATH), programDir + "talewyn"));
+    LineFile::write(programDir + "jogo.ini",
+                    {"viajante", "segredo", "localhost", "", "80", " ", "farol", "127.0.0.1:1/"});
+    LineFile::write(programDir + "rede.ini", {"127.0.0.3"});
+
+    QProcess client;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", dir.path() + "/config");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    client.setProcessEnvironment(environment);
+    client.start(programDir + "talewyn");
+    ASSERT_TRUE(client.waitForStarted(10000));
+    const bool holding = QTest::qWaitFor([] { return udpPortHeld(Ports::ClientPort, "127.0.0.3"); }, 10000);
+    EXPECT_TRUE(holding) << client.readAllStandardError().toStdString();
+    EXPECT_FALSE(udpPortHeld(Ports::ClientPort, "0.0.0.0"));  // not every address
+
+    ASSERT_GT(client.processId(), 0) << "the client has ended by itself";
+    ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
+    ASSERT_TRUE(client.waitForFinished(20000));
+    EXPECT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
 }

@@ -1,15 +1,20 @@
 // The demo game as a played game leaves it, against the built server just started: a player left
 // the game in the tower with the key and the lantern, which lie there now, behind the locked door.
-// A newcomer in a whole client window still reaches the tower, lights the lamp, leaves the lantern
-// there from her own page and sails the boat.
+// A newcomer in a whole client window looks at the hall's chart and back, still reaches the tower,
+// lights the lamp, leaves the lantern there from her own page and sails the boat. A player who
+// left the game in the library comes back to its scene.
 #include "ClientOnLoopback.h"
 #include "DemoServer.h"
 #include "DemoWeb.h"
 
+#include "GamePage.h"
 #include "PictureButton.h"
+#include "PlayerPage.h"
 #include "ViewButtons.h"
 
+#include <QLineEdit>
 #include <QStackedWidget>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -42,7 +47,19 @@ TEST(PlayedDemo, ANewcomerReachesTheTowerWhereKeyAndLanternLieAndLightsTheLamp)
     ClientOnLoopback novata(Newcomer);
     ASSERT_TRUE(web.serve(novata, "novata", "sal"));
     ASSERT_TRUE(novata.connect());
-    ASSERT_TRUE(novata.waitForScene(DemoWeb::scene("hall.jpg", {DemoWeb::Chart})));
+    const QImage hall = DemoWeb::scene("hall.jpg", {DemoWeb::Chart});
+    ASSERT_TRUE(novata.waitForScene(hall));
+
+    //    The chart on the wall takes the scene's place, its frame still there; its line says the way
+    //    back, and a second click on the frame brings the hall back.
+    const QPoint frame(30, 100);
+    novata.clickScene(frame);
+    ASSERT_TRUE(novata.waitForScene(DemoWeb::scene("mapa.jpg", {DemoWeb::Chart})));
+    EXPECT_TRUE(novata.waitForChat("Clique de novo no quadro para voltar ao salão."))
+        << novata.chat().toStdString();
+    novata.clickScene(frame);
+    ASSERT_TRUE(novata.waitForScene(hall));
+    EXPECT_TRUE(novata.waitForChat("Carta:\nVocê enrola a carta e volta a olhar o salão."));
 
     // 2. The door is locked and the key is not in the garden; she keeps pushing, and the old lock
     //    gives way at the fifth push.
@@ -76,7 +93,8 @@ TEST(PlayedDemo, ANewcomerReachesTheTowerWhereKeyAndLanternLieAndLightsTheLamp)
     EXPECT_EQ(novata.core.registers().value(3), 1);
 
     // 4. Her own photo on the who-is-here strip opens her page, with what she carries in her strip;
-    //    the lantern let go over the page stays in the tower. The view button brings the scene back.
+    //    the lantern let go over the page stays in the tower, the page and the strip follow at once,
+    //    and the tower shown again with the lantern brings the scene back.
     novata.pickOnWhoStrip(0);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return novata.core.strips().PlayerObjectTable().record(1).name() == "lanterna"; }, 5000));
@@ -84,8 +102,10 @@ TEST(PlayedDemo, ANewcomerReachesTheTowerWhereKeyAndLanternLieAndLightsTheLamp)
     novata.dropFromOwnStrip();
     ASSERT_TRUE(QTest::qWaitFor([&] { return novata.core.player().objects.isEmpty(); }, 5000));
     EXPECT_EQ(server.readFile(server.programDir + "torre.txt").value(1), "chave:lanterna:");
-    novata.press(novata.window.viewButtons->Bt2);
-    EXPECT_EQ(novata.window.Abook->currentIndex(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return novata.window.playerPage->Edit5->text().isEmpty(); }, 5000));
+    EXPECT_EQ(novata.core.strips().PlayerObjectTable().record(1).name(), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return novata.window.Abook->currentIndex() == 1; }, 5000));
+    EXPECT_EQ(novata.window.gamePage->Memo2->geometry(), GamePage::SceneLayout);
 
     // 5. Down the stairs, through the garden to the quay: with the light on, the boat goes out.
     novata.clickScene(QPoint(50, 200));
@@ -104,4 +124,23 @@ TEST(PlayedDemo, ANewcomerReachesTheTowerWhereKeyAndLanternLieAndLightsTheLamp)
     EXPECT_EQ(row.value(5), "cais");
     EXPECT_EQ(row.value(7), "");
     EXPECT_EQ(server.readFile(server.programDir + "torre.txt").value(1), "chave:lanterna:");
+}
+
+TEST(PlayedDemo, APlayerWhoLeftInTheLibraryComesBackToItsSceneUnderTheRules)
+{
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({Newcomer, "127.0.0.250"})) << "the fixed ports stay taken";
+    ServerProcess server;
+    DemoServer::layOut(server, {{"mestre", "farol"}, {"marinheira", "mar"}}, {{"marinheira", "biblioteca"}});
+    ASSERT_TRUE(server.start(QStringLiteral(TALEWYNHOST_PATH))) << server.output.toStdString();
+    DemoWeb web;
+
+    // The rules come first, over the whole page; the library's entry brings the scene back.
+    ClientOnLoopback marinheira(Newcomer);
+    ASSERT_TRUE(web.serve(marinheira, "marinheira", "mar"));
+    ASSERT_TRUE(marinheira.connect());
+    ASSERT_TRUE(marinheira.waitForScene(DemoWeb::scene("biblioteca.jpg", {{"livro.bmp", {3, 196}}})));
+    EXPECT_TRUE(marinheira.waitForChat("Bem-vindo ao Farol, um pequeno jogo de demonstração."));
+    const QTextEdit* memo2 = marinheira.window.gamePage->Memo2;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return memo2->geometry() == GamePage::SceneLayout; }, 5000));
+    EXPECT_EQ(marinheira.window.Abook->currentIndex(), 1);
 }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -452,6 +453,81 @@ TEST_F(HttpFetcherTest, ATricklingBodyEndsAtTheDeadlineAndTheNextRequestIsServed
     const auto next = fetcher.get(at("seguinte.jpg"), target("seguinte.jpg"));
     EXPECT_EQ(next.outcome, Outcome::Ok) << next.error.toStdString();
     EXPECT_EQ(readAll(target("seguinte.jpg")), "seguinte");
+}
+
+TEST_F(HttpFetcherTest, WhatComesAroundTheBodyIsBoundedAndEndsTheDownloadAtOnce)
+{
+    // Hosts that never end a line of the head, or never end the head, or a chunk's size or the
+    // trailers: each is refused once its bound is passed, long before the deadline, and the next
+    // request is served.
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
+    struct Case {
+        const char* name;
+        QByteArray head;
+        QByteArray repeated;
+    };
+    const Case cases[] = {
+        {"a header line without end", ok + "X-Big: ", QByteArray(4096, 'a')},
+        {"a status line without end", "HTTP/1.1 200 ", QByteArray(4096, 'a')},
+        {"header lines without end", ok, "X-Linha: valor\r\n"},
+        {"interim answers without end", "HTTP/1.1 100 Continue\r\n\r\n", "HTTP/1.1 100 Continue\r\n\r\n"},
+        {"a chunk size without end", chunked, QByteArray(4096, '1')},
+        {"trailers without end", chunked + "0\r\n", "X-Fim: valor\r\n"},
+    };
+    server.route("/seguinte.jpg", {200, "seguinte", 0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route("/hostil.jpg", {200, c.repeated, 0, 0, {}, true, -1, c.head});
+        writeAll(target(), "antigo");
+        const qint64 sentBefore = server.sentBytes();
+        QElapsedTimer clock;
+        clock.start();
+
+        const auto result = fetcher.get(at("hostil.jpg"), target());
+
+        EXPECT_EQ(result.outcome, Outcome::NetworkError) << result.error.toStdString();
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_TRUE(result.error.startsWith("Erro de rede:")) << result.error.toStdString();
+        EXPECT_EQ(result.received, 0);
+        EXPECT_EQ(readAll(target()), "antigo");
+        EXPECT_EQ(folder(), QStringList{"arquivo.jpg"});
+        EXPECT_LT(server.sentBytes() - sentBefore, 16 * InputLimits::HttpHeadBytes);
+        const auto next = fetcher.get(at("seguinte.jpg"), target("seguinte.jpg"));
+        EXPECT_EQ(next.outcome, Outcome::Ok) << next.error.toStdString();
+        QFile::remove(target("seguinte.jpg"));
+    }
+}
+
+TEST_F(HttpFetcherTest, ResponsesThatCannotBeTakenWholeAreRefused)
+{
+    // Two lengths that disagree, a length that is no number, a coding nobody asked for, a close
+    // before the announced end: the target keeps what it held.
+    const QByteArray body = everyByte(1'704);
+    const QByteArray ok = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+    struct Case {
+        const char* name;
+        QByteArray head;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"two lengths that disagree", ok + "Content-Length: 10\r\nContent-Length: 1704\r\n\r\n",
+         Outcome::NetworkError},
+        {"two lengths in one field", ok + "Content-Length: 1704, 10\r\n\r\n", Outcome::NetworkError},
+        {"a length that is no number", ok + "Content-Length: -10\r\n\r\n", Outcome::NetworkError},
+        {"a coding nobody asked for", ok + "Content-Encoding: gzip\r\n\r\n", Outcome::NetworkError},
+        {"a close before the end", ok + "Content-Length: 5000\r\n\r\n", Outcome::NetworkError},
+        {"the same length twice", ok + "Content-Length: 1704\r\nContent-Length: 1704\r\n\r\n", Outcome::Ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route("/duplo.jpg", {200, body, 0, 0, {}, false, -1, c.head});
+        writeAll(target(), "antigo");
+        const auto result = fetcher.get(at("duplo.jpg"), target());
+        EXPECT_EQ(result.outcome, c.outcome) << result.error.toStdString();
+        EXPECT_EQ(readAll(target()), c.outcome == Outcome::Ok ? body : QByteArray("antigo"));
+        EXPECT_EQ(folder(), QStringList{"arquivo.jpg"});
+    }
 }
 
 TEST_F(HttpFetcherTest, AFileItCreatesIsTheOwnersOnlyWhateverTheUmask)

@@ -1,5 +1,6 @@
 #include "LineFile.h"
 
+#include "FileCallLog.h"
 #include "ScopedUmask.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -126,40 +129,6 @@ TEST(LineFile, OwnerOnlyFilesAreCreatedWithMode0600)
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
-TEST(LineFile, AnAppendGoesAfterTheWholePartAndDropsWhatAFailedOneLeft)
-{
-    struct Case {
-        const char* name;
-        bool exists;
-        QByteArray before;
-        qint64 keep;
-        bool ok;
-        QByteArray after;
-    };
-    const Case cases[] = {
-        {"a new file", false, {}, 0, true, "rec1\r\n"},
-        {"after the whole records", true, "rec0\r\n", 6, true, "rec0\r\nrec1\r\n"},
-        {"over half a record", true, "rec0\r\nre", 6, true, "rec0\r\nrec1\r\n"},
-        {"over zeros", true, QByteArray("rec0\r\n") + QByteArray(10, '\0'), 6, true, "rec0\r\nrec1\r\n"},
-        {"a file shorter than was written", true, "rec0", 6, false, "rec0"},
-    };
-    for (const Case& c : cases) {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("journal");
-        if (c.exists)
-            writeRaw(dir, "journal", c.before);
-        const LineFile::WriteResult result =
-            LineFile::appendSynced(path, c.keep, "rec1\r\n", LineFile::Access::OwnerOnly);
-        EXPECT_EQ(result.ok, c.ok) << c.name;
-        EXPECT_EQ(readRaw(path), c.after) << c.name;
-        if (!c.exists) {
-            struct stat st {};
-            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
-            EXPECT_EQ(st.st_mode & 0777, 0600u);
-        }
-    }
-}
-
 TEST(LineFile, ReplacingKeepsTheOldFilesMode)
 {
     QTemporaryDir dir;
@@ -200,4 +169,64 @@ TEST(LineFile, OwnerOnlyIsTheOwnersWhateverTheUmaskAndDefaultFollowsIt)
     EXPECT_EQ(mode("d"), 0755u);
     EXPECT_FALSE(LineFile::makeFolder(dir.filePath("secreto.txt"), LineFile::Access::OwnerOnly));
     EXPECT_FALSE(LineFile::makeFolders(dir.filePath("secreto.txt/e"), LineFile::Access::OwnerOnly));
+}
+
+TEST(LineFile, AReplaceSyncsTheNewFileRenamesItAndThenSyncsTheFolder)
+{
+    QTemporaryDir dir;
+    writeRaw(dir, "cadastro.txt", "velho\r\n");
+    FileCallLog log(dir.path());
+    ASSERT_TRUE(LineFile::write(dir.filePath("cadastro.txt"), {"novo"}).ok);
+    EXPECT_EQ(log.calls, QStringList({"create cadastro.txt.tmp", "write cadastro.txt.tmp",
+                                      "sync cadastro.txt.tmp", "rename cadastro.txt", "syncfolder ."}));
+
+    // A removal and a new folder are made durable the same way; so is a file written piece by
+    // piece and renamed at its end.
+    log.calls.clear();
+    ASSERT_TRUE(LineFile::remove(dir.filePath("cadastro.txt")).ok);
+    ASSERT_TRUE(LineFile::remove(dir.filePath("cadastro.txt")).ok) << "a file that is gone counts as removed";
+    ASSERT_TRUE(LineFile::makeFolder(dir.filePath("jogo")));
+    writeRaw(dir, "jogo/baixado.part", "x");
+    ASSERT_TRUE(LineFile::commitTemporary(dir.filePath("jogo/baixado.part"), dir.filePath("jogo/a.jpg")).ok);
+    EXPECT_EQ(log.calls, QStringList({"remove cadastro.txt", "syncfolder .", "remove cadastro.txt",
+                                      "syncfolder .", "rename jogo/a.jpg", "syncfolder jogo"}));
+}
+
+TEST(LineFile, AnyStepThatFailsFailsTheWriteWithTheSystemsReason)
+{
+    struct Case {
+        const char* step;
+        QByteArray left;  // what the file holds afterwards
+    };
+    // Up to the rename the old file stays whole; after it the new one is in place, but a folder
+    // that was not synced may lose it at a power cut, so the write is not answered as done.
+    const Case cases[] = {
+        {"create", "velho\r\n"}, {"write", "velho\r\n"},     {"sync", "velho\r\n"},
+        {"rename", "velho\r\n"}, {"syncfolder", "novo\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        QTemporaryDir dir;
+        const QString path = writeRaw(dir, "config.ini", "velho\r\n");
+        FileCallLog log(dir.path());
+        log.fail = [&](FileCalls::Call call, const QString&) {
+            return FileCallLog::name(call) == QLatin1String(c.step) ? ENOSPC : 0;
+        };
+        const LineFile::WriteResult result = LineFile::write(path, {"novo"});
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.reason, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        EXPECT_EQ(result.error, "Não foi possível gravar " + path + ": " + result.reason);
+        EXPECT_EQ(readRaw(path), c.left);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"config.ini"}) << "no temporary file";
+    }
+
+    // A removal whose folder cannot be synced may come undone: it is not answered as done.
+    QTemporaryDir dir;
+    const QString path = writeRaw(dir, "ana.eml", "eml:x\r\n");
+    FileCallLog log(dir.path());
+    log.fail = [](FileCalls::Call call, const QString&) {
+        return call == FileCalls::Call::SyncFolder ? EIO : 0;
+    };
+    EXPECT_FALSE(LineFile::remove(path).ok);
+    EXPECT_FALSE(LineFile::makeFolder(dir.filePath("novo")));
 }

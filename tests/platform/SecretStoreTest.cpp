@@ -1,12 +1,17 @@
 #include "SodiumSecretStore.h"
 
+#include "EventError.h"
+#include "FileCallLog.h"
 #include "ScopedUmask.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <cerrno>
 #include <optional>
 
 TEST(SecretStore, ProtectedPasswordsReadBackAndHideTheirText)
@@ -86,4 +91,86 @@ TEST(SecretStore, TheFoldersMadeForTheKeyAreTheOwnersWhateverTheUmask)
         ASSERT_EQ(::stat(QFile::encodeName(dir.filePath(folder)).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
     }
+}
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void putBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+}  // namespace
+
+TEST(SecretStore, AKeyFileEmptiedOrCutShortOpensNothingAndTheNextProtectionMakesANewKey)
+{
+    for (const int kept : {0, 16}) {
+        SCOPED_TRACE(kept);
+        QTemporaryDir dir;
+        const QString keyPath = dir.filePath("senhas.key");
+        const QString stored = SodiumSecretStore(keyPath).protect("segredo");
+        const QByteArray damaged = fileBytes(keyPath).left(kept);  // as a power cut can leave it
+        putBytes(keyPath, damaged);
+
+        const SodiumSecretStore store(keyPath);
+        EXPECT_EQ(store.open(stored), std::nullopt) << "unreadable, as with no key at all";
+        EXPECT_EQ(fileBytes(keyPath), damaged) << "reading replaces nothing";
+
+        const QString typed = store.protect("nova");
+        EXPECT_EQ(fileBytes(keyPath).size(), 32);
+        EXPECT_EQ(store.open(typed), QString("nova"));
+        EXPECT_EQ(SodiumSecretStore(keyPath).open(typed), QString("nova"));
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(keyPath).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
+}
+
+TEST(SecretStore, AFileThatHoldsAKeyOrIsNoKeyOfOursIsNeverReplaced)
+{
+    QTemporaryDir dir;
+    const QString keyPath = dir.filePath("senhas.key");
+    const QString stored = SodiumSecretStore(keyPath).protect("segredo");
+    const QByteArray key = fileBytes(keyPath);
+    SodiumSecretStore(keyPath).protect("outra");
+    EXPECT_EQ(fileBytes(keyPath), key);
+    EXPECT_EQ(SodiumSecretStore(keyPath).open(stored), QString("segredo"));
+
+    // A file longer than a key, or a folder in its place, was not written by this store.
+    const QString longer = dir.filePath("longa.key");
+    putBytes(longer, key + "x");
+    EXPECT_THROW(SodiumSecretStore(longer).protect("x"), EventError);
+    EXPECT_EQ(fileBytes(longer), key + "x");
+    QDir().mkpath(dir.filePath("pasta.key"));
+    EXPECT_THROW(SodiumSecretStore(dir.filePath("pasta.key")).protect("x"), EventError);
+    EXPECT_TRUE(QFileInfo(dir.filePath("pasta.key")).isDir());
+}
+
+TEST(SecretStore, ANewKeyIsOnTheDiskBeforeAnyValueSealedWithItIsHandedOut)
+{
+    QTemporaryDir dir;
+    FileCallLog log(dir.path());
+    const SodiumSecretStore store(dir.filePath("talewyn/senhas.key"));
+    store.protect("segredo");
+    EXPECT_EQ(log.calls, QStringList({"syncfolder .", "create talewyn/senhas.key.tmp",
+                                      "write talewyn/senhas.key.tmp", "sync talewyn/senhas.key.tmp",
+                                      "rename talewyn/senhas.key", "syncfolder talewyn"}));
+
+    // A key whose write fails hands out nothing sealed with it.
+    QTemporaryDir other;
+    FileCallLog failing(other.path());
+    failing.fail = [](FileCalls::Call call, const QString&) {
+        return call == FileCalls::Call::SyncFile ? EIO : 0;
+    };
+    EXPECT_THROW(SodiumSecretStore(other.filePath("senhas.key")).protect("segredo"), EventError);
+    EXPECT_FALSE(QFile::exists(other.filePath("senhas.key")));
 }

@@ -349,6 +349,53 @@ TEST_F(WebViewTest, APictureWithMorePixelsThanAnyPictureMayHaveIsNotShown)
     }
 }
 
+TEST_F(WebViewTest, APagesPicturesKeepToItsTotalsOfPixelsAndOfDownloadsAtOnce)
+{
+    // Six pictures of 4096 x 4096, each within the bounds of a picture and small on the wire: four
+    // of them fill the page's total of decoded pixels, the other two are not drawn.
+    QImage flat(4096, 4096, QImage::Format_RGB32);
+    flat.fill(Qt::darkBlue);
+    QByteArray big;
+    QBuffer out(&big);
+    out.open(QIODevice::WriteOnly);
+    flat.save(&out, "JPEG", 10);
+    QByteArray tags;
+    for (const char name : QByteArray("abcdef")) {
+        server.route("/livro/" + QByteArray(1, name) + ".jpg", {200, big, 0, 0, "image/jpeg"});
+        tags += "<img src=\"" + QByteArray(1, name) + ".jpg\"><br>";
+    }
+    server.route("/livro/grandes.htm", {200, html(tags), 0, 0, "text/html"});
+    view.navigate(server.base() + "livro/grandes.htm");
+    for (int i = 0; i < 500 && pageHeight() < 4 * 4096; ++i)
+        QTest::qWait(10);
+    settle(300);
+    static_assert(WebView::PagePixelBytes == 4 * qint64(4096) * 4096 * 4);
+    EXPECT_GE(pageHeight(), 4 * 4096);
+    EXPECT_LT(pageHeight(), 5 * 4096);
+    EXPECT_EQ(server.seen().size(), 7);
+
+    // Twenty slow pictures: no more than PicturesAtOnce are asked for at once, and the others
+    // still come in their turn.
+    tags.clear();
+    for (int k = 0; k < 20; ++k) {
+        const QByteArray name = QByteArray::number(k) + ".bmp";
+        server.route("/livro/" + name, {200, monochromeBitmap(256, 100), 1100, 150, "image/bmp"});
+        tags += "<img src=\"" + name + "\"><br>";
+    }
+    server.route("/livro/lentas.htm", {200, html(tags), 0, 0, "text/html"});
+    const qsizetype before = server.seen().size();
+    const auto asked = [&] { return int(server.seen().size() - before) - 1; };
+    view.navigate(server.base() + "livro/lentas.htm");
+    for (int i = 0; i < 200 && asked() < WebView::PicturesAtOnce; ++i)
+        QTest::qWait(10);
+    QTest::qWait(100);
+    EXPECT_EQ(asked(), WebView::PicturesAtOnce);
+    for (int i = 0; i < 500 && pageHeight() < 20 * 100; ++i)
+        QTest::qWait(10);
+    EXPECT_GE(pageHeight(), 20 * 100);
+    EXPECT_EQ(asked(), 20);
+}
+
 TEST_F(WebViewTest, ALocalPageOpensAtItsAnchorAndLinksWithinItScroll)
 {
     QByteArray body = "<p><a href=\"#fim\">ao fim</a></p>";

@@ -3,6 +3,7 @@
 #include "EventError.h"
 #include "FakeClock.h"
 #include "FakeEndpoint.h"
+#include "FileCallLog.h"
 #include "GameServer.h"
 #include "LineFile.h"
 #include "RecordingSink.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -127,4 +129,59 @@ TEST_F(Config, APasswordLineThisUsersKeyCannotOpenIsNotTakenAndStaysAsItWasStore
     EXPECT_EQ(live.Senha, QString());
     EXPECT_EQ(sink.statuses, (QStringList{"Servidor Talewyn/adventures 3.1a",
                                           "Senha gravada ilegível em config.ini: informe-a de novo"}));
+}
+
+TEST_F(Config, TheKeyIsOnTheDiskBeforeTheConfigIniSealedWithItIsWritten)
+{
+    FileCallLog log(dir.path());
+    settings.Senha = QStringLiteral("segredo");
+    ConfigFile::write(path, settings, secrets);
+    const qsizetype keySynced = log.calls.indexOf(QStringLiteral("syncfolder key"));
+    ASSERT_GE(keySynced, 0) << log.calls.join(u'\n').toStdString();
+    EXPECT_LT(log.calls.indexOf(QStringLiteral("rename key/senhas.key")), keySynced);
+    EXPECT_LT(keySynced, log.calls.indexOf(QStringLiteral("create config.ini.tmp")));
+}
+
+TEST(ConfigKey, AKeyFileEmptiedOrCutShortIsAMissingKeyAndIsReplacedOnlyForAPasswordTypedAnew)
+{
+    for (const int kept : {0, 16}) {
+        SCOPED_TRACE(kept);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("config.ini"));
+        const QString keyPath = dir.filePath(QStringLiteral("senhas.key"));
+        const SodiumSecretStore secrets(keyPath);
+        const QStringList stored{
+            "n",     secrets.protect("segredo"), "j",   "u", "ip", "", "80", "", "30", "web/",
+            "login", secrets.protect("http"),    "hall"};
+        LineFile::write(path, stored);
+        QFile key(keyPath);
+        ASSERT_TRUE(key.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(key.resize(kept));  // what a power cut left of a key written in place
+        key.close();
+
+        // The operator is told, as for a key that is gone.
+        FakeEndpoint udp;
+        FakeClock clock;
+        RecordingSink sink;
+        ServerSettings live;
+        GameServer server(dir.path() + u'/', dir.path() + u'/', live, udp, clock, sink, secrets);
+        server.firstActivation();
+        EXPECT_EQ(live.Senha, QString());
+        EXPECT_EQ(sink.statuses.value(1),
+                  QStringLiteral("Senha gravada ilegível em config.ini: informe-a de novo"));
+
+        // Nothing typed: config.ini and the key stay as they were.
+        ConfigFile::write(path, live, secrets);
+        EXPECT_EQ(LineFile::read(path).lines, stored);
+        EXPECT_EQ(QFileInfo(keyPath).size(), kept);
+
+        // A password typed anew gets a new key; the line that still needs the old one stays.
+        live.Senha = QStringLiteral("nova");
+        ConfigFile::write(path, live, secrets);
+        const QStringList written = LineFile::read(path).lines;
+        ASSERT_EQ(written.size(), 13);
+        EXPECT_EQ(SodiumSecretStore(keyPath).open(written[1]), QStringLiteral("nova"));
+        EXPECT_EQ(written[11], stored[11]);
+        EXPECT_EQ(QFileInfo(keyPath).size(), 32);
+    }
 }

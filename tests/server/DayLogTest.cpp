@@ -1,8 +1,10 @@
 #include "ServerFixture.h"
 
 #include "DayLog.h"
+#include "FileCallLog.h"
 #include "LineFile.h"
 #include "RegistryRow.h"
+#include "SmallDisk.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -10,6 +12,9 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -106,4 +111,102 @@ TEST_F(DayLogFile, PastTheDayCapLinesAreCountedAndTheCountClosesTheDay)
     again.server->dayLog().dayCap = 3 * lineBytes;
     again.receive(Ana, QStringLiteral("u/#Ana|segredo|png:9"));
     EXPECT_EQ(again.fileLines(again.server->dayLogPath(Tomorrow)).size(), 4);
+}
+
+TEST_F(DayLogFile, LinesAreSyncedWithinTheSyncDelayAtTheDayChangeAndAtTheEnd)
+{
+    FileCallLog log(logDir);
+    server->dayLog().syncDelayMs = 20;
+    receive(Ana, QStringLiteral("u/#Ana|segredo|png:0"));
+    receive(Ana, QStringLiteral("u/#Ana|segredo|png:1"));
+    const QString today = Today + QStringLiteral(".txt");
+    EXPECT_EQ(log.on(today), QStringList());
+
+    // The sync timer writes what waits and syncs it, once for both lines.
+    QEventLoop loop;
+    const QDeadlineTimer deadline(10'000);
+    while (!log.on(today).contains(QStringLiteral("sync")) && !deadline.hasExpired())
+        loop.processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_EQ(log.on(today), QStringList({"write", "sync"}));
+
+    // The day change syncs the day that ends; the end of the program the day that is.
+    receive(Ana, QStringLiteral("u/#Ana|segredo|png:2"));
+    clock.time = QDateTime(QDate(2024, 3, 11), QTime(0, 0, 1));
+    receive(Ana, QStringLiteral("u/#Ana|segredo|png:3"));
+    EXPECT_EQ(log.on(today), QStringList({"write", "sync", "write", "sync"}));
+    server->shutdown();
+    EXPECT_EQ(log.on(Tomorrow + QStringLiteral(".txt")), QStringList({"create", "write", "sync"}));
+    EXPECT_EQ(log.calls.value(log.calls.indexOf("create " + Tomorrow + ".txt") + 1), "syncfolder .")
+        << "the new day's file is in its folder once made";
+}
+
+TEST_F(DayLogFile, AClockSetBackToADayWithALogAddsToItAndWipesNothing)
+{
+    const auto line = [](const QString& time, const QString& n) {
+        return Ana + QStringLiteral(": ") + time + QStringLiteral(" u/#Ana|******|png:") + n;
+    };
+    receive(Ana, QStringLiteral("u/#Ana|segredo|png:a"));
+    clock.time = QDateTime(QDate(2024, 3, 11), QTime(0, 0, 5));
+    receive(Ana, QStringLiteral("u/#Ana|segredo|png:b"));
+    // Stepped back across midnight, then forward again.
+    clock.time = QDateTime(QDate(2024, 3, 10), QTime(23, 59, 58));
+    receive(Ana, QStringLiteral("u/#Ana|segredo|png:c"));
+    clock.time = QDateTime(QDate(2024, 3, 11), QTime(0, 0, 6));
+    receive(Ana, QStringLiteral("u/#Ana|segredo|png:d"));
+    server->shutdown();
+    EXPECT_EQ(logLines(Today), QStringList({line("12:00:00", "a"), line("23:59:58", "c")}));
+    EXPECT_EQ(logLines(Tomorrow), QStringList({line("00:00:05", "b"), line("00:00:06", "d")}));
+}
+
+TEST(DayLogStart, AStartAfterAPowerCutBeginsOnALineOfItsOwnAfterTheTornTail)
+{
+    ServerFixture f;
+    f.game().player({.nick = "Ana", .password = "segredo"}).write();
+    const QByteArray torn = QByteArray("127.0.0.2: 11:59:59 u/#Ana|******|png:inteira\r\n127.0.0.2: 11:5") +
+                            QByteArray(365, '\0');
+    QFile file(f.server->dayLogPath(Today));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(torn);
+    file.close();
+
+    f.start();
+    f.receive(Ana, QStringLiteral("u/#Ana|segredo|png:depois"));
+    f.server->shutdown();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), torn + "\r\n" + Ana.toLatin1() + ": 12:00:00 u/#Ana|******|png:depois\r\n");
+}
+
+TEST(DayLogStart, AFullDiskLosesWholeLinesOnlyAndTheOperatorIsToldWhyOnce)
+{
+    ServerFixture f;
+    SmallDisk disk(f.logDir, 256 * 1024);
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    f.game().player({.nick = "Ana", .password = "segredo"}).write();
+    f.start();
+    f.receive(Ana, QStringLiteral("u/#Ana|segredo|png:antes"));
+    f.server->dayLog().flush();
+    ASSERT_TRUE(disk.fill());
+
+    // The log's last block takes some of these lines; the rest are dropped, each one whole.
+    for (int i = 0; i < 200; ++i)
+        f.receive(Ana, QStringLiteral("u/#Ana|segredo|msg:linha %1").arg(i));
+    f.server->dayLog().flush();
+    f.receive(Ana, QStringLiteral("u/#Ana|segredo|msg:perdida"));
+    f.server->dayLog().flush();
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    EXPECT_EQ(f.sink.errors,
+              QStringList{"Não foi possível gravar o log " + f.server->dayLogPath(Today) + ": " + reason});
+
+    disk.free();
+    f.receive(Ana, QStringLiteral("u/#Ana|segredo|msg:depois"));
+    f.server->shutdown();
+    const QStringList lines = LineFile::read(f.server->dayLogPath(Today)).lines;
+    ASSERT_GT(lines.size(), 3) << "the log's last block took some lines";
+    EXPECT_LT(lines.size(), 200 + 3) << "and not all of them";
+    EXPECT_EQ(lines.first(), Ana + ": 12:00:00 u/#Ana|******|png:antes");
+    EXPECT_EQ(lines.last(), Ana + ": 12:00:00 u/#Ana|******|msg:depois");
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i)
+        EXPECT_EQ(lines[i], Ana + QStringLiteral(": 12:00:00 u/#Ana|******|msg:linha %1").arg(i - 1));
+    EXPECT_TRUE(f.server->stopReport().clean());
 }

@@ -243,7 +243,7 @@ TEST_F(Pipeline, FirstDatagramAfterMidnightStartsTheNewDay)
 {
     receive(Ana, QStringLiteral("u/#Ana|segredo|msg:ontem"));
     const QString yesterday = server->dayLogPath(QStringLiteral("10-03-2024"));
-    // A log of the new day's name left by an earlier run is replaced.
+    // A log of the new day's name left by an earlier run keeps its lines: the day adds to them.
     LineFile::write(server->dayLogPath(QStringLiteral("11-03-2024")), {QStringLiteral("velho")});
 
     clock.time = QDateTime(QDate(2024, 3, 11), QTime(0, 0, 1));
@@ -251,7 +251,8 @@ TEST_F(Pipeline, FirstDatagramAfterMidnightStartsTheNewDay)
 
     EXPECT_EQ(server->dayStamp(), QStringLiteral("11-03-2024"));
     EXPECT_EQ(fileLines(yesterday).size(), 1);
-    EXPECT_EQ(fileLines(server->dayLogPath(QStringLiteral("11-03-2024"))), QStringList{Bob + QStringLiteral(": 00:00:01 lixo")});
+    EXPECT_EQ(fileLines(server->dayLogPath(QStringLiteral("11-03-2024"))),
+              QStringList({QStringLiteral("velho"), Bob + QStringLiteral(": 00:00:01 lixo")}));
     const QStringList backup = fileLines(programDir + QStringLiteral("cad 11-03-2024.txt"));
     EXPECT_EQ(backup, fileLines(programDir + QStringLiteral("cadastro.txt")));
     EXPECT_EQ(backup.size(), 3);
@@ -259,7 +260,7 @@ TEST_F(Pipeline, FirstDatagramAfterMidnightStartsTheNewDay)
                 (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser));
 
     receive(Bob, QStringLiteral("u/#Ana|segredo|msg:hoje"));  // same day: no second roll-over
-    EXPECT_EQ(fileLines(server->dayLogPath(QStringLiteral("11-03-2024"))).size(), 2);
+    EXPECT_EQ(fileLines(server->dayLogPath(QStringLiteral("11-03-2024"))).size(), 3);
     EXPECT_TRUE(sink.errors.isEmpty());
 }
 

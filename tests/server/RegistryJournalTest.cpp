@@ -153,36 +153,48 @@ TEST_F(Journal, ARestartReadsEverySavedChangeAndNoUnsavedOne)
     EXPECT_EQ(LineFile::read(path).lines.size(), static_cast<qsizetype>(RegistryRows::BlockRows) + 201);
 }
 
-TEST_F(Journal, ATornEndIsIgnoredToldAndWrittenOverByTheNextSave)
+TEST_F(Journal, PiecesOfInterruptedSavesArePassedOverAndToldAndARecordReadTwiceCountsOnce)
 {
     begin(2);
     registry->appendRow(player(QStringLiteral("ana")));
     registry->saveChanges();
     const QStringList saved = linesOf(*registry);
     const QByteArray whole = bytesOf(registry->journalPath());
+    const QByteArray records = whole.mid(whole.indexOf("\r\n") + 2);
 
     struct Case {
         const char* name;
         QByteArray tail;
+        bool passed;  // over, and told; else read and passed over as read already
     };
     const Case cases[] = {
-        {"a record cut short", "0123abcd +,bia,pw,"},
-        {"zeros where the next record was to go", QByteArray(300, '\0')},
-        {"a whole line whose check does not match", "00000000 +,bia,pw,,0,hall,!,,,01/01/2030,\r\n"},
-        {"a line without its check", "+,bia,pw,,0,hall,!,,,01/01/2030,\r\n"},
+        {"a record cut short", "0123abcd 9 +,bia,pw,", true},
+        {"zeros where the next record was to go", QByteArray(300, '\0'), true},
+        {"a whole line whose check does not match", "00000000 9 +,bia,pw,,0,hall,!,,,01/01/2030,\r\n", true},
+        {"a line without its check", "9 +,bia,pw,,0,hall,!,,,01/01/2030,\r\n", true},
+        {"a save made again after it failed half way", records, false},
     };
     for (const Case& c : cases) {
         put(registry->journalPath(), whole + c.tail);
         QString notice;
         EXPECT_EQ(restarted(&notice), saved) << c.name;
-        EXPECT_TRUE(notice.contains(QStringLiteral("(%1 bytes)").arg(c.tail.size()))) << c.name;
+        if (c.passed)
+            EXPECT_TRUE(notice.contains(QStringLiteral(" %1 bytes ").arg(c.tail.size())))
+                << notice.toStdString();
+        else
+            EXPECT_EQ(notice, QString()) << c.name;
     }
 
-    // The next save writes over the torn end: what follows is read, and nothing is told.
+    // The next save goes after a piece cut short, on a line of its own; a checkpoint then leaves
+    // nothing to tell.
+    put(registry->journalPath(), whole + cases[0].tail);
     registry->LoadRegistry();
     registry->appendRow(player(QStringLiteral("caio")));
     registry->saveChanges();
     QString notice;
+    EXPECT_EQ(restarted(&notice), linesOf(*registry));
+    EXPECT_FALSE(notice.isEmpty());
+    registry->SaveRegistry();
     EXPECT_EQ(restarted(&notice), linesOf(*registry));
     EXPECT_EQ(notice, QString());
 }

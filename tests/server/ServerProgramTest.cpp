@@ -7,7 +7,10 @@
 #include "PlayerSocket.h"
 #include "Ports.h"
 #include "ServerProcess.h"
+#include "SmallDisk.h"
+#include "SodiumSecretStore.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
 #include <QUdpSocket>
@@ -207,63 +210,93 @@ TEST_F(ServerProgram, AKillRightAfterAnAnswerLosesNothingThatWasAnswered)
     EXPECT_EQ(LineFile::read(server.programDir + "cadastro.jnl").lines.size(), 1);
 }
 
-TEST_F(ServerProgram, OnAFullDiskCrjAnswersTheFailureAndTheCreationIsSavedOnceThereIsRoom)
+TEST(ServerProgramOnAFullDisk, AnswersWhatItCouldNotSaveAndItsStopSaysSo)
 {
-    // The program folder on a small disk of its own: a tmpfs in the program's own mount
-    // namespace, which this test fills and frees through the program's view of the folders.
-    const QString disk = server.dir.path() + QStringLiteral("/disco");
-    ASSERT_TRUE(QDir().mkpath(disk));
-    QProcess probe;
-    probe.start("unshare", {"-m", "--propagation", "private", "sh", "-c",
-                            "mount -t tmpfs -o size=1m tmpfs \"$1\"", "sh", disk});
-    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-        GTEST_SKIP()
-            << "no tmpfs in a mount namespace of its own here (needs the right to unshare and mount)";
+    ServerProcess server;
+    // The game folder, the day logs and the key on a disk of their own: the program itself (copied
+    // into its folder) and a little room.
+    SmallDisk disk(server.dir.path(), QFileInfo(Program).size() + 4 * 1024 * 1024);
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    ASSERT_TRUE(QDir().mkpath(server.programDir) && QDir().mkpath(server.workDir));
+    ASSERT_TRUE(GameFolderBuilder(server.programDir)
+                    .config()
+                    .player({.nick = "Ana", .atrib = RegistryRow::atribWithMask("**********")})
+                    .player({.nick = "Bia"})
+                    .write());
+    // The user's key is there already: the stop's save of config.ini is what meets the full disk.
+    SodiumSecretStore(server.dir.path() + "/config/talewyn/senhas.key").protect("x");
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.3", "127.0.0.250"}))
+        << "the fixed ports stay taken";
+    PlayerSocket ana(QStringLiteral("127.0.0.2"));
+    PlayerSocket bia(QStringLiteral("127.0.0.3"));
+    ASSERT_TRUE(ana.bound() && bia.bound()) << "the client port on 127.0.0.2/3 is taken";
+    ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
+    EXPECT_EQ(bia.exchange(QStringLiteral("u/#Bia|pw|png:"), 300), QStringList());
 
+    ASSERT_TRUE(disk.fill());
+    const QStringList mail = ana.exchange(QStringLiteral("u/#Ana|pw|eml:Bia|oi"));
+    ASSERT_EQ(mail.size(), 1);
+    EXPECT_TRUE(mail[0].startsWith("u/#sys:Não foi possível gravar o e-mail: ")) << mail[0].toStdString();
+    const QStringList saved = ana.exchange(QStringLiteral("u/#Ana|pw|nva:sala|uma sala"));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved[0].startsWith("u/#sys:Não foi possível gravar sala: ")) << saved[0].toStdString();
+    EXPECT_EQ(bia.receive(200), QString()) << "the recipient hears of no mail";
+
+    // With room again the same mail is stored.
+    disk.free();
+    EXPECT_EQ(ana.exchange(QStringLiteral("u/#Ana|pw|eml:Bia|oi"), 500), QStringList());
+    EXPECT_EQ(bia.receive(), QStringLiteral("u/#bip:9Você tem um e-mail"));
+    EXPECT_EQ(server.readFile(server.programDir + "Bia.eml").size(), 1);
+
+    // A stop on a full disk says what it could not save, and its status is not 0.
+    ASSERT_TRUE(disk.fill());
+    ASSERT_TRUE(server.stop());
+    EXPECT_EQ(server.process.exitCode(), 1);
+    const QString errors = QString::fromLocal8Bit(server.process.readAllStandardError());
+    EXPECT_TRUE(errors.contains("Não foi possível gravar " + server.programDir + "config.ini: "))
+        << errors.toStdString();
+
+    // Stopped with room, it saves and ends with 0.
+    disk.free();
+    ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
+    ASSERT_TRUE(server.stop());
+    EXPECT_EQ(server.process.exitCode(), 0) << server.process.readAllStandardError().toStdString();
+    EXPECT_EQ(server.readFile(server.programDir + "config.ini").size(), 13);
+}
+
+TEST(ServerProgramOnAFullDisk, CrjAnswersTheFailureAndTheCreationIsSavedOnceThereIsRoom)
+{
+    ServerProcess server;
+    SmallDisk disk(server.dir.path(), QFileInfo(Program).size() + 4 * 1024 * 1024);
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    ASSERT_TRUE(QDir().mkpath(server.programDir) && QDir().mkpath(server.workDir));
     ASSERT_TRUE(writeGameWithMaster(server.programDir));
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.250"}))
+        << "the fixed ports stay taken";
     PlayerSocket chefe(QStringLiteral("127.0.0.2"));
     ASSERT_TRUE(chefe.bound()) << "the client port on 127.0.0.2 is taken";
-    const qint64 room = QFileInfo(Program).size() + 4 * 1024 * 1024;
-    server.launcher = {"unshare",
-                       "-m",
-                       "--propagation",
-                       "private",
-                       "sh",
-                       "-c",
-                       "mount -t tmpfs -o size=$3 tmpfs \"$2\" && cp -a \"$1\"/. \"$2\"/ && "
-                       "mount --bind \"$2\" \"$1\" && exec \"$4\"",
-                       "sh",
-                       server.programDir,
-                       disk,
-                       QString::number(room)};
     ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
-    const QString seen = QStringLiteral("/proc/%1/root").arg(server.process.processId()) + server.programDir;
-    const QString filler = seen + QStringLiteral("enche");
-    auto fill = [&] {
-        QFile file(filler);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
-        const QByteArray block(64 * 1024, 'x');
-        while (file.write(block) == block.size() && file.flush()) {
-        }
-    };
-    auto saved = [&] { return PlayerRegistry::storedLines(seen + QStringLiteral("cadastro.txt")); };
+    const QString cadastro = server.programDir + QStringLiteral("cadastro.txt");
 
-    fill();
+    ASSERT_TRUE(disk.fill());
     const QStringList refused = chefe.exchange("u/#Chefe|pw|crj:Novo|np");
     ASSERT_EQ(refused.size(), 1) << refused.join(u'\n').toStdString();
-    EXPECT_TRUE(refused[0].startsWith("u/#sys:Não foi possível gravar cadastro.jnl: "))
+    EXPECT_TRUE(refused[0].startsWith("u/#sys:Não foi possível gravar o cadastro: "))
         << refused[0].toStdString();
-    EXPECT_EQ(rowOf(saved(), "Novo"), QString());
+    EXPECT_EQ(rowOf(server.readFile(cadastro), "Novo"), QString());
 
     // With room again, the next save takes the creation kept in memory too.
-    ASSERT_TRUE(QFile::remove(filler));
+    disk.free();
     EXPECT_EQ(chefe.exchange("u/#Chefe|pw|crj:Outro|op"), QStringList{"u/#sys:Jogador foi criado!"});
-    EXPECT_TRUE(rowOf(saved(), "Novo").startsWith(",Novo,np,"));
-    EXPECT_TRUE(rowOf(saved(), "Outro").startsWith(",Outro,op,"));
+    EXPECT_TRUE(rowOf(server.readFile(cadastro), "Novo").startsWith(",Novo,np,"));
+    EXPECT_TRUE(rowOf(server.readFile(cadastro), "Outro").startsWith(",Outro,op,"));
 
-    // A stop that cannot write cadastro.txt says so and ends with a failure.
-    fill();
+    // A stop that cannot write cadastro.txt says so, and its status is not 0.
+    ASSERT_TRUE(disk.fill());
     ASSERT_TRUE(server.stop());
-    EXPECT_NE(server.process.exitCode(), 0);
-    EXPECT_TRUE(server.process.readAllStandardError().contains("cadastro"));
+    EXPECT_EQ(server.process.exitCode(), 1);
+    const QString errors = QString::fromLocal8Bit(server.process.readAllStandardError());
+    EXPECT_TRUE(errors.contains("Não foi possível gravar " + server.programDir)) << errors.toStdString();
 }

@@ -1,7 +1,9 @@
 // What one source address may ask of the pipeline: registrations and password guesses are
-// limited per address, and a new nick may not hide a blank or a control character.
+// limited per address, what is answered to it stays within its budget, and a new nick may not hide
+// a blank or a control character.
 #include "GameTestSupport.h"
 
+#include "AnswerBudget.h"
 #include "LoginLock.h"
 #include "RegistrationLimit.h"
 
@@ -137,4 +139,48 @@ TEST_F(SourceLimits, ASessionStartedOverOnTheSameServerKeepsNoLimitLockOrWaiting
     from(Other, "u/#Ana|pw|png:");
     EXPECT_EQ(registry().row(1).Ip, Other);
     EXPECT_EQ(told(Flooder), 0);
+}
+
+TEST_F(SourceLimits, MailThatTheAnswerBudgetHoldsBackStaysInTheBoxForTheNextFetch)
+{
+    say("Chefe", "eml:Ana|" + QString(500, u'a'));
+    say("Chefe", "eml:Ana|" + QString(500, u'b'));
+    element("vela", {"vela.jpg", "vela", "", "0", "", "", "", "", "5", "vela"});
+    // Far more than three times what Ana sends: her budget is spent to the last few bytes.
+    for (int i = 0; i < 10; ++i)
+        say("Ana", "obj:" + QString("vela:").repeated(300));
+    udp.clear();
+    say("Ana", "tml:");
+    EXPECT_TRUE(to("Ana").isEmpty());
+    EXPECT_EQ(fileLines(programDir + "Ana.eml").size(), 2);
+
+    wait(AnswerBudget::RefillMs);
+    say("Ana", "tml:");
+    const QStringList mail = to("Ana");
+    ASSERT_EQ(mail.size(), 2);
+    EXPECT_TRUE(mail[0].endsWith(QString(500, u'a')));
+    EXPECT_TRUE(mail[1].endsWith(QString(500, u'b')));
+    EXPECT_FALSE(QFile::exists(programDir + "Ana.eml"));
+}
+
+TEST_F(SourceLimits, ItsOwnCopyOfTheOnlineListSpendsTheSendersBudgetAndTheOthersCopiesGoOut)
+{
+    // Sixty players online: each lst is about 2 KB, for a 16-byte fc-.
+    for (int i = 0; i < 60; ++i) {
+        PlayerRecord r = RegistryRow{.nick = QStringLiteral("jogador_de_nome_longo_%1").arg(i)}.record();
+        r.OnlineMark = QStringLiteral(">");
+        r.Ip = QStringLiteral("127.0.1.%1").arg(i);
+        registry().appendRow(r);
+    }
+    const QString request = "u/#Ana|pw|fc-:";
+    constexpr int Requests = 100;
+    for (int i = 0; i < Requests; ++i)
+        from(Flooder, request);
+    qsizetype answered = 0;
+    for (const QString& message : sentTo(Flooder))
+        answered += 3 + message.size();
+    EXPECT_LE(answered,
+              AnswerBudget::BytesPerByteReceived * Requests * request.size() + AnswerBudget::BurstBytes);
+    EXPECT_EQ(sentTo("127.0.1.0").size(), Requests);
+    EXPECT_EQ(sentTo("127.0.1.59").size(), Requests);
 }

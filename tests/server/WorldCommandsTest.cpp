@@ -129,17 +129,37 @@ TEST_F(World, DropAndTakeChangePlaceAndCarrier)
     EXPECT_EQ(elementLines("hall").value(1), "esp:");
     EXPECT_EQ(to("Bia").value(1), "msg::> Bia pegou chave.");
 
-    udp.clear();
-    say("Bia", "peg:fantasma");  // need not lie there
-    EXPECT_EQ(record("Bia").Obj, "chave:fantasma:");
-    EXPECT_EQ(elementLines("hall").value(1), "esp:");
-    EXPECT_EQ(to("Ana").value(1), "msg::> Bia pegou fantasma.");
-
     // Taking a name that begins or ends longer ones lying before it leaves those whole.
     element("hall", {"hall.jpg", "chaveiro:velha-chave:chave:esp:", "", "5"});
     say("Bia", "peg:chave");
     EXPECT_EQ(elementLines("hall").value(1), "chaveiro:velha-chave:esp:");
-    EXPECT_EQ(record("Bia").Obj, "chave:fantasma:chave:");
+    EXPECT_EQ(record("Bia").Obj, "chave:chave:");
+}
+
+// An object is taken only where it lies and dropped only by whoever carries it: anything else
+// changes nothing and sends nothing, so no object is made out of a name.
+TEST_F(World, WhatDoesNotLieHereOrIsNotCarriedStaysWhereItIs)
+{
+    element("porto", {"porto.jpg", "remo:", "", "5"});
+    const struct {
+        const char* nick;
+        const char* message;
+    } cases[] = {
+        {"Bia", "peg:fantasma"},  // lies nowhere
+        {"Bia", "peg:remo"},      // lies in another place
+        {"Bia", "slt:espada"},    // carried by another player
+        {"Bia", "slt:chave"},     // lies here, carried by nobody
+        {"Ana", "slt:"},          // no name
+    };
+    for (const auto& c : cases) {
+        udp.clear();
+        say(c.nick, QString::fromUtf8(c.message));
+        EXPECT_TRUE(udp.sent.empty()) << c.message;
+        EXPECT_EQ(elementLines("hall").value(1), "chave:") << c.message;
+        EXPECT_EQ(elementLines("porto").value(1), "remo:") << c.message;
+        EXPECT_EQ(record("Bia").Obj, "") << c.message;
+        EXPECT_EQ(record("Ana").Obj, "espada:esp:") << c.message;
+    }
 }
 
 TEST_F(World, ObjectsNeverGoIntoAnythingButAPosition)

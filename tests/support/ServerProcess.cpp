@@ -70,13 +70,7 @@ bool ServerProcess::start(const QString& executable)
     if (childSetup)
         process.setChildProcessModifier(childSetup);
     process.setWorkingDirectory(workDir);
-    if (launcher.isEmpty()) {
-        process.setProgram(copy);
-        process.setArguments({});
-    } else {
-        process.setProgram(launcher.first());
-        process.setArguments(launcher.mid(1) + QStringList{copy});
-    }
+    process.setProgram(copy);
     process.start();
     if (!process.waitForStarted(10000))
         return false;

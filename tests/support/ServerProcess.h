@@ -23,9 +23,6 @@ public:
     // clicks), and run in the started process before the program (a namespace of its own).
     QProcessEnvironment environment;
     std::function<void()> childSetup;
-    // Set before start(): a program that starts the server, given as its last argument (a shell
-    // that first lays the program folder on a disk of its own).
-    QStringList launcher;
     // How long start() waits for an answer to each probe: a benchmark that times the start asks
     // more often.
     int probeMs = 200;

@@ -72,7 +72,7 @@ void TestHttpServer::answer(QTcpSocket* socket, const Seen& request)
     if (locations_.contains(path))
         head += "Location: " + locations_.value(path) + "\r\n";
     head += "Connection: close\r\n\r\n";
-    socket->write(head);
+    socket->write(response.rawHead.isEmpty() ? head : response.rawHead);
 
     if (response.endless)
         return sendEndlessly(socket, response.body);

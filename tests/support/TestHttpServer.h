@@ -26,6 +26,9 @@ public:
         bool endless = false;
         // The Content-Length announced; -1: the body's own size.
         qint64 declaredLength = -1;
+        // Not empty: sent as it stands in place of the head made from the fields above, for a host
+        // that breaks the rules (with endless, the body then follows it over and over).
+        QByteArray rawHead{};
     };
 
     struct Seen {

@@ -775,9 +775,11 @@ void generate(const QString& folder)
               QStringLiteral("mestre"));
     savePhoto(playerPhoto(QColor(90, 130, 90), QColor(140, 80, 30), QColor(70, 40, 20)), folder,
               QStringLiteral("marinheira"));
-    // The newcomer whom the run command lays out.
+    // The newcomer whom the run command lays out, and the second player it can lay out beside her.
     savePhoto(playerPhoto(QColor(150, 110, 70), QColor(40, 90, 150), QColor(220, 170, 60)), folder,
               QStringLiteral("visitante"));
+    savePhoto(playerPhoto(QColor(110, 80, 120), QColor(160, 60, 40), QColor(30, 30, 36)), folder,
+              QStringLiteral("viajante"));
 }
 
 }  // namespace DemoArt

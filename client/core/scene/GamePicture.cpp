@@ -12,6 +12,7 @@ Outcome draw(GameFiles& files, ScenePort& scene, const QString& name, const std:
     if (!files.EnsureGameFile(folder, name))
         return Outcome::Missing;
     const QString path = folder + name;
+    files.showingToo(GameFiles::Shown::Scene, name);
     const bool jpeg = name.contains(QLatin1StringView(".jpg"));
     const bool bitmap = name.contains(QLatin1StringView(".bmp"));
     if (!jpeg && !bitmap)

@@ -60,6 +60,7 @@ void ObjectStrips::handleObj(const QString& payload)
     if (slot == 0)
         return;
     const QString picture = player_.record(slot).picture();
+    parts_.files.showingToo(GameFiles::Shown::PlayerObjects, picture);
     if (strips_ && !strips_->showPlayerObject(slot, parts_.files.gameFileCache() + picture))
         pictureFailed(picture);
 }
@@ -70,6 +71,7 @@ void ObjectStrips::handleObp(const QString& payload)
     if (slot == 0)
         return;
     const QString picture = place_.record(slot).picture();
+    parts_.files.showingToo(GameFiles::Shown::PlaceObjects, picture);
     if (strips_ && !strips_->showPlaceObject(slot, parts_.files.gameFileCache() + picture)) {
         pictureFailed(picture);
         return;
@@ -89,6 +91,7 @@ void ObjectStrips::ClearPlayerObjects()
 {
     if (strips_)
         strips_->clearPlayerPictures();
+    parts_.files.showing(GameFiles::Shown::PlayerObjects, {});
     player_.clear();
 }
 
@@ -99,6 +102,7 @@ void ObjectStrips::ClearPlaceObjects()
     objPosWidth_ = 0;
     if (strips_)
         strips_->setObjPosWidth(0);
+    parts_.files.showing(GameFiles::Shown::PlaceObjects, {});
     place_.clear();
 }
 

@@ -123,8 +123,10 @@ void PlaceScene::drawBackground(const QString& picture)
         parts_.status.ShowStatus(Sons::Erro, QStringLiteral("Erro no arquivo de imagem"));
         return;
     }
-    // A background that does not decode leaves the previous one, without a word.
-    parts_.view.drawJpeg(folder + picture, 0, 0);
+    // A background that does not decode leaves the previous one, without a word. A new background
+    // covers every picture drawn on the scene before it.
+    if (parts_.view.drawJpeg(folder + picture, 0, 0))
+        files.showing(GameFiles::Shown::Scene, {picture});
 }
 
 void PlaceScene::LoadLinks(const PositionFile& position)

@@ -12,6 +12,7 @@
 #include "MessageCode.h"
 #include "PlayerRegistry.h"
 #include "RecipientPayload.h"
+#include "SaveAnswer.h"
 
 namespace {
 
@@ -51,7 +52,9 @@ void eml(CommandContext& context, const CommandRequest& request)
                              GameMessage::status(QStringLiteral("E-mail grande demais!")));
         return;
     }
-    context.mail().append(to.Nick, line);
+    if (!SaveAnswer::done(context, request.sourceAddress, SaveAnswer::cannotWrite(QStringLiteral("o e-mail")),
+                          [&] { context.mail().append(to.Nick, line); }))
+        return;
     if (to.online())
         context.SendToPlayer(to.Ip, GameMessage::of(MessageCode::Bip, BipPayload::mailArrived().encode()));
 }
@@ -65,9 +68,21 @@ void tml(CommandContext& context, const CommandRequest& request)
                              GameMessage::status(QStringLiteral("Não há e-mail para você!")));
         return;
     }
-    for (const QString& line : lines)
-        context.SendToPlayer(request.sourceAddress, line);
-    context.mail().remove(nick);
+    // Mail that the asker's answer budget held back stays for the next tml; a line that can never
+    // go out in one datagram is not kept (the operator has been told).
+    QStringList unsent;
+    for (const QString& line : lines) {
+        if (!context.SendToPlayer(request.sourceAddress, line) &&
+            Frames::fits(Frames::buildServerFrame(line)))
+            unsent.append(line);
+    }
+    // A box that stays whole would bring the same mail again: the player is told so.
+    SaveAnswer::done(context, request.sourceAddress, QStringLiteral("Não foi possível apagar o e-mail lido"), [&] {
+        if (unsent.isEmpty())
+            context.mail().remove(nick);
+        else
+            context.mail().write(nick, unsent);
+    });
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace PlaceObjects {
 // otherwise.
 std::optional<PositionFile> read(const ElementFiles& elements, const QString& place);
 
-// Writes the place back; throws EventError when it cannot be written.
+// Writes the place back; throws WriteError when it cannot be written.
 void write(const ElementFiles& elements, const QString& place, const PositionFile& position);
 
 // The text of the place as pos carries it.

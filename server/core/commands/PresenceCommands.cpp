@@ -14,6 +14,7 @@
 #include "PlayerRegistry.h"
 #include "PlayerReplies.h"
 #include "RulesText.h"
+#include "SaveAnswer.h"
 
 namespace {
 
@@ -48,15 +49,16 @@ void off(CommandContext& context, const CommandRequest& request)
     context.SendToPlayer(request.sourceAddress, GameMessage::status(QStringLiteral("Desconectado.")));
     registry.setField(request.row, Column::OnlineMark, QString());
 
-    // What the player carries stays in the place. A place that is no position, cannot be read, or
-    // would grow too large to be sent keeps its text, and the objects stay with the player.
+    // What the player carries stays in the place. A place that is no position, cannot be read,
+    // would grow too large to be sent or cannot be written keeps its text, and the objects stay
+    // with the player; everyone still learns that the player left.
     const PlayerRecord me = registry.row(request.row);
     if (std::optional<PositionFile> place = PlaceObjects::read(context.elements(), me.Sl)) {
         place->setObjects(place->objects() + me.Obj);
-        if (Frames::fits(MessageCode::Pos, PlaceObjects::text(*place))) {
-            PlaceObjects::write(context.elements(), me.Sl, *place);
+        if (Frames::fits(MessageCode::Pos, PlaceObjects::text(*place)) &&
+            SaveAnswer::done(context, request.sourceAddress, SaveAnswer::cannotWrite(me.Sl),
+                             [&] { PlaceObjects::write(context.elements(), me.Sl, *place); }))
             registry.setField(request.row, Column::Obj, QString());
-        }
     }
     context.BroadcastPlayerList();
 }

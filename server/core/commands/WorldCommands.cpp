@@ -25,6 +25,7 @@
 #include "PlaceObjects.h"
 #include "PlayerRegistry.h"
 #include "PlayerReplies.h"
+#include "SaveAnswer.h"
 
 #include <optional>
 
@@ -162,7 +163,9 @@ void nva(CommandContext& context, const CommandRequest& request)
             return;
         }
     }
-    context.elements().writeText(name, text);
+    if (!SaveAnswer::done(context, request.sourceAddress, SaveAnswer::cannotWrite(name),
+                          [&] { context.elements().writeText(name, text); }))
+        return;
     context.SendToPlayer(request.sourceAddress, GameMessage::status(QStringLiteral("Ok!")));
 }
 
@@ -202,6 +205,11 @@ void moveObject(CommandContext& context, const CommandRequest& request, Move mov
         context.SendToPlayer(request.sourceAddress, Player::invalidTextAnswer());
         return;
     }
+    // Only an object lying here is taken and only a carried one dropped: a client never asks for
+    // another, and one that does would conjure it or copy it.
+    const QString& from = move == Move::Drop ? me.Obj : place->objects();
+    if (!ObjectList::contains(from, object))
+        return;
 
     QString carried;
     if (move == Move::Drop) {
@@ -218,7 +226,9 @@ void moveObject(CommandContext& context, const CommandRequest& request, Move mov
             me.Sl, Frames::serverFrameSize(MessageCode::Pos, newText.size()), request.sourceAddress);
         return;
     }
-    PlaceObjects::write(context.elements(), me.Sl, *place);
+    if (!SaveAnswer::done(context, request.sourceAddress, SaveAnswer::cannotWrite(me.Sl),
+                          [&] { PlaceObjects::write(context.elements(), me.Sl, *place); }))
+        return;
     registry.setField(request.row, Column::Obj, carried);
 
     const Narration narration =

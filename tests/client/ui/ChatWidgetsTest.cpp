@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -20,12 +21,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 
 namespace {
 
@@ -361,5 +364,63 @@ TEST_F(ChatWidgets, K7sSaveDialogSpeaksPortugueseWhereTheToolkitsTranslationIsIn
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
+    }
+}
+
+// With what both programs set at start, the save dialog's list speaks Portuguese on a machine of
+// any locale: a folder is a "Pasta", a text file's type, size and date are written the Brazilian
+// way.
+TEST_F(ChatWidgets, K7sSaveDialogListsTheFilesInPortugueseWhateverTheMachinesLocale)
+{
+    const QLocale before;
+    const QList<QTranslator*> translators = ToolkitTranslation::speakPortuguese(*qApp);
+    const QString folder = dir.filePath("lista");
+    ASSERT_TRUE(QDir().mkpath(folder + "/pasta"));
+    QFile text(folder + "/conversa.txt");
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray(2600, 'a'));
+    text.close();
+
+    QMap<QString, QStringList> shown;  // by name: size, type, date
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (dialog->directory().absolutePath() != QDir(folder).absolutePath()) {
+            dialog->setDirectory(folder);
+            return;
+        }
+        const auto* view = dialog->findChild<QTreeView*>("treeView");
+        const QAbstractItemModel* model = view->model();
+        QMap<QString, QStringList> rows;
+        for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+            QStringList columns;
+            for (int c = 0; c < 4; ++c)
+                columns << model->index(r, c, view->rootIndex()).data().toString();
+            if (columns[2].isEmpty())
+                return;  // still being read
+            rows[columns.takeFirst()] = columns;
+        }
+        if (rows.size() < 2)
+            return;
+        shown = rows;
+        dialog->reject();
+    });
+    look.start(10);
+    pressSprite(window->chatStrip->K7);
+    look.stop();
+
+    ASSERT_EQ(shown.size(), 2) << shown.keys().join(" ").toStdString();
+    const QRegularExpression date("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$");
+    EXPECT_EQ(shown["pasta"].mid(0, 2), (QStringList{"", "Pasta"}));
+    EXPECT_EQ(shown["conversa.txt"].mid(0, 2), (QStringList{"2,54 KiB", "Documento de Texto"}));
+    for (const QStringList& row : shown)
+        EXPECT_TRUE(date.match(row.value(2)).hasMatch()) << row.value(2).toStdString();
+
+    QLocale::setDefault(before);
+    for (QTranslator* translator : translators) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
     }
 }

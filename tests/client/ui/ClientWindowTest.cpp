@@ -416,3 +416,14 @@ TEST_F(Window, TheBusyLampAndTheGaugeArePaintedInTheirColours)
     EXPECT_EQ(pixel(g1, 10), QColor(255, 144, 0));              // orange, filled
     EXPECT_EQ(pixel(g1, g1.width() - 10), QColor(128, 64, 0));  // brown, empty
 }
+
+// The status line's texts fit its 211 pixels: the game port's text when another program holds it.
+TEST_F(ClientWindowFixture, WithTheGamePortTakenTheStatusLineSaysSoInWordsThatFit)
+{
+    portFree = false;
+    open();
+    const QLabel* stk = window->statusStrip->Stk;
+    EXPECT_EQ(stk->text(), "Porta 8877 ocupada: nada é enviado!");
+    EXPECT_EQ(stk->geometry(), QRect(545, 426, 211, 14));
+    EXPECT_LE(stk->fontMetrics().horizontalAdvance(stk->text()), 211);
+}

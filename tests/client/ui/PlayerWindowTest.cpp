@@ -220,6 +220,20 @@ TEST_F(PlayerWindow, ThePageShowsAnInfWithItsMarksAndPhotoAndTheEditsAreItsField
 
     receive("u/#ttj:42");
     EXPECT_EQ(page()->TotalJog->text(), "42");
+
+    // "Total de jogadores:" and its count stand whole between the list, which ends at x 200, and
+    // the button column at x 292.
+    const QRect between(201, 244, 90, 86);
+    QLabel* caption = nullptr;
+    for (QLabel* label : page()->findChildren<QLabel*>())
+        if (label->text() == "Total de jogadores:")
+            caption = label;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(between.contains(caption->geometry()))
+        << caption->geometry().x() << "," << caption->geometry().width();
+    EXPECT_LE(caption->heightForWidth(caption->width()), caption->height());
+    EXPECT_TRUE(between.contains(page()->TotalJog->geometry()));
+    EXPECT_FALSE(caption->geometry().intersects(page()->TotalJog->geometry()));
 }
 
 TEST_F(PlayerWindow, TheEditorOpensOnATxaAndSavesWithCrLf)

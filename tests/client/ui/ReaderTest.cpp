@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 namespace {
@@ -327,4 +328,22 @@ TEST_F(Reader, TheViewsEventsDriveTheLampTheGaugeAndTheStatusText)
     reader().Web1DownloadComplete();
     EXPECT_FALSE(lampRed());
     EXPECT_EQ(window->statusStrip->Stk->text(), "");
+}
+
+// A line wider than the outline's 201 pixels is shown whole, the outline scrolling sideways; a
+// click beside a short line still opens it.
+TEST_F(Reader, TheOutlineShowsALongLineWholeAndScrollsSideways)
+{
+    const QString longLine = "Configurações pessoais e muito mais que cabe numa linha:config.htm";
+    manual({"Capa:0000.htm", longLine});
+    press(buttons()->Menu);
+    settle();
+    IndexOutline* outline = outlineView();
+    EXPECT_EQ(outline->geometry(), QRect(0, 0, 201, 272));
+    const QRect shown = outline->visualItemRect(item(longLine));
+    EXPECT_GE(shown.width(), outline->fontMetrics().horizontalAdvance(longLine));
+    EXPECT_GT(outline->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(outline->textElideMode(), Qt::ElideNone);
+    const QRect capa = outline->visualItemRect(item("Capa:0000.htm"));
+    EXPECT_EQ(outline->itemAt(QPoint(190, capa.center().y())), item("Capa:0000.htm"));
 }
