@@ -391,9 +391,8 @@ bool measure(const Options& options, int players, Row& row)
     row.restartMs = again.ms;
     chefe.send("u/#Chefe|pw|inf:criado10999");
     const bool kept = chefe.receive(10'000).rfind("u/#inf:", 0) == 0;
-    std::printf(
-        "  start after kill -9 with 1,000 changes in the journal: %.0f ms (the last one answered %s)\n",
-        row.restartMs, kept ? "is there" : "is LOST");
+    std::printf("  start after kill -9 right after 1,000 more crj: %.0f ms (the last one answered %s)\n",
+                row.restartMs, kept ? "is there" : "is LOST");
 
     const Clock::time_point stop = Clock::now();
     server.stop();

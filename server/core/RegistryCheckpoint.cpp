@@ -30,7 +30,8 @@ LineFile::WriteResult writeInPieces(const QString& path, const QByteArray& bytes
     for (qsizetype at = 0; at < bytes.size() && err == 0;) {
         const qsizetype piece = std::min(PieceBytes, bytes.size() - at);
         for (qsizetype done = 0; done < piece && err == 0;) {
-            const ssize_t n = FileCalls::write(fd, bytes.constData() + at + done, static_cast<size_t>(piece - done), temp);
+            const ssize_t n =
+                FileCalls::write(fd, bytes.constData() + at + done, static_cast<size_t>(piece - done), temp);
             if (n <= 0)
                 err = n < 0 ? errno : EIO;
             else
@@ -83,15 +84,13 @@ Written write(RegistryRows::Snapshot rows, const QString& filePath, const QStrin
     const QByteArray bytes = fileBytes(rows);
     rows = RegistryRows::Snapshot();
     written.fingerprint = RegistryJournal::fingerprintOf(bytes);
-    const LineFile::WriteResult staged =
-        writeInPieces(stagingPath, bytes);
+    const LineFile::WriteResult staged = writeInPieces(stagingPath, bytes);
     written.ok = staged.ok;
     if (!staged.ok)
         written.error =
             QStringLiteral("Não foi possível gravar ") + filePath + QStringLiteral(": ") + staged.reason;
     if (!backupPath.isEmpty()) {
-        const LineFile::WriteResult backup =
-            writeInPieces(backupPath, bytes);
+        const LineFile::WriteResult backup = writeInPieces(backupPath, bytes);
         if (!backup.ok)
             written.backupError = backup.error;
     }
