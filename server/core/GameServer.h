@@ -70,9 +70,8 @@ public:
     // For a harness that runs one session after another on one server, as the fuzz target does:
     // closes the day log and forgets what the session gathered besides the files and the settings
     // (the registrations and failed logins counted, the answer budgets, the answers waiting for
-    // their save, the
-    // failures told, the registers), so that openDayLog and firstActivation start the next
-    // session as a server just made starts.
+    // their save, the failures told, the registers), so that openDayLog and firstActivation start
+    // the next session as a server just made starts.
     void forgetSession();
 
     // --- The receive pipeline ------------------------------------------------------------------
@@ -132,7 +131,6 @@ public:
     const ElementFiles& elements() const override { return elements_; }
     const MailBox& mail() const override { return mail_; }
     void saveRegistryChange() override;
-    RegistryCheckpoints& checkpoints() { return checkpoints_; }
     const QString& programDir() const { return programDir_; }
     const QString& dayStamp() const { return dayStamp_; }
     QString dayLogPath(const QString& stamp) const { return logDir_ + stamp + QStringLiteral(".txt"); }

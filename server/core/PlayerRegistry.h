@@ -65,16 +65,15 @@ public:
     // Row 0 to RegistryCount() - 1.
     const PlayerRecord& row(int row) const { return rows_.at(static_cast<size_t>(row)); }
 
-    // Fills the registry from the file and then from its journal, after finishing or undoing a
-    // checkpoint that a crash cut short. A missing file, or one that holds no line, gives the
-    // header row alone, and that line is written at once. A file that exists but cannot be read
-    // is left untouched: the registry holds the header alone, every later save is refused (so the
-    // stored players are never overwritten), and EventError tells why. So does a journal that
-    // cannot be read (the rows of cadastro.txt are shown). A journal whose end was cut short by a
-    // crash is replayed up to its last whole record, and one that belongs to another cadastro.txt
-    // (a file put back by hand) is not replayed but kept aside as cadastro.jnl.1 (or the next
-    // free number): loadNotice() says so. Write failures of the one-line file also throw
-    // EventError.
+    // Fills the registry from the file and then from its journal, after finishing a checkpoint
+    // that a crash cut short. A missing file, or one that holds no line, gives the header row
+    // alone, and that line is written at once. A file that exists but cannot be read is left
+    // untouched: the registry holds the header alone, every later save is refused (so the stored
+    // players are never overwritten), and EventError tells why. So does a journal that cannot be
+    // read (the rows of cadastro.txt are shown). The pieces of saves that a crash cut short are
+    // passed over in the journal, and a journal that belongs to another cadastro.txt (a file put
+    // back by hand) is not replayed but kept aside as cadastro.jnl.1 (or the next free number):
+    // loadNotice() says so. Write failures of the one-line file also throw EventError.
     void LoadRegistry();
     // What the last LoadRegistry has to say without failing, or empty.
     const QString& loadNotice() const { return loadNotice_; }
