@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <cerrno>
 
+#include <mutex>
 #include <utility>
 
 namespace FileCalls {
@@ -16,9 +17,18 @@ Watcher& watcher()
     return current;
 }
 
+// The registry's checkpoint writes its files on a thread of its own: the watcher sees one call at
+// a time all the same.
+std::mutex& watching()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 // 0 when the call may run; otherwise errno is set to the watcher's error.
 bool refused(Call call, const QByteArray& path)
 {
+    const std::lock_guard<std::mutex> lock(watching());
     const Watcher& watch = watcher();
     if (!watch)
         return false;
@@ -32,12 +42,14 @@ bool refused(Call call, const QByteArray& path)
 }  // namespace
 
 ScopedWatcher::ScopedWatcher(Watcher watcher)
-    : previous_(std::exchange(FileCalls::watcher(), std::move(watcher)))
 {
+    const std::lock_guard<std::mutex> lock(watching());
+    previous_ = std::exchange(FileCalls::watcher(), std::move(watcher));
 }
 
 ScopedWatcher::~ScopedWatcher()
 {
+    const std::lock_guard<std::mutex> lock(watching());
     watcher() = std::move(previous_);
 }
 

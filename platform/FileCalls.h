@@ -26,8 +26,9 @@ enum class Call {
 // makes it fail with that error instead, as the system would.
 using Watcher = std::function<int(Call call, const QByteArray& path)>;
 
-// For tests: watches every call while it lives; the watcher before it comes back at its end.
-// Only the GUI thread writes files, so one watcher at a time is all there is.
+// For tests: watches every call while it lives; the watcher before it comes back at its end. The
+// GUI thread writes files, and the registry's checkpoint on a thread of its own: the watcher is
+// called for one call at a time, and one watcher at a time is all there is.
 class ScopedWatcher {
 public:
     explicit ScopedWatcher(Watcher watcher);

@@ -60,7 +60,7 @@ QString joinLines(const QStringList& lines)
     return text;
 }
 
-ReadResult readText(const QString& path, QString& text)
+ReadResult readBytes(const QString& path, QByteArray& bytes)
 {
     ReadResult result;
     QFile file(path);
@@ -75,14 +75,23 @@ ReadResult readText(const QString& path, QString& text)
         result.error = file.errorString();
         return result;
     }
-    const QByteArray bytes = file.readAll();
+    bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
+        bytes.clear();
         result.status = ReadStatus::Unreadable;
         result.error = file.errorString();
         return result;
     }
-    text = TextCodec::decode(bytes);
     result.status = ReadStatus::Ok;
+    return result;
+}
+
+ReadResult readText(const QString& path, QString& text)
+{
+    QByteArray bytes;
+    ReadResult result = readBytes(path, bytes);
+    if (result.ok())
+        text = TextCodec::decode(bytes);
     return result;
 }
 

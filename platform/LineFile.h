@@ -43,6 +43,9 @@ ReadResult read(const QString& path);
 // Reads the whole file as text (Windows-1252), unchanged; Missing or Unreadable as for read().
 ReadResult readText(const QString& path, QString& text);
 
+// Reads the whole file's bytes, as they are; Missing or Unreadable as for read().
+ReadResult readBytes(const QString& path, QByteArray& bytes);
+
 WriteResult write(const QString& path, const QStringList& lines, Access access = Access::Default);
 
 // write(), throwing WriteError (an EventError) with the reason when it fails.

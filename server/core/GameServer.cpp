@@ -13,11 +13,15 @@
 #include "OperatorSink.h"
 #include "Ports.h"
 #include "RgtPayload.h"
+#include "SaveAnswer.h"
 #include "TextCodec.h"
 #include "UdpEndpoint.h"
 #include "WhoPayload.h"
+#include "WriteError.h"
 
+#include <cstdio>
 #include <exception>
+#include <set>
 
 namespace {
 
@@ -43,10 +47,14 @@ GameServer::GameServer(QString programDir, QString logDir, ServerSettings& setti
       mail_(programDir_),
       dayLog_(sink),
       backup_(programDir_, sink),
-      saves_(registry_, clock_, sink_),
+      checkpoints_(registry_, clock_),
       registrationLimit_(sink_, dayLog_),
       loginLock_(sink_)
 {
+    turnEnd_.setSingleShot(true);
+    turnEnd_.setInterval(0);
+    connect(&turnEnd_, &QTimer::timeout, this, &GameServer::finishTurn);
+    connect(&registry_, &PlayerRegistry::checkpointFinished, this, &GameServer::checkpointFinished);
 }
 
 GameServer::~GameServer() = default;
@@ -67,6 +75,12 @@ void GameServer::firstActivation()
     LineFile::removeTemporaryFiles(programDir_);
     runGuarded([&] { configSaveRefusal_ = ConfigFile::read(configPath(programDir_), settings_, secrets_); });
     runGuarded([&] { registry_.LoadRegistry(); });
+    if (!registry_.loadNotice().isEmpty()) {
+        sink_.showStatus(registry_.loadNotice());
+        std::fprintf(stderr, "%s\n", registry_.loadNotice().toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
+    checkpoints_.restart();
     registers_.reset();
     sink_.showStatus(QStringLiteral("Servidor Talewyn/adventures 3.1a"));
     // A stored password that this account's key cannot open was not taken: the operator types it.
@@ -77,6 +91,8 @@ void GameServer::firstActivation()
 void GameServer::shutdown()
 {
     stopReport_.clear();
+    // What waits for its save goes first, as at any turn's end.
+    saveTurn();
     // The day log tells its operator itself.
     if (const LineFile::WriteResult closed = dayLog_.close(); !closed.ok)
         stopReport_.failed(closed.error);
@@ -108,7 +124,11 @@ void GameServer::forgetSession()
     dayLog_.close();
     dayLog_.forgetReports();
     backup_.forgetReports();
-    saves_.forgetPending();
+    registry_.waitForCheckpoint();
+    turnEnd_.stop();
+    waiting_ = false;
+    waitingSends_.clear();
+    backupAsked_ = false;
     registrationLimit_.forget();
     loginLock_.forget();
     answers_.forget();
@@ -120,8 +140,21 @@ void GameServer::forgetSession()
 
 void GameServer::backupRegistry()
 {
-    registry_.SaveRegistry();
-    backup_.write(dayStamp_, registry_.savedLines());
+    backupAsked_ = true;
+    registry_.startCheckpoint(backup_.path(dayStamp_));
+}
+
+void GameServer::checkpointFinished(const PlayerRegistry::CheckpointOutcome& outcome)
+{
+    checkpoints_.restart();
+    const bool operatorAsked = backupAsked_ && !outcome.backupPath.isEmpty();
+    if (!outcome.backupPath.isEmpty())
+        backupAsked_ = false;
+    if (!outcome.error.isEmpty())
+        sink_.showError(outcome.error);
+    // A backup the file's own failure kept from being written is told with it.
+    if (!outcome.backupError.isEmpty() && outcome.backupError != outcome.error)
+        backup_.failed(outcome.backupPath, outcome.backupError, operatorAsked);
 }
 
 void GameServer::runGuarded(const std::function<void()>& work)
@@ -143,14 +176,78 @@ void GameServer::UDP1DataReceived(const QByteArray& datagram, const QString& sou
     const QDateTime now = clock_.now();
     const QString text = TextCodec::decode(datagram);
     answers_.received(sourceAddress, datagram.size());
-    // A datagram can be handled inside another one's wait: the outer one answers on afterwards.
+    // A datagram can be handled inside another one's wait: the outer one answers on afterwards,
+    // and what each makes waits under its own number.
     const QString outer = std::exchange(answering_, sourceAddress);
     const QDateTime* outerAt = std::exchange(answeringAt_, &now);
     const std::optional<qint64> outerMs = std::exchange(answeringMs_, std::nullopt);
+    const quint64 outerDatagram = std::exchange(datagram_, ++datagrams_);
     runGuarded([&] { runPipeline(text, sourceAddress, now); });
     answering_ = outer;
     answeringAt_ = outerAt;
     answeringMs_ = outerMs;
+    datagram_ = outerDatagram;
+}
+
+void GameServer::saveRegistryChange()
+{
+    waiting_ = true;
+    waitingSends_.push_back({answering_, QString(), datagram_, true});
+    if (!turnEnd_.isActive())
+        turnEnd_.start();
+}
+
+void GameServer::finishTurn()
+{
+    saveTurn();
+    checkpoints_.check();
+}
+
+void GameServer::saveTurn()
+{
+    turnEnd_.stop();
+    if (!waiting_)
+        return;
+    waiting_ = false;
+    // Taken first: a send to a host name lets other datagrams run, and they wait anew.
+    const std::vector<Waiting> waited = std::exchange(waitingSends_, {});
+    QString failure;
+    QString reason;
+    try {
+        registry_.saveChanges();
+    } catch (const WriteError& error) {
+        failure = error.text();
+        reason = error.reason();
+    }
+    auto send = [this](const Waiting& w) {
+        runGuarded([&] { sendNow(w.address, w.message, Frames::buildServerFrame(w.message)); });
+    };
+    if (failure.isEmpty()) {
+        for (const Waiting& w : waited) {
+            if (!w.change)
+                send(w);
+        }
+        return;
+    }
+    // Each datagram whose change was not saved tells its sender so, with the system's reason, in
+    // place of all it made; the others' messages leave.
+    std::set<quint64> unsaved;
+    for (const Waiting& w : waited) {
+        if (w.change)
+            unsaved.insert(w.datagram);
+    }
+    const QString answer = GameMessage::status(SaveAnswer::cannotWrite(QStringLiteral("o cadastro")) +
+                                               QStringLiteral(": ") + reason);
+    std::set<quint64> told;
+    for (const Waiting& w : waited) {
+        if (!unsaved.contains(w.datagram)) {
+            if (!w.change)
+                send(w);
+        } else if (w.change && told.insert(w.datagram).second) {
+            runGuarded([&] { SendToPlayer(w.address, answer); });
+        }
+    }
+    sink_.showError(failure);
 }
 
 bool GameServer::lifeOver(const QDateTime& now, const QDate& vida)
@@ -165,7 +262,6 @@ bool GameServer::lifeOver(const QDateTime& now, const QDate& vida)
 void GameServer::runPipeline(const QString& datagram, const QString& sourceAddress, const QDateTime& now)
 {
     rollOverDay(now);
-    saves_.saveIfDue();
 
     // The cut changes nothing, so it may come before the log line: among many players the
     // sender's place in the registry index then loads while the line is written.
@@ -232,17 +328,10 @@ void GameServer::rollOverDay(const QDateTime& now)
         return;
     dayLog_.close();  // written and synced; a failure is told by the log
     dayStamp_ = stamp;
-    // The new day's log must start whatever the save does, or the whole day would go unlogged.
-    bool saved = false;
-    runGuarded([&] {
-        registry_.SaveRegistry();
-        saved = true;
-    });
-    if (saved)
-        backup_.writeAtRollOver(dayStamp_, registry_.savedLines());
     // A day whose log is on the disk already (a restart after a clock step, a clock set back)
-    // keeps what it holds.
+    // keeps what it holds. The checkpoint with the day's backup runs off this thread.
     dayLog_.open(dayLogPath(dayStamp_));
+    registry_.startCheckpoint(backup_.path(dayStamp_));
 }
 
 int GameServer::registerNewPlayer(const QString& nick, const QString& password, const QString& sourceAddress,
@@ -265,7 +354,7 @@ int GameServer::registerNewPlayer(const QString& nick, const QString& password, 
     if (row == 0)
         throw EventError(QStringLiteral("Posição default com caractere inválido: \"") + settings_.PosIni +
                          QStringLiteral("\". Jogador não registrado."));
-    saves_.changed();
+    saveRegistryChange();
     return row;
 }
 
@@ -314,10 +403,19 @@ bool GameServer::SendToPlayer(const QString& address, const QString& message)
     }
     if (address == answering_ && !withinBudget(address, frame.size()))
         return false;
+    if (waiting_) {
+        waitingSends_.push_back({address, message, datagram_, false});
+        return true;
+    }
+    sendNow(address, message, frame);
+    return true;
+}
+
+void GameServer::sendNow(const QString& address, const QString& message, const QString& frame)
+{
     if (dayLog_.logSent)
         dayLog_.writeLine(DayLog::sentLine(address, clock_.now().time(), message));
     udp_.send(address, Ports::ClientPort, TextCodec::encode(frame));
-    return true;
 }
 
 void GameServer::SendToPlace(const QString& place, const QString& message)

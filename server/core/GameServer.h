@@ -11,16 +11,18 @@
 #include "PlayerRegistry.h"
 #include "RegistrationLimit.h"
 #include "RegistryBackup.h"
-#include "RegistrySaveSchedule.h"
+#include "RegistryCheckpoints.h"
 #include "ServerSettings.h"
 #include "StopReport.h"
 
 #include <QDateTime>
 #include <QLatin1StringView>
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Clock;
 class OperatorSink;
@@ -36,6 +38,13 @@ class UdpEndpoint;
 // login steps, with the sender online. A failure it does not handle itself is thrown as
 // EventError: the handling of that datagram ends there, what was done stays done, and the text
 // goes to the operator. The handlers see the server only as their CommandContext.
+//
+// A change of the registry that is answered (a registration, crj, alt, del) is saved before its
+// answer leaves: from the first such change of a turn of the event loop, every message sent waits,
+// and at the turn's end (finishTurn) the turn's changes are saved together, then the messages
+// leave in their order. When the save fails, each datagram that changed the registry has its
+// messages replaced by one failure text to its sender; the change stays in memory and goes with
+// the next save that succeeds.
 class GameServer : public QObject, public CommandContext {
     Q_OBJECT
 public:
@@ -51,23 +60,29 @@ public:
     // First activation: config.ini into the settings, LoadRegistry, the registers to 0, the
     // welcome status. A failure is told to the operator and the rest still runs.
     void firstActivation();
-    // At the end: the day log written, synced and closed, SaveRegistry, then config.ini. Each
-    // failure is told to the operator and kept in stopReport(); a config.ini that existed but
-    // could not be read at start is left as it is, and that too is told and kept.
+    // At the end: the answers still waiting sent after their save, the day log written, synced and
+    // closed, SaveRegistry (a checkpoint), then config.ini. Each failure is told to the operator
+    // and kept in stopReport(); a config.ini that existed but could not be read at start is left
+    // as it is, and that too is told and kept.
     void shutdown();
     // What the last shutdown could not save; the program prints it and ends with a status not 0.
     const StopReport& stopReport() const { return stopReport_; }
     // For a harness that runs one session after another on one server, as the fuzz target does:
     // closes the day log and forgets what the session gathered besides the files and the settings
-    // (the registrations and failed logins counted, the answer budgets, a pending save, the
-    // failures told, the registers), so that openDayLog and firstActivation start the next
-    // session as a server just made starts.
+    // (the registrations and failed logins counted, the answer budgets, the answers waiting for
+    // their save, the failures told, the registers), so that openDayLog and firstActivation start
+    // the next session as a server just made starts.
     void forgetSession();
 
     // --- The receive pipeline ------------------------------------------------------------------
     // One datagram of the game socket, whole. Never throws: a failure ends this datagram's handling
     // and goes to the operator; the next datagram is handled normally.
     void UDP1DataReceived(const QByteArray& datagram, const QString& sourceAddress);
+
+    // The end of a turn of the event loop, run by a timer of no delay once a change is to be
+    // saved (a harness without an event loop calls it itself): saves the turn's changes and sends
+    // what waited for them.
+    void finishTurn();
 
     // The dispatch table that the pipeline hands each accepted request to.
     CommandTable& commands() { return commands_; }
@@ -96,8 +111,8 @@ public:
     QString whoListMessage(const QString& place) const;
 
     // --- Operator actions ------------------------------------------------------------------------
-    // The backup button: SaveRegistry, then the same lines as today's registry backup. Throws
-    // EventError on failure.
+    // The backup button: a checkpoint that also writes today's registry backup from the same
+    // bytes; a failure is told to the operator when it ends.
     void backupRegistry();
 
     // Runs one event's work at its boundary: EventError (or any other failure) ends it and its text
@@ -115,8 +130,7 @@ public:
     OperatorSink& sink() override { return sink_; }
     const ElementFiles& elements() const override { return elements_; }
     const MailBox& mail() const override { return mail_; }
-    void saveRegistrySoon() override { saves_.changed(); }
-    RegistrySaveSchedule& registrySaves() { return saves_; }
+    void saveRegistryChange() override;
     const QString& programDir() const { return programDir_; }
     const QString& dayStamp() const { return dayStamp_; }
     QString dayLogPath(const QString& stamp) const { return logDir_ + stamp + QStringLiteral(".txt"); }
@@ -130,6 +144,18 @@ private:
     int registerNewPlayer(const QString& nick, const QString& password, const QString& sourceAddress,
                           const QDateTime& now);
     void refuseLogin(int row, const QString& sourceAddress, const QString& reason);
+    // The turn's changes saved, and what waited for them sent (or the failure told instead).
+    void saveTurn();
+    void sendNow(const QString& address, const QString& message, const QString& frame);
+    void checkpointFinished(const PlayerRegistry::CheckpointOutcome& outcome);
+
+    // A message that waits for the turn's save, or the mark of a datagram whose change it is.
+    struct Waiting {
+        QString address;
+        QString message;
+        quint64 datagram = 0;
+        bool change = false;
+    };
     // One save of the shutdown: a failure is told to the operator and kept in the stop report.
     void stopSave(const std::function<void()>& save);
     // Whether an answer of frameBytes to the datagram being handled fits its address's budget.
@@ -154,7 +180,14 @@ private:
     QString configSaveRefusal_;  // why config.ini must be left as it is at exit; empty: write it
     StopReport stopReport_;
     CommandTable commands_;
-    RegistrySaveSchedule saves_;
+    RegistryCheckpoints checkpoints_;
+    bool backupAsked_ = false;  // the operator's backup, told each time it fails
+
+    quint64 datagrams_ = 0;  // counted, so what a datagram made waits under its number
+    quint64 datagram_ = 0;   // the one being handled; 0 outside
+    bool waiting_ = false;   // the turn has a change to save: messages wait
+    std::vector<Waiting> waitingSends_;
+    QTimer turnEnd_;
     RegistrationLimit registrationLimit_;
     LoginLock loginLock_;
     AnswerBudget answers_;

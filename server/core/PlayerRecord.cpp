@@ -25,6 +25,21 @@ const QString& PlayerRecord::field(Column column) const
     return const_cast<PlayerRecord*>(this)->field(column);
 }
 
+QString PlayerRecord::fileLine() const
+{
+    qsizetype size = ColumnCount;
+    for (int c = 1; c < ColumnCount; ++c)
+        size += field(static_cast<Column>(c)).size();
+    QString line;
+    line.reserve(size);
+    line += u',';
+    for (int c = 1; c < ColumnCount; ++c) {
+        line += field(static_cast<Column>(c));
+        line += u',';
+    }
+    return line;
+}
+
 namespace Player {
 
 QString invalidTextAnswer()

@@ -31,6 +31,10 @@ struct PlayerRecord {
 
     bool online() const { return !OnlineMark.isEmpty(); }
 
+    // The row's line of cadastro.txt: "," and each field from Nick to Vida followed by ","; the
+    // online mark is never written.
+    QString fileLine() const;
+
     bool operator==(const PlayerRecord&) const = default;
 };
 

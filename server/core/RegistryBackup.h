@@ -2,12 +2,12 @@
 
 #include <QSet>
 #include <QString>
-#include <QStringList>
 
 class OperatorSink;
 
-// A copy of the registry file, with the very lines that the last SaveRegistry wrote, saved as
-// ProgramDir + "cad " + DayStamp + ".txt", readable by its owner only (it holds passwords). A second
+// A copy of the registry file, with the very bytes that a checkpoint writes to cadastro.txt,
+// saved as ProgramDir + "cad " + DayStamp + ".txt", readable by its owner only (it holds
+// passwords). The checkpoint of the day change and that of the backup button write it; a second
 // backup on the same day replaces the first.
 class RegistryBackup {
 public:
@@ -15,11 +15,9 @@ public:
 
     QString path(const QString& dayStamp) const;
 
-    // The operator's backup button: throws EventError when the file cannot be written.
-    void write(const QString& dayStamp, const QStringList& lines) const;
-
-    // The day roll-over: a failure never stops the server; the operator is told once per file.
-    void writeAtRollOver(const QString& dayStamp, const QStringList& lines);
+    // A backup that could not be written. The operator's own (the backup button) is told each
+    // time; the day change's never stops the server and is told once per file.
+    void failed(const QString& path, const QString& error, bool operatorAsked);
 
     // Forgets which failures were told, so that each is told again.
     void forgetReports() { reported_.clear(); }

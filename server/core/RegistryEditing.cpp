@@ -66,7 +66,7 @@ int RegistryEditing::createPlayer(const Fields& fields)
         return 0;
     }
     SelectedRow = row;
-    registry_.SaveRegistry();
+    registry_.saveChanges();
     return row;
 }
 
@@ -80,7 +80,7 @@ void RegistryEditing::deletePlayer(int topRow)
     ownRemoval_ = true;
     registry_.removeRow(topRow);
     ownRemoval_ = false;
-    registry_.SaveRegistry();
+    registry_.saveChanges();
 }
 
 void RegistryEditing::updatePlayer(int topRow, const Fields& fields)
@@ -105,7 +105,7 @@ void RegistryEditing::updatePlayer(int topRow, const Fields& fields)
         status_(Player::invalidTextStatus());
         return;
     }
-    registry_.SaveRegistry();
+    registry_.saveChanges();
 }
 
 bool RegistryEditing::expired(const QString& vida) const
@@ -168,7 +168,7 @@ void RegistryEditing::createMainMaster()
         status_(Player::invalidTextStatus());
         return;
     }
-    registry_.SaveRegistry();
+    registry_.saveChanges();
     status_(QStringLiteral("Mestre principal criado com sucesso..."));
 }
 

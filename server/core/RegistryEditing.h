@@ -24,8 +24,8 @@ struct ServerSettings;
 // delete (the player who moved up, or the new last row), and moves onto row 1 when the first
 // player makes row 0 the fixed header.
 //
-// Operations that save throw EventError when the registry cannot be written; the caller's event
-// boundary shows it.
+// Operations that save make their change last before they return (the registry's journal) and
+// throw EventError when it cannot be written; the caller's event boundary shows it.
 class RegistryEditing : public QObject {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "FuzzInput.h"
 #include "PlayerRegistry.h"
 
+#include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
 
@@ -14,6 +15,12 @@ void check(bool condition)
 {
     if (!condition)
         std::abort();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString asciiUpper(const QString& text)
@@ -58,11 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     registry.LoadRegistry();
     checkLookups(registry);
     registry.SaveRegistry();
-    const QStringList first = registry.savedLines();
+    const QByteArray first = fileBytes(path);
 
     registry.LoadRegistry();
     registry.SaveRegistry();
-    check(registry.savedLines() == first);
+    check(fileBytes(path) == first);
 
     // Rows removed, renamed and appended: the index follows.
     if (registry.isPlayerRow(1)) {

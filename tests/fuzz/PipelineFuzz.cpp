@@ -220,8 +220,11 @@ struct ServerWorld {
             clock.time = clock.time.addSecs(head >> 2);
             const QString source = QStringLiteral("127.0.0.") + QString::number(2 + (head & 3));
             server.UDP1DataReceived(chunk.mid(1, Frames::DatagramLimit), source);
+            server.finishTurn();
         }
-        server.dayLog().close();  // the lines of the run reach the file
+        // A checkpoint's thread has ended, and the lines of the run reach the file.
+        server.registry().waitForCheckpoint();
+        server.dayLog().close();
     }
 
     Outcome outcome()
@@ -248,7 +251,7 @@ ServerWorld* world = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);  // the registry's save timer needs a thread with events
+    static QCoreApplication app(*argc, *argv);  // the server's timers need a thread with events
     static DemoFolder demo;
     static ServerWorld server(demo);
     folder = &demo;

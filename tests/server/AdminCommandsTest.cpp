@@ -18,12 +18,8 @@ protected:
         online({"Chefe", "Mestre", "Sem", "Ana"});
     }
 
-    // What the file holds once the registry's save delay has passed.
-    QStringList cadastro()
-    {
-        passSaveDelay();
-        return fileLines(programDir + "cadastro.txt");
-    }
+    // What is saved: the file and its journal.
+    QStringList cadastro() { return fileLines(programDir + "cadastro.txt"); }
 };
 
 }  // namespace

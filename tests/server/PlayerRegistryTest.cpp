@@ -82,7 +82,6 @@ TEST_F(RegistryFile, RewritesEveryLineAsItsFieldsCutThem)
 
     registry.SaveRegistry();
     EXPECT_EQ(fileBytes(), TextCodec::encode(LineFile::joinLines(expected)));
-    EXPECT_EQ(registry.savedLines(), expected);
 }
 
 TEST_F(RegistryFile, KeepsWindows1252BytesAndNeverSavesTheOnlineMark)

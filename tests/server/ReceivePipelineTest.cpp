@@ -43,7 +43,7 @@ TEST_F(Pipeline, NewNickWithAnUnhandledCodeIsRegisteredSavedAndNotAnswered)
     const PlayerRecord expected{">",    "Novo", "pw", Bob, "0", "praça", "!", "", ":----------:0:0:0:0:0:0",
                                 "09/04/2024"};  // 10/03/2024 + 30 days
     EXPECT_EQ(registry().row(3), expected);
-    passSaveDelay();
+    checkpoint();
     EXPECT_TRUE(cadastro().contains(QStringLiteral(",Novo,pw,127.0.0.3,0,praça,!,,:----------:0:0:0:0:0:0,09/04/2024,")));
     EXPECT_TRUE(udp.sent.empty());
     EXPECT_TRUE(sink.errors.isEmpty());
@@ -150,7 +150,7 @@ TEST_F(Pipeline, NewPlayerWithZeroOrOneDayOfLifeIsRegisteredAndRefusedAtOnce)
         const int row = registry().FindNick(nick);
         ASSERT_GT(row, 0);
         EXPECT_FALSE(registry().row(row).online());
-        passSaveDelay();
+        checkpoint();
         EXPECT_TRUE(cadastro().contains(nick));
     }
     EXPECT_TRUE(handled.empty());
@@ -254,7 +254,6 @@ TEST_F(Pipeline, FirstDatagramAfterMidnightStartsTheNewDay)
     EXPECT_EQ(fileLines(server->dayLogPath(QStringLiteral("11-03-2024"))),
               QStringList({QStringLiteral("velho"), Bob + QStringLiteral(": 00:00:01 lixo")}));
     const QStringList backup = fileLines(programDir + QStringLiteral("cad 11-03-2024.txt"));
-    EXPECT_EQ(backup, registry().savedLines());
     EXPECT_EQ(backup, fileLines(programDir + QStringLiteral("cadastro.txt")));
     EXPECT_EQ(backup.size(), 3);
     EXPECT_TRUE(QFile::permissions(programDir + QStringLiteral("cad 11-03-2024.txt")) ==

@@ -1,8 +1,7 @@
-// What the server leaves on disk: registry saves coalesced, no temporary file of an interrupted
-// save after a start, mail boxes and day logs readable by their owner only.
+// What the server leaves on disk: the registrations of one turn saved together before their
+// answers, no temporary file of an interrupted save after a start, mail boxes and day logs
+// readable by their owner only.
 #include "GameTestSupport.h"
-
-#include "RegistrySaveSchedule.h"
 
 #include <QDir>
 
@@ -10,7 +9,9 @@ namespace {
 
 class ServerFiles : public GameTest {
 protected:
-    QStringList cadastro() const { return fileLines(programDir + "cadastro.txt"); }
+    // The file as it lies on disk, without its journal.
+    QStringList cadastro() const { return LineFile::read(programDir + "cadastro.txt").lines; }
+    QStringList journal() { return LineFile::read(registry().journalPath()).lines; }
     // Read and write for the owner, nothing for the group and the others.
     static bool ownerOnly(const QString& path)
     {
@@ -23,31 +24,39 @@ protected:
 
 }  // namespace
 
-TEST_F(ServerFiles, RegistrationsWithinTheSaveDelayAreSavedOnceTogether)
+TEST_F(ServerFiles, RegistrationsOfOneTurnAreSavedTogetherBeforeTheirAnswers)
 {
     player("Chefe", "9");
     begin();
     const QStringList before = cadastro();
-    receive("127.0.0.2", "u/#um|pw|png:");
-    clock.time = clock.time.addMSecs(100);
-    receive("127.0.0.3", "u/#dois|pw|png:");
-    say("Chefe", "crj:tres|pw");
-    EXPECT_EQ(cadastro(), before);  // armed, not written yet
+    server->UDP1DataReceived("u/#um|pw|inf:um", "127.0.0.2");
+    server->UDP1DataReceived("u/#Chefe|pw|crj:dois|pw", address("Chefe"));
+    server->UDP1DataReceived("u/#Chefe|pw|crj:tres|pw", address("Chefe"));
+    EXPECT_TRUE(udp.sent.empty());  // nothing is told before it is saved
+    EXPECT_FALSE(QFile::exists(registry().journalPath()));
 
-    clock.time = clock.time.addMSecs(RegistrySaveSchedule::DelayMs - 100);
-    say("Chefe", "png:");  // the next datagram after the delay runs the save
-    EXPECT_EQ(cadastro().size(), before.size() + 3);
-    EXPECT_FALSE(server->registrySaves().pending());
+    server->finishTurn();
+    EXPECT_EQ(sentTo("127.0.0.2").size(), 1);
+    EXPECT_EQ(to("Chefe"), QStringList({"sys:Jogador foi criado!", "sys:Jogador foi criado!"}));
+    // One save: the journal's first line, the three rows and Chefe's new address; cadastro.txt
+    // waits for a checkpoint.
+    EXPECT_EQ(journal().size(), 5);
+    EXPECT_EQ(cadastro(), before);
+    EXPECT_EQ(fileLines(programDir + "cadastro.txt").size(), before.size() + 3);
+    EXPECT_TRUE(ownerOnly(registry().journalPath()));
 }
 
-TEST_F(ServerFiles, AStopSavesWhatIsPending)
+TEST_F(ServerFiles, AStopWritesTheRegistryWholeAndEmptiesTheJournal)
 {
     begin();
     receive("127.0.0.2", "u/#um|pw|png:");
-    ASSERT_TRUE(server->registrySaves().pending());
+    ASSERT_GT(registry().changeCount(), 0);
+    EXPECT_FALSE(cadastro().join(u'\n').contains(",um,pw,"));
     server->shutdown();
     EXPECT_TRUE(cadastro().join(u'\n').contains(",um,pw,127.0.0.2,"));
-    EXPECT_FALSE(server->registrySaves().pending());
+    EXPECT_EQ(registry().changeCount(), 0);
+    EXPECT_EQ(journal().size(), 1);  // its first line only
+    EXPECT_FALSE(QFile::exists(registry().stagingPath()));
 }
 
 TEST_F(ServerFiles, LeftoversOfInterruptedSavesGoAtStartAndNothingElse)

@@ -1,6 +1,9 @@
 // The built server program over real UDP on loopback: two players at 127.0.0.2 and 127.0.0.3.
+#include "Atrib.h"
 #include "DatagramFlood.h"
 #include "GameFolderBuilder.h"
+#include "LineFile.h"
+#include "PlayerRegistry.h"
 #include "PlayerSocket.h"
 #include "Ports.h"
 #include "ServerProcess.h"
@@ -9,7 +12,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <QThread>
 #include <QUdpSocket>
 
@@ -18,6 +20,23 @@
 namespace {
 
 const QString Program = QStringLiteral(TALEWYNHOST_PATH);
+
+// The principal master beside the suspended player of every test here.
+bool writeGameWithMaster(const QString& programDir)
+{
+    return GameFolderBuilder(programDir)
+        .reservedLine("linha reservada")
+        .startPlace("praça")
+        .player({.nick = "Preso", .password = "x", .condition = "?"})
+        .player({.nick = "Chefe", .password = "pw", .level = "9", .atrib = QString(Atrib::MainMasterAtrib)})
+        .write();
+}
+
+// The nick's line among the lines of a registry, or empty.
+QString rowOf(const QStringList& lines, const QString& nick)
+{
+    return lines.filter(u',' + nick + u',').value(0);
+}
 
 class ServerProgram : public testing::Test {
 protected:
@@ -151,6 +170,46 @@ TEST_F(ServerProgram, LeavesItsFilesAloneWhenThePortIsTaken)
     EXPECT_EQ(server.readFile(server.programDir + QStringLiteral("config.ini"))[1], QStringLiteral("clara"));
 }
 
+TEST_F(ServerProgram, AKillRightAfterAnAnswerLosesNothingThatWasAnswered)
+{
+    constexpr int QuietMs = 100;
+    ASSERT_TRUE(writeGameWithMaster(server.programDir));
+    PlayerSocket chefe(QStringLiteral("127.0.0.2"));
+    PlayerSocket novo(QStringLiteral("127.0.0.3"));
+    ASSERT_TRUE(chefe.bound() && novo.bound()) << "the client port on 127.0.0.2/3 is taken";
+    ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
+
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|crj:Criado|cp", 2000, QuietMs),
+              QStringList{"u/#sys:Jogador foi criado!"});
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|crj:Breve|bp", 2000, QuietMs),
+              QStringList{"u/#sys:Jogador foi criado!"});
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|del:Breve", 2000, QuietMs).value(0), "u/#sys:Jogador deletado!");
+    EXPECT_FALSE(
+        chefe.exchange("u/#Chefe|pw|alt:Criado|5!torre|espada:|:-----*----:1:2:3:4:5:6|", 2000, QuietMs)
+            .isEmpty());
+    EXPECT_EQ(novo.exchange("u/#Novo|np|inf:Novo", 2000, QuietMs),
+              QStringList{"u/#inf:0!praça||:----------:0:0:0:0:0:0|******"});
+    ::kill(static_cast<pid_t>(server.process.processId()), SIGKILL);
+    ASSERT_TRUE(server.process.waitForFinished(10000));
+
+    ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|inf:Criado", 2000, QuietMs),
+              QStringList{"u/#inf:5!torre|espada:|:-----*----:1:2:3:4:5:6|cp"});
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|inf:Breve", 2000, QuietMs),
+              QStringList{"u/#sys:Este jogador não existe!"});
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|inf:Novo", 2000, QuietMs),
+              QStringList{"u/#inf:0!praça||:----------:0:0:0:0:0:0|np"});
+
+    // A stop writes them into cadastro.txt itself and empties the journal.
+    ASSERT_TRUE(server.stop());
+    EXPECT_EQ(server.process.exitCode(), 0) << server.process.readAllStandardError().toStdString();
+    const QStringList file = LineFile::read(server.programDir + "cadastro.txt").lines;
+    EXPECT_TRUE(rowOf(file, "Criado").startsWith(",Criado,cp,,5,torre,!,espada:,"));
+    EXPECT_TRUE(rowOf(file, "Novo").startsWith(",Novo,np,127.0.0.3,0,praça,!,,"));
+    EXPECT_EQ(rowOf(file, "Breve"), QString());
+    EXPECT_EQ(LineFile::read(server.programDir + "cadastro.jnl").lines.size(), 1);
+}
+
 TEST(ServerProgramOnAFullDisk, AnswersWhatItCouldNotSaveAndItsStopSaysSo)
 {
     ServerProcess server;
@@ -204,4 +263,40 @@ TEST(ServerProgramOnAFullDisk, AnswersWhatItCouldNotSaveAndItsStopSaysSo)
     ASSERT_TRUE(server.stop());
     EXPECT_EQ(server.process.exitCode(), 0) << server.process.readAllStandardError().toStdString();
     EXPECT_EQ(server.readFile(server.programDir + "config.ini").size(), 13);
+}
+
+TEST(ServerProgramOnAFullDisk, CrjAnswersTheFailureAndTheCreationIsSavedOnceThereIsRoom)
+{
+    ServerProcess server;
+    SmallDisk disk(server.dir.path(), QFileInfo(Program).size() + 4 * 1024 * 1024);
+    if (!disk.unavailable().isEmpty())
+        GTEST_SKIP() << disk.unavailable().toStdString();
+    ASSERT_TRUE(QDir().mkpath(server.programDir) && QDir().mkpath(server.workDir));
+    ASSERT_TRUE(writeGameWithMaster(server.programDir));
+    ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.2", "127.0.0.250"}))
+        << "the fixed ports stay taken";
+    PlayerSocket chefe(QStringLiteral("127.0.0.2"));
+    ASSERT_TRUE(chefe.bound()) << "the client port on 127.0.0.2 is taken";
+    ASSERT_TRUE(server.start(Program)) << server.output.toStdString();
+    const QString cadastro = server.programDir + QStringLiteral("cadastro.txt");
+
+    ASSERT_TRUE(disk.fill());
+    const QStringList refused = chefe.exchange("u/#Chefe|pw|crj:Novo|np");
+    ASSERT_EQ(refused.size(), 1) << refused.join(u'\n').toStdString();
+    EXPECT_TRUE(refused[0].startsWith("u/#sys:Não foi possível gravar o cadastro: "))
+        << refused[0].toStdString();
+    EXPECT_EQ(rowOf(server.readFile(cadastro), "Novo"), QString());
+
+    // With room again, the next save takes the creation kept in memory too.
+    disk.free();
+    EXPECT_EQ(chefe.exchange("u/#Chefe|pw|crj:Outro|op"), QStringList{"u/#sys:Jogador foi criado!"});
+    EXPECT_TRUE(rowOf(server.readFile(cadastro), "Novo").startsWith(",Novo,np,"));
+    EXPECT_TRUE(rowOf(server.readFile(cadastro), "Outro").startsWith(",Outro,op,"));
+
+    // A stop that cannot write cadastro.txt says so, and its status is not 0.
+    ASSERT_TRUE(disk.fill());
+    ASSERT_TRUE(server.stop());
+    EXPECT_EQ(server.process.exitCode(), 1);
+    const QString errors = QString::fromLocal8Bit(server.process.readAllStandardError());
+    EXPECT_TRUE(errors.contains("Não foi possível gravar " + server.programDir)) << errors.toStdString();
 }

@@ -108,27 +108,34 @@ TEST_F(SourceLimits, NewNicksWithBlankEndsOrControlCharactersAreRefused)
     EXPECT_EQ(to("Chefe"), QStringList{"sys:Jogador foi criado!"});
 }
 
-TEST_F(SourceLimits, ASessionStartedOverOnTheSameServerKeepsNoLimitLockOrSaveOfTheLastOne)
+TEST_F(SourceLimits, ASessionStartedOverOnTheSameServerKeepsNoLimitLockOrWaitingAnswerOfTheLastOne)
 {
     for (int i = 0; i < RegistrationLimit::MaxPlayers + 1; ++i)
         from(Flooder, QStringLiteral("u/#novo%1|pw|xyz:").arg(i));
     for (int i = 0; i < LoginLock::MaxFailures; ++i)
         from(Other, QStringLiteral("u/#Ana|chute%1|png:").arg(i));
     server->registers().set(7, 42);
-    ASSERT_TRUE(server->registrySaves().pending());
+    // A creation whose turn has not ended: its change and its answer wait.
+    udp.clear();
+    server->UDP1DataReceived("u/#Chefe|pw|crj:pendente|pw", address("Chefe"));
+    ASSERT_TRUE(registry().changesPending());
 
-    // The files stay as the last session left them: the registrations never reached the disk.
+    // The files stay as the last session left them: the registrations answered are there, the
+    // waiting one never reached the disk, and its answer is never sent.
     server->forgetSession();
-    EXPECT_FALSE(server->registrySaves().pending());
     EXPECT_FALSE(server->dayLog().isOpen());
     start();
-    EXPECT_EQ(registry().playerCount(), 2);
+    EXPECT_FALSE(registry().changesPending());
+    EXPECT_EQ(registry().playerCount(), 2 + RegistrationLimit::MaxPlayers);
+    EXPECT_EQ(registry().FindNick("pendente"), 0);
+    server->finishTurn();
+    EXPECT_TRUE(to("Chefe").isEmpty());
     EXPECT_EQ(server->registers().value(7), 0);
 
     udp.clear();
     for (int i = 0; i < RegistrationLimit::MaxPlayers; ++i)
         from(Flooder, QStringLiteral("u/#outro%1|pw|xyz:").arg(i));
-    EXPECT_EQ(registry().playerCount(), 2 + RegistrationLimit::MaxPlayers);
+    EXPECT_EQ(registry().playerCount(), 2 + 2 * RegistrationLimit::MaxPlayers);
     from(Other, "u/#Ana|pw|png:");
     EXPECT_EQ(registry().row(1).Ip, Other);
     EXPECT_EQ(told(Flooder), 0);

@@ -46,7 +46,7 @@ public:
     const ElementFiles& elements() const override { return elementFiles; }
     const MailBox& mail() const override { return mailBoxes; }
     // Saves at once: a family's tests read the file right after the command.
-    void saveRegistrySoon() override { playerRegistry.SaveRegistry(); }
+    void saveRegistryChange() override { playerRegistry.SaveRegistry(); }
 
     bool SendToPlayer(const QString& address, const QString& message) override;
     void SendToPlace(const QString& place, const QString& message) override;

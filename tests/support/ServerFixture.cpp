@@ -21,17 +21,22 @@ void ServerFixture::start()
 void ServerFixture::receive(const QString& from, const QString& datagram)
 {
     server->UDP1DataReceived(TextCodec::encode(datagram), from);
+    server->finishTurn();
+    server->registry().waitForCheckpoint();
 }
 
-void ServerFixture::passSaveDelay()
+void ServerFixture::checkpoint()
 {
-    clock.time = clock.time.addMSecs(RegistrySaveSchedule::DelayMs);
-    server->registrySaves().saveIfDue();
+    server->registry().startCheckpoint();
+    server->registry().waitForCheckpoint();
 }
 
 QStringList ServerFixture::fileLines(const QString& path) const
 {
     // The day log gathers its lines in memory: what a test reads must be on the disk first.
     server->dayLog().flush();
+    server->registry().waitForCheckpoint();
+    if (path == server->registry().filePath())
+        return PlayerRegistry::storedLines(path);
     return LineFile::read(path).lines;
 }

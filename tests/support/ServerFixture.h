@@ -36,16 +36,19 @@ public:
     // A game to write into ProgramDir before start().
     GameFolderBuilder game() const { return GameFolderBuilder(programDir); }
 
+    // One datagram in a turn of its own: its changes saved and what waited for them sent, and a
+    // checkpoint it started run to its end.
     void receive(const QString& from, const QString& datagram);
 
-    // The clock passes the registry's save delay and the armed save runs, as the next datagram
-    // (or the timer) would run it.
-    void passSaveDelay();
+    // A checkpoint to its end: cadastro.txt written whole from the registry, as the periodic
+    // checkpoint (or a stop) writes it.
+    void checkpoint();
 
     QStringList sentTo(const QString& host) const { return udp.messagesTo(host); }
 
     PlayerRegistry& registry() { return server->registry(); }
 
-    // The file's lines, the day log's waiting lines written first.
+    // The file's lines, the day log's waiting lines written first and a running checkpoint ended;
+    // for cadastro.txt, the lines a start would load: the file and its journal.
     QStringList fileLines(const QString& path) const;
 };

@@ -1,10 +1,13 @@
 #include "ServerProcess.h"
 
 #include "LineFile.h"
+#include "PlayerRegistry.h"
 #include "Ports.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QThread>
 #include <QUdpSocket>
@@ -50,6 +53,8 @@ void ServerProcess::writeFile(const QString& name, const QStringList& lines) con
 
 QStringList ServerProcess::readFile(const QString& path) const
 {
+    if (QFileInfo(path).fileName() == QLatin1String("cadastro.txt"))
+        return PlayerRegistry::storedLines(path);
     return LineFile::read(path).lines;
 }
 
@@ -74,10 +79,11 @@ bool ServerProcess::start(const QString& executable)
     if (!probe.bind(QHostAddress(QStringLiteral("127.0.0.250")), Ports::ClientPort))
         return false;
     // waitForFinished(0) lets the process object see an early exit (a port already taken).
-    for (int attempt = 0;
-         attempt < 100 && process.state() == QProcess::Running && !process.waitForFinished(0); ++attempt) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20000 && process.state() == QProcess::Running && !process.waitForFinished(0)) {
         probe.writeDatagram("u/#|x|png", QHostAddress(QStringLiteral("127.0.0.1")), Ports::ServerPort);
-        if (probe.waitForReadyRead(200)) {
+        if (probe.waitForReadyRead(probeMs)) {
             output += process.readAllStandardOutput();
             return true;
         }

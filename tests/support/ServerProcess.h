@@ -23,6 +23,9 @@ public:
     // clicks), and run in the started process before the program (a namespace of its own).
     QProcessEnvironment environment;
     std::function<void()> childSetup;
+    // How long start() waits for an answer to each probe: a benchmark that times the start asks
+    // more often.
+    int probeMs = 200;
 
     ServerProcess();
     ~ServerProcess();
@@ -32,6 +35,7 @@ public:
     static bool waitForFreePorts(const QStringList& playerAddresses, int seconds = 60);
 
     void writeFile(const QString& name, const QStringList& lines) const;
+    // The file's lines; for cadastro.txt, what a start would read: the file and its journal.
     QStringList readFile(const QString& path) const;
 
     // Copies the program and starts it; true once its game socket answers. The probe comes from

@@ -58,7 +58,7 @@ void crj(CommandContext& context, const CommandRequest& request)
         answer(context, request, Player::invalidTextAnswer());
         return;
     }
-    context.saveRegistrySoon();
+    context.saveRegistryChange();
     answer(context, request, GameMessage::status(QStringLiteral("Jogador foi criado!")));
 }
 
@@ -76,7 +76,7 @@ void del(CommandContext& context, const CommandRequest& request)
     }
     const QString nick = registry.row(target).Nick;
     registry.removeRow(target);
-    context.saveRegistrySoon();
+    context.saveRegistryChange();
     answer(context, request, GameMessage::status(QStringLiteral("Jogador deletado!")));
     context.BroadcastPlayerList();
     // Whoever registers the nick again must not read the removed player's mail. A box that still
@@ -168,7 +168,7 @@ void alt(CommandContext& context, const CommandRequest& request)
     if (mayProperties)
         registry.setField(target, Column::Atrib, atrib);
 
-    context.saveRegistrySoon();
+    context.saveRegistryChange();
 
     const PlayerRecord altered = registry.row(target);
     context.SendToPlayer(altered.Ip, PlayerReplies::ddjMessage(altered));

@@ -25,9 +25,11 @@ public:
     virtual const ElementFiles& elements() const = 0;
     virtual const MailBox& mail() const = 0;
 
-    // What crj, alt and del ask for in place of SaveRegistry: a save that the server coalesces
-    // with the other changes of the next moments.
-    virtual void saveRegistrySoon() = 0;
+    // What crj, alt and del call once they have changed the registry: the change is saved
+    // before anything they send from then on leaves (the server saves the changes of one turn of
+    // its event loop together); when it cannot be saved, the sender is told so in place of what
+    // would have followed.
+    virtual void saveRegistryChange() = 0;
 
     // --- The send routines ---------------------------------------------------------------------
     // message is a GameMessage: code + ":" + payload. false when nothing was sent: an empty
