@@ -206,7 +206,7 @@ TEST(PageStructure, LongRunsOfTextGetBreaksAndNothingElseDoes)
         const QString out = PageStructure::bounded(c.page);
         EXPECT_EQ(out.contains(Break), c.breaks);
         EXPECT_EQ(withoutBreaks(out), c.page);
-        EXPECT_LE(longestWord(out), bound + 16);
+        EXPECT_LE(longestWord(out), bound + 9);  // past the bound by a reference at most
         // A break lies between characters: never inside a reference or a surrogate pair.
         for (qsizetype at = out.indexOf(Break); at >= 0; at = out.indexOf(Break, at + 1)) {
             EXPECT_FALSE(out[at + 1].isLowSurrogate());
