@@ -5,7 +5,7 @@
 // in as many pieces, which cost as much), blanks that <nobr> keeps from breaking, blanks hidden
 // in titles between the pieces of a word, and one line of <pre>.
 // With --unbounded the same pages go also to a bare QTextBrowser, as the view took them before
-// its pages were bounded (the 4 MiB word then takes a quarter of an hour).
+// its pages were bounded (the 4 MiB word then takes twenty minutes or more).
 //
 //   bench_long_word [--unbounded] [kib...]   (default 200, 1024 and 4096)
 #include "WebView.h"

@@ -73,7 +73,7 @@ inline constexpr int PageElementDepth = 256;
 
 // The view wraps a word longer than its line anywhere, but finds each line's end by measuring the
 // rest of the word again, so a word takes time growing with its length squared: 200,000 characters
-// take 2.6 s, 400,000 take 10 s, and one of 4 MiB would hold a program for a quarter of an hour.
+// take 2.6 s, 400,000 take 10 s, 1 MiB two minutes and 4 MiB twenty minutes or more.
 // So a run of a page's text without a break opportunity gets an invisible one (a zero-width
 // space) every PageWordLength characters, HTML and plain text alike, each tag inside the run
 // counting PageWordTagWeight characters (a word in pieces of other formats costs the view several

@@ -459,7 +459,7 @@ TEST_F(WebViewTest, APageOfThousandsOfNestedTablesIsShownWithItsText)
 TEST_F(WebViewTest, APageOfOneLongWordIsShownWithinSeconds)
 {
     // Unbounded, the view lays a word out in time growing with its length squared: 4 MiB would take
-    // a quarter of an hour. A plain text page takes the same breaks.
+    // twenty minutes. A plain text page takes the same breaks.
     const QByteArray letters =
         QByteArray("abcdefghijklmnopqrstuvwxyz").repeated(int(WebView::MaxBytes / 26) - 4);
     const struct {
