@@ -2,8 +2,8 @@
 // page to the page laid out and painted, for words of 200 KB, 1 MiB and 4 MiB (less what wraps
 // it: a page is at most WebView::MaxBytes), as HTML and as plain text, and for the kinds of word a
 // hostile page may try instead: a word in thousands of bold pieces (beside words of four letters
-// in as many pieces, which cost as much), blanks that <nobr> keeps from breaking, blanks hidden
-// in titles between the pieces of a word, and one line of <pre>.
+// in as many pieces, which cost nearly as much: the formats' cost), blanks that <nobr> keeps from
+// breaking, blanks hidden in titles between the pieces of a word, and one line of <pre>.
 // With --unbounded the same pages go also to a bare QTextBrowser, as the view took them before
 // its pages were bounded (the 4 MiB word then takes twenty minutes or more).
 //
@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -50,8 +51,7 @@ QByteArray letters(qsizetype size)
 
 const Kind Kinds[] = {
     {"one word", "a.htm", [](qsizetype size) { return html(letters(size)); }},
-    {"one word, plain text", "a.txt",
-     [](qsizetype size) { return letters(std::min(size, WebView::MaxBytes)); }},
+    {"one word, plain text", "a.txt", [](qsizetype size) { return letters(size); }},
     {"one word in bold pieces", "a.htm", [](qsizetype size) { return html(repeated("ab<b>cd</b>", size)); }},
     {"words in bold pieces", "a.htm", [](qsizetype size) { return html(repeated("ab<b>cd</b> ", size)); }},
     {"words in <nobr>", "a.htm", [](qsizetype size) { return html("<nobr>" + repeated("abcd ", size)); }},

@@ -495,7 +495,7 @@ public:
                 ++i;
                 continue;
             }
-            const qsizetype unit = s[i] == u'&' || QChar::isHighSurrogate(s[i]) ? unitLength(s, n, i) : 1;
+            const qsizetype unit = (s[i] == u'&' || QChar::isHighSurrogate(s[i])) ? unitLength(s, n, i) : 1;
             if (run_ >= InputLimits::PageWordLength) {
                 out += text.mid(from, i - from);
                 out += QChar(Break);
