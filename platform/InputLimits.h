@@ -71,4 +71,15 @@ inline constexpr qint64 PageTableWork = qint64(2) * 1024 * 1024;
 inline constexpr int PageCellWeight = 32;
 inline constexpr int PageElementDepth = 256;
 
+// The view wraps a word longer than its line anywhere, but finds each line's end by measuring the
+// rest of the word again, so a word takes time growing with its length squared: 200,000 characters
+// take 2.6 s, 400,000 take 10 s, 1 MiB two minutes and 4 MiB twenty minutes or more.
+// So a run of a page's text without a break opportunity gets an invisible one (a zero-width
+// space) every PageWordLength characters, HTML and plain text alike, each tag inside the run
+// counting PageWordTagWeight characters (a word in pieces of other formats costs the view several
+// times as much); a 4 MiB page of such runs then shows in about 2.5 s, as one of words that long
+// does. The manuals and the news have no word over 40 characters.
+inline constexpr qsizetype PageWordLength = 1000;
+inline constexpr qsizetype PageWordTagWeight = 16;
+
 }  // namespace InputLimits

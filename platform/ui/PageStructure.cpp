@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QStringView>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace PageStructure {
@@ -464,6 +466,92 @@ private:
     bool closed_ = false;
 };
 
+// Where a run of text without a break opportunity grows past InputLimits::PageWordLength, a
+// zero-width space gives it one: the view then wraps it as any long line, and shows nothing more.
+// The run counts each character of the text as written (a reference by its length, so never less
+// than the view shows), goes on across tags, each counting PageWordTagWeight once the run has
+// begun, and ends at the page's own break opportunities when they are trusted: a blank, a
+// zero-width space, and the start of a block or a line. A character reference and a surrogate
+// pair are never split.
+class WordBreaks {
+public:
+    static constexpr char16_t Break = 0x200B;
+
+    enum class PageBreaks { Trusted, Ignored };
+    WordBreaks(PageBreaks pageBreaks, bool references)
+        : trusted_(pageBreaks == PageBreaks::Trusted), references_(references)
+    {
+    }
+
+    // The text appended to out, with breaks where its runs are too long.
+    void put(QString& out, QStringView text)
+    {
+        const char16_t* s = text.utf16();  // read as plain numbers: every character passes here
+        const qsizetype n = text.size();
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < n;) {
+            if (trusted_ && isBreak(s[i])) {
+                run_ = 0;
+                ++i;
+                continue;
+            }
+            const qsizetype unit = (s[i] == u'&' || QChar::isHighSurrogate(s[i])) ? unitLength(s, n, i) : 1;
+            if (run_ >= InputLimits::PageWordLength) {
+                out += text.mid(from, i - from);
+                out += QChar(Break);
+                from = i;
+                run_ = 0;
+            }
+            run_ += unit;
+            i += unit;
+        }
+        out += text.mid(from);
+        count_ += n;
+    }
+
+    // A tag: one that starts a block or a line ends the run; any other inside a run weighs, since
+    // the view lays each change of format out as a piece of its own.
+    void tag(bool breaks)
+    {
+        if (breaks && trusted_)
+            run_ = 0;
+        else if (run_ > 0)
+            run_ += InputLimits::PageWordTagWeight;
+    }
+
+    // How much text it was given.
+    qsizetype count() const { return count_; }
+
+private:
+    // A blank, or a zero-width space.
+    static bool isBreak(char16_t c)
+    {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == Break;
+    }
+
+    // A character reference as the view reads it ("&", at most eight characters but no blank,
+    // ";"), a surrogate pair, or one character.
+    qsizetype unitLength(const char16_t* s, qsizetype n, qsizetype i) const
+    {
+        if (QChar::isHighSurrogate(s[i]) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
+            return 2;
+        if (!references_ || s[i] != u'&')
+            return 1;
+        for (qsizetype j = i + 1; j < n && j <= i + 9; ++j) {
+            if (s[j] == u';')
+                return j - i + 1;
+            if (QChar::isSpace(s[j]))
+                break;
+        }
+        return 1;
+    }
+
+    bool trusted_;
+    bool references_;
+    qsizetype run_ = 0;
+    qsizetype count_ = 0;
+};
+
 // The weight of a character inside that many tables.
 qint64 weight(int tables)
 {
@@ -474,11 +562,12 @@ struct Pass {
     QString page;
     bool fits = true;     // within InputLimits::PageTableWork
     bool tables = false;  // it keeps a table, or a row or cell the view makes one for
+    bool longText = false;  // text enough for a run in the view past twice the word bound
 };
 
-// The page with tables kept to tableDepth levels; gives up once its tables weigh too much, when
-// a level may still go.
-Pass bound(const QString& html, int tableDepth)
+// The page with tables kept to tableDepth levels and breaks in the long runs of its text; gives
+// up once its tables weigh too much, when a level may still go.
+Pass bound(const QString& html, int tableDepth, WordBreaks::PageBreaks pageBreaks)
 {
     Pass out;
     out.page.reserve(html.size());
@@ -500,14 +589,25 @@ Pass bound(const QString& html, int tableDepth)
         out.page += text;
         work += text.size() * weight(open.tables());
     };
+    WordBreaks words(pageBreaks, true);
+    // The text of a script or a style, up to its first tag, is never shown: it stays as it is.
+    bool hidden = false;
 
     Reader reader(html);
     while (!reader.atEnd()) {
         const Reader::Piece piece = reader.next();
+        const bool inHidden = std::exchange(hidden, false);
         if (piece == Reader::Piece::Text || piece == Reader::Piece::Declaration) {
-            put(reader.piece());
+            if (piece == Reader::Piece::Text && !inHidden) {
+                words.put(out.page, reader.piece());
+                work += reader.piece().size() * weight(open.tables());
+            } else {
+                put(reader.piece());
+            }
             if (piece == Reader::Piece::Text && !reader.piece().trimmed().isEmpty())
                 spaced = broken = false;
+            // A comment leaves the text on either side in one piece of the view's.
+            hidden = inHidden && piece == Reader::Piece::Declaration;
         } else if (reader.odd()) {
             // Left out.
         } else if (piece == Reader::Piece::EndTag) {
@@ -527,6 +627,7 @@ Pass bound(const QString& html, int tableDepth)
                 }
             } else {
                 put(reader.piece());
+                words.tag(false);
                 if (!reader.name().isEmpty())
                     open.close(tagNumber(reader.name()));
             }
@@ -547,17 +648,21 @@ Pass bound(const QString& html, int tableDepth)
                 continue;
             }
             put(reader.piece());
+            words.tag(element.display == Display::Block || element.display == Display::Table ||
+                      reader.name() == u"br");
             out.tables = out.tables || at.tables > 0;
             if (element.kind == Kind::Cell || element.kind == Kind::Heading)
                 work += InputLimits::PageCellWeight * weight(at.tables);
             const bool staysOpen = element.kind != Kind::Empty && !reader.closed();
             open.open(at, tagNumber(reader.name()), element, staysOpen);
+            hidden = staysOpen && (reader.name() == u"script" || reader.name() == u"style");
         }
         if (work > InputLimits::PageTableWork && tableDepth > 0) {
             out.fits = false;
             return out;
         }
     }
+    out.longText = words.count() > 2 * InputLimits::PageWordLength;
     return out;
 }
 
@@ -570,10 +675,8 @@ protected:
 // Whether the tables of the page, as the view's reading builds them, keep within both bounds.
 // That reading also places a table by where it left off writing, which may be inside a table
 // that the page has closed already: the text alone does not tell every table's depth.
-bool tablesFit(const QString& page)
+bool tablesFit(const QTextDocument& document)
 {
-    Reading document;
-    document.setHtml(page);
     struct Frame {
         QTextFrame* frame;
         int tables;
@@ -597,19 +700,62 @@ bool tablesFit(const QString& page)
     return work <= InputLimits::PageTableWork;
 }
 
+// Whether the view's reading of the page keeps every run without a break opportunity within
+// twice the bound in the blocks it wraps. The page's text alone does not tell which of its breaks
+// the view keeps: it hides a title's or a style's text and at times the text after them, with
+// their blanks and blocks, and turns the blanks inside <nobr> into no-break spaces. A block laid
+// out as one line (pre, nowrap) takes time only in step with its length.
+bool wordsFit(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().nonBreakableLines())
+            continue;
+        const QString text = block.text();
+        const QStringView view(text);
+        qsizetype run = 0;
+        for (const char16_t* c = view.utf16(); c != view.utf16() + view.size(); ++c) {
+            const bool breaks = *c == u' ' || *c == u'\t' || *c == WordBreaks::Break ||
+                                *c == QChar::LineSeparator || *c == QChar::ObjectReplacementCharacter;
+            run = breaks ? 0 : run + 1;
+            if (run > 2 * InputLimits::PageWordLength)
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 QString bounded(const QString& html)
 {
-    for (int depth = InputLimits::PageTableDepth; depth > 0; --depth) {
-        Pass pass = bound(html, depth);
-        if (!pass.fits)
-            continue;
-        if (!pass.tables || tablesFit(pass.page))
+    int depth = InputLimits::PageTableDepth;
+    Pass pass = bound(html, depth, WordBreaks::PageBreaks::Trusted);
+    while (!pass.fits)
+        pass = bound(html, --depth, WordBreaks::PageBreaks::Trusted);  // without tables, it always fits
+    if (!pass.tables && !pass.longText)
+        return pass.page;
+    Reading document;
+    document.setHtml(pass.page);
+    if (pass.tables && !tablesFit(document)) {
+        depth = 0;  // no table at all
+        pass = bound(html, depth, WordBreaks::PageBreaks::Trusted);
+        if (!pass.longText)
             return pass.page;
-        break;
+        document.setHtml(pass.page);
     }
-    return bound(html, 0).page;  // no table at all
+    // Runs that the page's blanks and blocks do not end in the view: a break every so many
+    // characters of its text, whatever the page's own.
+    if (pass.longText && !wordsFit(document))
+        return bound(html, depth, WordBreaks::PageBreaks::Ignored).page;
+    return pass.page;
+}
+
+QString boundedPlainText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    WordBreaks(WordBreaks::PageBreaks::Trusted, false).put(out, text);
+    return out;
 }
 
 }  // namespace PageStructure

@@ -202,7 +202,7 @@ void WebView::showPage(const Page& page, const QString& text, bool plain)
     shown_ = page;
     document()->setBaseUrl(withoutFragment(page.url));
     if (plain)
-        setPlainText(text);
+        setPlainText(PageStructure::boundedPlainText(text));
     else
         setHtml(PageStructure::bounded(text));
     document()->setBaseUrl(withoutFragment(page.url));

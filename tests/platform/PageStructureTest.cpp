@@ -7,12 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -130,6 +132,102 @@ TEST(PageStructure, TagsTheViewWouldReadOtherwiseAreLeftOut)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PageStructure::bounded(c.page), c.out) << c.page.toStdString();
+}
+
+namespace {
+
+const QChar Break(0x200B);
+
+// The longest run of characters without a break opportunity that the view lays out in a block it
+// wraps.
+qsizetype longestWord(const QTextDocument& document)
+{
+    qsizetype longest = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().nonBreakableLines())
+            continue;
+        qsizetype run = 0;
+        for (const QChar c : block.text()) {
+            run = c == u' ' || c == Break || c == QChar::LineSeparator ? 0 : run + 1;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+qsizetype longestWord(const QString& page)
+{
+    QTextDocument document;
+    document.setHtml(page);
+    return longestWord(document);
+}
+
+QString withoutBreaks(QString text)
+{
+    return text.remove(Break);
+}
+
+}  // namespace
+
+TEST(PageStructure, LongRunsOfTextGetBreaksAndNothingElseDoes)
+{
+    const qsizetype bound = InputLimits::PageWordLength;
+    const QString word = QStringLiteral("x").repeated(5 * bound);
+    struct Case {
+        const char* name;
+        QString page;
+        bool breaks;  // whether the page gets breaks
+    };
+    const Case cases[] = {
+        {"a long word", "<p>" + word + "</p>", true},
+        {"a word at the bound", "<p>" + word.left(bound) + " " + word.left(bound) + "</p>", false},
+        {"a word in bold pieces", "<p>" + QStringLiteral("ab<b>cd</b>").repeated(int(bound)) + "</p>", true},
+        {"a word of references", "<p>" + QStringLiteral("a&amp;&#x1F600;").repeated(int(bound)) + "</p>",
+         true},
+        {"a word of pairs", "<p>" + QString::fromUtf8("a\xF0\x9F\x98\x80").repeated(int(bound)) + "</p>",
+         true},
+        {"blanks that nobr keeps", "<p><nobr>" + QStringLiteral("abcd ").repeated(int(bound)) + "</nobr></p>",
+         true},
+        // The view hides the blanks: what follows a hidden element there is hidden too.
+        {"blanks hidden after titles",
+         "<p>" + QStringLiteral("abcdefgh<title><br></title>a b<i></i>").repeated(int(bound)) + "</p>", true},
+        {"a word in an attribute", "<p><a title=\"" + word + "\">a</a></p>", false},
+        {"a word in a tag", "<p><" + word + ">a</p>", false},
+        {"a word in a comment", "<p><!--" + word + "--></p>", false},
+        {"a word in a style", "<style><!-- -->" + word + "</style><p>a</p>", false},
+        {"a word in a script", "<script>" + word + "</script><p>a</p>", false},
+        {"words of a long page", "<p>" + QStringLiteral("palavra ").repeated(int(bound)) + "</p>", false},
+        {"cells of a word each",
+         "<table>" + QStringLiteral("<tr><td>nome</td><td>valor</td></tr>").repeated(int(bound)) + "</table>",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString out = PageStructure::bounded(c.page);
+        EXPECT_EQ(out.contains(Break), c.breaks);
+        EXPECT_EQ(withoutBreaks(out), c.page);
+        EXPECT_LE(longestWord(out), bound + 9);  // past the bound by a reference at most
+        // A break lies between characters: never inside a reference or a surrogate pair.
+        for (qsizetype at = out.indexOf(Break); at >= 0; at = out.indexOf(Break, at + 1)) {
+            EXPECT_FALSE(out[at + 1].isLowSurrogate());
+            const qsizetype reference = out.lastIndexOf(u'&', at);
+            EXPECT_TRUE(reference < 0 || out.indexOf(u';', reference) < at) << at;
+        }
+    }
+}
+
+TEST(PageStructure, PlainTextGetsTheSameBreaks)
+{
+    const qsizetype bound = InputLimits::PageWordLength;
+    const QString words = QStringLiteral("palavra\tcurta\n").repeated(int(bound));
+    EXPECT_EQ(PageStructure::boundedPlainText(words), words);
+    const QString word = QStringLiteral("<b>&amp;").repeated(int(bound));
+    const QString out = PageStructure::boundedPlainText(word);
+    EXPECT_EQ(out.count(Break), word.size() / bound - 1);
+    EXPECT_EQ(withoutBreaks(out), word);
+    QTextDocument document;
+    document.setPlainText(out);
+    EXPECT_EQ(longestWord(document), bound);
 }
 
 TEST(PageStructure, TheManualsAndTheNewsComeOutAsTheyWentIn)

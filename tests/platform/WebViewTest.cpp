@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QScrollBar>
@@ -453,6 +454,34 @@ TEST_F(WebViewTest, APageOfThousandsOfNestedTablesIsShownWithItsText)
     settle();
     EXPECT_TRUE(shown().contains("fim das mesas"));
     EXPECT_EQ(events.beginsAndCompletes(), (QStringList{"b", "c"}));
+}
+
+TEST_F(WebViewTest, APageOfOneLongWordIsShownWithinSeconds)
+{
+    // Unbounded, the view lays a word out in time growing with its length squared: 4 MiB would take
+    // twenty minutes. A plain text page takes the same breaks.
+    const QByteArray letters =
+        QByteArray("abcdefghijklmnopqrstuvwxyz").repeated(int(WebView::MaxBytes / 26) - 4);
+    const struct {
+        const char* page;
+        QByteArray word;
+        QByteArray bytes;
+    } cases[] = {{"palavra.htm", letters, html(letters)},
+                 {"palavra.txt", letters.left(100'000), letters.left(100'000)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        writeFile(book + c.page, c.bytes);
+        QElapsedTimer clock;
+        clock.start();
+        view.navigateLocal(book, c.page);
+        settle();
+        EXPECT_LT(clock.elapsed(), 10'000);
+        // The whole word, with a break every so often, wrapped as a long line.
+        QString text = shown();
+        EXPECT_EQ(text.count(QChar(0x200B)), (c.word.size() - 1) / InputLimits::PageWordLength);
+        EXPECT_TRUE(text.remove(QChar(0x200B)) == QLatin1String(c.word));
+        EXPECT_GT(pageHeight(), double(c.word.size()) / 200);
+    }
 }
 
 TEST(Gauge, KeepsItsPositionInsideTheRange)
