@@ -15,11 +15,11 @@ class EventGuard;
 // UDP1DataReceived, the client end of the game protocol: a datagram is taken only from the current
 // server address and only when it passes the frame test; its code is compared with the codes of
 // order(), in that order, exactly (letter case included), and the first match runs the handling
-// registered for it. A code outside the table, or one whose handling is not registered, is
-// ignored without a word. A code with fields is registered with its payload type
-// (common/payloads), decoded once for its handling. A handling that throws ends that datagram's handling
-// only; its text goes to the event guard. Each call keeps its own text, code and payload, so a
-// datagram handled inside another's download or look-up runs to its end first; nothing is queued.
+// registered for it, a code with fields given its payload's value, decoded once (common/payloads).
+// A code outside the table, or one whose handling is not registered, is ignored without a word.
+// A handling that throws ends that datagram's handling only; its text goes to the event guard.
+// Each call keeps its own text, code and payload, so a datagram handled inside another's download
+// or look-up runs to its end first; nothing is queued.
 class ClientDispatcher {
 public:
     using Handling = std::function<void(const QString& payload)>;

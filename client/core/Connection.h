@@ -4,9 +4,9 @@
 #include <QString>
 
 class ServerLink;
-struct DdjPayload;
 class StatusSink;
 struct ClientSettings;
+struct DdjPayload;
 struct OwnPlayerState;
 
 // The connection to one game server: the connect and disconnect button Bs2 with its lamp Luz1,

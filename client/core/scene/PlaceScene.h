@@ -80,7 +80,7 @@ public:
 
 private:
     void setPosic(const ElementReply& position);
-    void showPosition(const ElementReply& position, bool isMov);
+    void showPosition(const ElementReply& reply, bool isMov);
     void LoadPosition(const PositionFile& position);
     void LoadScreen(const QString& screenText);
     void LoadLinks(const PositionFile& position);
