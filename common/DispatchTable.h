@@ -38,7 +38,8 @@ public:
     const Codes& order() const { return order_; }
 
     // Registers (or replaces) the handler of one code of the order; false, with nothing
-    // registered, for a code outside it. Payload: the code's payload type, void for none.
+    // registered, for a code outside it. Payload: the code's payload type, void for none (and
+    // then no text is undecodable).
     template <typename Payload = void, typename Handle>
     bool registerHandler(QLatin1StringView code, Handle handle, Handler undecodable = {})
     {
