@@ -69,7 +69,7 @@ struct Game {
                                               sink, secrets);
         server->openDayLog();
         server->firstActivation();
-        registerServerCommands(*server);
+        registerServerCommands(server->commands(), *server);
 
         // Everyone online, each at an address of its own.
         for (int i = 0; i < players; ++i)

@@ -8,7 +8,7 @@ ServerHost::ServerHost(QString programDir, QString logDir, OperatorSink& sink)
     : server_(std::move(programDir), std::move(logDir), settings_, udp_, clock_, sink, secrets_),
       directory_(settings_, udp2_, sink)
 {
-    registerServerCommands(server_);
+    registerServerCommands(server_.commands(), server_);
 }
 
 void ServerHost::stopping()

@@ -1,7 +1,7 @@
 #include "ChatLog.h"
 
 #include "ChatLine.h"
-#include "ClientDispatcher.h"
+#include "ElementReply.h"
 #include "GameMessage.h"
 #include "LineFile.h"
 #include "MessageCode.h"
@@ -45,15 +45,6 @@ qsizetype savedSize(const ChatParagraph& paragraph)
 ChatLog::ChatLog(TextHolder& regras, ServerLink& link, StatusSink& status, ChatBounds bounds, QObject* parent)
     : QObject(parent), regras_(regras), link_(link), status_(status), bounds_(bounds)
 {
-}
-
-void ChatLog::registerWith(ClientDispatcher& dispatcher)
-{
-    using namespace MessageCode;
-    dispatcher.registerHandling(Msg, [this](const QString& payload) { handleMsg(payload); });
-    dispatcher.registerHandling(Pvt, [this](const QString& payload) { handlePvt(payload); });
-    dispatcher.registerHandling(Eml, [this](const QString& payload) { handleEml(payload); });
-    dispatcher.registerHandling(Rgs, [this](const QString& payload) { handleRgs(payload); });
 }
 
 void ChatLog::addParagraph(const QString& text)
@@ -161,9 +152,9 @@ void ChatLog::handleEml(const QString& payload)
     handlePvt(payload);
 }
 
-void ChatLog::handleRgs(const QString& payload)
+void ChatLog::handleRgs(const ElementReply& reply)
 {
-    regras_.setText(payload);
+    regras_.setText(reply.text);
     const RulesText rules(regras_.lines());
     if (!rules.isComplete()) {
         status_.ShowStatus(Sons::Erro, QStringLiteral("Erro no arquivo de regras"));

@@ -9,10 +9,10 @@
 #include <QString>
 #include <QStringList>
 
-class ClientDispatcher;
 class ServerLink;
 class StatusSink;
 class TextHolder;
+struct ElementReply;
 
 // How much the chat keeps; past either bound the oldest paragraphs leave, an eighth of the bound
 // at once.
@@ -36,8 +36,6 @@ public:
     ChatLog(TextHolder& regras, ServerLink& link, StatusSink& status, ChatBounds bounds = {},
             QObject* parent = nullptr);
 
-    void registerWith(ClientDispatcher& dispatcher);
-
     // A blank paragraph, then, in the colour: a text without ":" as one paragraph in the standing
     // layout; otherwise the name up to its first ":" bold and underlined, and the rest (from the
     // second character after that ":") regular, every line of it 10 points in. A line break inside
@@ -58,7 +56,7 @@ public:
     // "rgs": Regras := the rules text; fewer than two lines are refused with a status text.
     // Otherwise RulesHeader := line 0 and the rules follow in bold navy, 3 points in; a header that
     // begins with "1" shows the game pages with the chat over the whole page and sends "fc+".
-    void handleRgs(const QString& payload);
+    void handleRgs(const ElementReply& reply);
 
     // K7's save: each paragraph's text and CR LF, in Windows-1252, replacing the file whole,
     // readable by its owner only. A write that fails throws EventError with the reason and keeps

@@ -1,9 +1,18 @@
 #include "ClientCore.h"
 
+#include "AtrPayload.h"
+#include "BipPayload.h"
+#include "DdjPayload.h"
+#include "ElementReply.h"
 #include "EventError.h"
 #include "GameMessage.h"
+#include "InfPayload.h"
+#include "LsjPayload.h"
+#include "LstPayload.h"
 #include "MessageCode.h"
 #include "RegisterMessages.h"
+#include "RgtPayload.h"
+#include "TtjPayload.h"
 #include "UdpEndpoint.h"
 #include "WavPlayer.h"
 
@@ -49,52 +58,67 @@ ClientCore::ClientCore(QString programDir, Deployment deployment, ClientPlatform
                 dispatcher_.UDP1DataReceived(datagram, fromIp, port);
             });
     registerHandlings();
-    // A save in the code editor shows itself on the scene and the strips.
-    editSession_.setScene(&scene_);
-    // Data of a player that arrive while the player page is shown bring that player's objects.
-    playerDetails_.setShowPlayerObjects(
-        [this] { strips_.showPlayerObjects(playerDetails_.fields().objects); });
+    connectParts();
 }
 
 void ClientCore::registerHandlings()
 {
+    // Every code the client takes, in the order of ClientDispatcher::order(), with its payload
+    // type where it has fields.
     using namespace MessageCode;
-    // The connection (own player state) and the game file cache.
-    dispatcher_.registerHandling(Off, [this](const QString& payload) { connection_.handleOff(payload); });
-    dispatcher_.registerHandling(Ddj, [this](const QString& payload) {
+    ClientDispatcher& d = dispatcher_;
+    d.registerHandling(Msg, [this](const QString& payload) { chatLog_.handleMsg(payload); });
+    d.registerHandling(Pvt, [this](const QString& payload) { chatLog_.handlePvt(payload); });
+    d.registerHandling(Eml, [this](const QString& payload) { chatLog_.handleEml(payload); });
+    d.registerHandling(Png, [this](const QString&) { dispatcherHandlings_.handlePng(); });
+    d.registerHandling(Sys, [this](const QString& payload) { dispatcherHandlings_.handleSys(payload); });
+    d.registerHandling<BipPayload>(Bip,
+                                   [this](const BipPayload& bip) { dispatcherHandlings_.handleBip(bip); });
+    d.registerHandling(Off, [this](const QString& payload) { connection_.handleOff(payload); });
+    d.registerHandling<DdjPayload>(Ddj, [this](const DdjPayload& ddj) {
         scene_.ddjReceived();
-        connection_.handleDdj(payload);
+        connection_.handleDdj(ddj);
     });
-    dispatcher_.registerHandling(Exc, [this](const QString& payload) { cache_.handleExc(payload); });
-    dispatcher_.registerHandling(Url, [this](const QString& payload) {
+    d.registerHandling<LstPayload>(Lst, [this](const LstPayload& lst) { onlineList_.handleLst(lst); });
+    d.registerHandling(Wav, [this](const QString& payload) { dispatcherHandlings_.handleWav(payload); });
+    d.registerHandling<ElementReply>(Pos, [this](const ElementReply& reply) { scene_.handlePos(reply); });
+    d.registerHandling<ElementReply>(Mov, [this](const ElementReply& reply) { scene_.handleMov(reply); });
+    // The runner reads an action's text whole.
+    d.registerHandling<ElementReply>(Aco,
+                                     [this](const ElementReply& reply) { runner_.handleAco(reply.text); });
+    d.registerHandling<ElementReply>(Txa,
+                                     [this](const ElementReply& reply) { editSession_.handleTxa(reply); });
+    d.registerHandling(Exc, [this](const QString& payload) { cache_.handleExc(payload); });
+    d.registerHandling<ElementReply>(Rgs, [this](const ElementReply& reply) { chatLog_.handleRgs(reply); });
+    d.registerHandling<WhoPayload>(Who, [this](const WhoPayload& who) { whoList_.ShowWhoIsHere(who); });
+    d.registerHandling<InfPayload>(Inf, [this](const InfPayload& inf) { playerDetails_.handleInf(inf); });
+    d.registerHandling<RgtPayload>(
+        Rgt, [this](const RgtPayload& rgt) { RegisterMessages::handleRgt(registers_, rgt); });
+    d.registerHandling<AtrPayload>(
+        Atr, [this](const AtrPayload& atr) { RegisterMessages::handleAtr(registers_, atr); });
+    d.registerHandling<ElementReply>(Obj, [this](const ElementReply& reply) { strips_.handleObj(reply); });
+    d.registerHandling<ElementReply>(Obp, [this](const ElementReply& reply) { strips_.handleObp(reply); });
+    d.registerHandling<ElementReply>(Tla, [this](const ElementReply& reply) { scene_.handleTla(reply); });
+    d.registerHandling(Url, [this](const QString& payload) {
         if (cache_.handleUrl(payload))
             emit settingsChanged();
     });
+    // Regras keeps the list's text as it came.
+    d.registerHandling<LsjPayload>(
+        Lsj, [this](const QString& text, const LsjPayload& lsj) { playerDetails_.handleLsj(text, lsj); });
+    d.registerHandling<TtjPayload>(Ttj, [this](const TtjPayload& ttj) { playerDetails_.handleTtj(ttj); });
+    d.registerHandling(Ins, [this](const QString& payload) { runner_.handleIns(payload); });
+    d.registerHandling(Ldj, [this](const QString& payload) { games_.handleLdj(payload); });
+    d.registerHandling(Ifj, [this](const QString& payload) { games_.handleIfj(payload); });
+}
 
-    // The chat and the dispatcher's own handlings: msg, pvt, eml, rgs, png, sys, bip, wav.
-    chatLog_.registerWith(dispatcher_);
-    dispatcherHandlings_.registerWith(dispatcher_);
-
-    // The scene and the object strips register here: pos, mov, tla, obj, obp.
-    dispatcher_.registerHandling(Pos, [this](const QString& payload) { scene_.handlePos(payload); });
-    dispatcher_.registerHandling(Mov, [this](const QString& payload) { scene_.handleMov(payload); });
-    dispatcher_.registerHandling(Tla, [this](const QString& payload) { scene_.handleTla(payload); });
-    dispatcher_.registerHandling(Obj, [this](const QString& payload) { strips_.handleObj(payload); });
-    dispatcher_.registerHandling(Obp, [this](const QString& payload) { strips_.handleObp(payload); });
-
-    // The action runner registers here: aco, ins, rgt, atr.
-    dispatcher_.registerHandling(Aco, [this](const QString& payload) { runner_.handleAco(payload); });
-    dispatcher_.registerHandling(Ins, [this](const QString& payload) { runner_.handleIns(payload); });
-    dispatcher_.registerHandling(Rgt, [this](const QString& payload) { RegisterMessages::handleRgt(registers_, payload); });
-    dispatcher_.registerHandling(Atr, [this](const QString& payload) { RegisterMessages::handleAtr(registers_, payload); });
-
-    // The who-is-here strip, the online list, the player page and in-game editing.
-    dispatcher_.registerHandling(Who, [this](const QString& payload) { whoList_.ShowWhoIsHere(payload); });
-    dispatcher_.registerHandling(Lst, [this](const QString& payload) { onlineList_.handleLst(payload); });
-    dispatcher_.registerHandling(Inf, [this](const QString& payload) { playerDetails_.handleInf(payload); });
-    dispatcher_.registerHandling(Lsj, [this](const QString& payload) { playerDetails_.handleLsj(payload); });
-    dispatcher_.registerHandling(Ttj, [this](const QString& payload) { playerDetails_.handleTtj(payload); });
-    dispatcher_.registerHandling(Txa, [this](const QString& payload) { editSession_.handleTxa(payload); });
+void ClientCore::connectParts()
+{
+    // A save in the code editor shows itself on the scene and the strips.
+    followEditorSaves(editSession_, scene_, strips_);
+    // Data of a player that arrive while the player page is shown bring that player's objects.
+    playerDetails_.setShowPlayerObjects(
+        [this] { strips_.showPlayerObjects(playerDetails_.fields().objects); });
     // A disconnection empties both lists; a received "off" the online list.
     connect(&connection_, &Connection::onlineListCleared, &onlineList_, &OnlineList::clear);
     connect(&connection_, &Connection::whoIsHereCleared, &whoList_, &WhoList::clear);
@@ -102,9 +126,6 @@ void ClientCore::registerHandlings()
     // What the player carries, renewed by a drop or a take, reaches the own page at once.
     connect(&connection_, &Connection::ownPlayerChanged, &playerDetails_,
             [this] { playerDetails_.ownObjectsChanged(settings_.Nick, player_.objects); });
-
-    // The games lists register here: ldj, ifj.
-    games_.registerHandlings(dispatcher_);
     connect(&games_, &GamesLists::settingsPicked, this, &ClientCore::settingsChanged);
 }
 

@@ -118,6 +118,7 @@ signals:
 
 private:
     void registerHandlings();
+    void connectParts();
 
     QString programDir_;
     Deployment deployment_;

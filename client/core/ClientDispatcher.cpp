@@ -22,11 +22,10 @@ const std::array<QLatin1StringView, ClientDispatcher::CodeCount>& ClientDispatch
     return codes;
 }
 
-void ClientDispatcher::registerHandling(QLatin1StringView code, Handling handling)
+void ClientDispatcher::refuse(QLatin1StringView code)
 {
-    if (!handlings_.registerHandler(code, std::move(handling)))
-        throw std::logic_error("a handling for a code the client does not take: " +
-                               code.toString().toStdString());
+    throw std::logic_error("a handling for a code the client does not take: " +
+                           code.toString().toStdString());
 }
 
 bool ClientDispatcher::registered(QLatin1StringView code) const

@@ -103,13 +103,13 @@ void Connection::reportAway()
         link_.SendToServer(GameMessage::bare(MessageCode::FcMinus));
 }
 
-void Connection::handleDdj(const QString& payload)
+void Connection::handleDdj(const DdjPayload& ddj)
 {
-    if (payload.size() < 2)
+    const PlayerFields& fields = ddj.player;
+    if (fields.Cd.isEmpty())
         return;
     setLamp(Lamp::L2);
-    const PlayerFields fields = DdjPayload::decode(payload).player;
-    player_.level = payload.front();
+    player_.level = fields.Nv.front();
     player_.place = fields.Sl;
     player_.objects = fields.Obj;
     const Atrib atrib = Atrib::decode(fields.Atrib);

@@ -6,6 +6,7 @@
 class ServerLink;
 class StatusSink;
 struct ClientSettings;
+struct DdjPayload;
 struct OwnPlayerState;
 
 // The connection to one game server: the connect and disconnect button Bs2 with its lamp Luz1,
@@ -32,10 +33,11 @@ public:
     // "fc-" (no ":") while connected: the player is away while another page is shown.
     void reportAway();
 
-    // "ddj": the lamp and OwnPlayerState; the first one after a connect enters the game. A payload
-    // of fewer than 2 characters is ignored. An attribute that is no whole number throws the
-    // conversion error, after what came before it was taken.
-    void handleDdj(const QString& payload);
+    // "ddj": the lamp and OwnPlayerState; the first one after a connect enters the game. One
+    // without its level and condition (a payload of fewer than 2 characters) is ignored. An
+    // attribute that is no whole number throws the conversion error, after what came before it
+    // was taken.
+    void handleDdj(const DdjPayload& ddj);
     // "off": lamp unlit, online list emptied, not connected; the rest stays as it was.
     void handleOff(const QString& payload);
 

@@ -1,7 +1,6 @@
 #include "DispatcherHandlings.h"
 
 #include "BipPayload.h"
-#include "ClientDispatcher.h"
 #include "GameFiles.h"
 #include "GameMessage.h"
 #include "IntegerText.h"
@@ -16,15 +15,6 @@ DispatcherHandlings::DispatcherHandlings(ServerLink& link, StatusSink& status, G
 {
 }
 
-void DispatcherHandlings::registerWith(ClientDispatcher& dispatcher)
-{
-    using namespace MessageCode;
-    dispatcher.registerHandling(Png, [this](const QString&) { handlePng(); });
-    dispatcher.registerHandling(Sys, [this](const QString& payload) { handleSys(payload); });
-    dispatcher.registerHandling(Bip, [this](const QString& payload) { handleBip(payload); });
-    dispatcher.registerHandling(Wav, [this](const QString& payload) { handleWav(payload); });
-}
-
 void DispatcherHandlings::handlePng()
 {
     link_.SendToServer(GameMessage::of(MessageCode::Png));
@@ -35,10 +25,9 @@ void DispatcherHandlings::handleSys(const QString& payload)
     status_.ShowStatus(Sons::Erro, payload);
 }
 
-void DispatcherHandlings::handleBip(const QString& payload)
+void DispatcherHandlings::handleBip(const BipPayload& bip)
 {
     // One character: a digit, nothing else ("+" and "-" alone are no number either).
-    const BipPayload bip = BipPayload::decode(payload);
     const qint32 sound = IntegerText::decimal(bip.sound);
     status_.ShowStatus(sound, bip.text);
 }

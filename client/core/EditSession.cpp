@@ -2,7 +2,7 @@
 
 #include "AuthorLine.h"
 #include "ClientSettings.h"
-#include "EditScene.h"
+#include "ElementReply.h"
 #include "GameMessage.h"
 #include "LineFile.h"
 #include "MessageCode.h"
@@ -101,7 +101,7 @@ bool EditSession::openObject(const QStringList& record, Strip strip, int slot, b
     return true;
 }
 
-void EditSession::handleTxa(const QString& payload)
+void EditSession::handleTxa(const ElementReply& action)
 {
     // Only the answer to the one "sla:" sent since the last "txa", with no editor opened since,
     // is the text of PendingEdit: any other would be saved under a name not its own.
@@ -110,11 +110,11 @@ void EditSession::handleTxa(const QString& payload)
     if (!pairs)
         return;
     const QString name = pending_;
-    if (!mayEdit(lineOf(payload, ActionAuthorLine))) {
+    if (!mayEdit(action.lines().value(ActionAuthorLine))) {
         emit editorEmptied();
         return;
     }
-    open(Action, name, payload, QStringLiteral("Alterar ação"));
+    open(Action, name, action.text, QStringLiteral("Alterar ação"));
 }
 
 void EditSession::saveElement(const QString& memo)
@@ -136,14 +136,7 @@ void EditSession::saveElement(const QString& memo)
         // A text the transport refuses (too long for a datagram) stays in the editor.
         if (!link_.SendToServer(nva))
             return;
-        if (strip == Strip::Place) {
-            if (scene_)
-                scene_->RefreshPlaceObjects();
-        } else if (scene_ && !name.isEmpty() && scene_->playerSlotObject(slot) == name) {
-            // Only the slot it came from, and only while it still holds it.
-            scene_->freePlayerSlot(slot);
-            link_.SendToServer(GameMessage::of(MessageCode::Obj, name));
-        }
+        emit objectSaved(strip, slot, name);
         emit editorLeft();
         return;
     }
@@ -159,8 +152,8 @@ void EditSession::saveElement(const QString& memo)
     }
     if (!link_.SendToServer(nva))
         return;
-    if (kind == Position && scene_)
-        scene_->showSavedPosition(text);
+    if (kind == Position)
+        emit positionSaved(text);
     emit editorLeft();
 }
 

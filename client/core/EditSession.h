@@ -6,10 +6,10 @@
 #include <QString>
 #include <QStringList>
 
-class EditScene;
 class ServerLink;
 class StatusSink;
 struct ClientSettings;
+struct ElementReply;
 struct OwnPlayerState;
 
 // In-game editing: the element open in the code editor Memo3 and its save ("nva").
@@ -17,6 +17,8 @@ struct OwnPlayerState;
 // the name of the element it came from: a position under the name of the position shown, an
 // object with the strip and slot it was taken from. An action opens when its "txa" answers the
 // one "sla:" sent for it (PendingEdit); a "txa" that cannot be paired with it changes nothing.
+// A save that went out is announced (positionSaved, objectSaved) for the scene and the strips to
+// show it.
 class EditSession : public QObject {
     Q_OBJECT
 public:
@@ -25,9 +27,6 @@ public:
 
     EditSession(const ClientSettings& settings, const OwnPlayerState& player, ServerLink& link,
                 StatusSink& status, QObject* parent = nullptr);
-
-    // The scene and strips a save shows itself on; none: the save sends its messages only.
-    void setScene(EditScene* scene) { scene_ = scene; }
 
     // Ctrl+click on an action link (the caller checked PermEditGame): "sla:" + target, and once it
     // went out PendingEdit := the target.
@@ -42,7 +41,7 @@ public:
     bool openObject(const QStringList& record, Strip strip, int slot, bool finalBreak = true);
 
     // "txa": the text asked for with "sla".
-    void handleTxa(const QString& payload);
+    void handleTxa(const ElementReply& action);
 
     // The save (Bx7): memoText, Memo3's text as the editor holds it (lines separated by "\n").
     void saveElement(const QString& memoText);
@@ -63,6 +62,11 @@ signals:
     void editorEmptied();
     // Abook1 shows the online list again.
     void editorLeft();
+    // A position's save went out, text its whole new text (wire form): it is shown at once.
+    void positionSaved(const QString& text);
+    // An object's save went out: the object named name (empty when its record names none), opened
+    // from the strip's slot.
+    void objectSaved(::Strip strip, int slot, const QString& name);
 
 private:
     bool mayEdit(const QString& authorLine) const;
@@ -72,7 +76,6 @@ private:
     const OwnPlayerState& player_;
     ServerLink& link_;
     StatusSink& status_;
-    EditScene* scene_ = nullptr;
 
     int kind_ = Nothing;
     QString name_;

@@ -1,6 +1,5 @@
 #include "GamesLists.h"
 
-#include "ClientDispatcher.h"
 #include "ClientSettings.h"
 #include "GameMessage.h"
 #include "JogosFile.h"
@@ -16,12 +15,6 @@ GamesLists::GamesLists(ClientSettings& settings, LineList& jogos, const OwnPlaye
                        ServerLink& link, StatusSink& status, QObject* parent)
     : QObject(parent), settings_(settings), jogos_(jogos), player_(player), link_(link), status_(status)
 {
-}
-
-void GamesLists::registerHandlings(ClientDispatcher& dispatcher)
-{
-    dispatcher.registerHandling(MessageCode::Ldj, [this](const QString& payload) { handleLdj(payload); });
-    dispatcher.registerHandling(MessageCode::Ifj, [this](const QString& payload) { handleIfj(payload); });
 }
 
 QString GamesLists::gameLine(const QString& game, const QString& nick, const QString& password)

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class ClientDispatcher;
 class LineList;
 class ServerLink;
 class StatusSink;
@@ -28,9 +27,6 @@ public:
     GamesLists(ClientSettings& settings, LineList& jogos, const OwnPlayerState& player, ServerLink& link,
                StatusSink& status, QObject* parent = nullptr);
 
-    // "ldj" and "ifj".
-    void registerHandlings(ClientDispatcher& dispatcher);
-
     // The line of my games for a game, a nick and a password.
     static QString gameLine(const QString& game, const QString& nick, const QString& password);
     struct Pick {
@@ -52,6 +48,7 @@ public:
     // A pick in the available games (row -1: none): the information about it asked for.
     void askGameInformation(int row);
 
+    // "ldj" and "ifj".
     void handleLdj(const QString& payload);
     void handleIfj(const QString& payload);
 

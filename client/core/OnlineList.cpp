@@ -24,11 +24,11 @@ quint32 OnlineList::LevelColourTable(QChar level)
     return colours[static_cast<size_t>(level.unicode() - u'0')];
 }
 
-void OnlineList::handleLst(const QString& payload)
+void OnlineList::handleLst(const LstPayload& lst)
 {
     lines_.clear();
     bool italic = false;  // the list's own font: bold
-    for (const LstPayload::Entry& entry : LstPayload::decode(payload).entries) {
+    for (const LstPayload::Entry& entry : lst.entries) {
         if (entry.Cd == Player::ConditionAway)
             italic = true;
         else if (entry.Cd == Player::ConditionPresent)

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+struct LstPayload;
+
 // Lista, the players online: one nick a line, coloured by level and styled by condition, rebuilt
 // whole by every "lst". The window shows the lines and follows changed().
 class OnlineList : public QObject {
@@ -26,7 +28,7 @@ public:
 
     // "lst": Lista := one line per item closed by "|"; the closing "..." shows nothing. Condition
     // "-" makes the line bold and italic, "!" bold; any other keeps the style of the line before.
-    void handleLst(const QString& payload);
+    void handleLst(const LstPayload& lst);
     // The disconnection and a received "off".
     void clear();
 

@@ -111,10 +111,9 @@ void PlayerDetails::togglePermission(int n)
     emit maskChanged();
 }
 
-void PlayerDetails::handleInf(const QString& payload)
+void PlayerDetails::handleInf(const InfPayload& inf)
 {
     const quint64 viewing = ++viewing_;
-    const InfPayload inf = InfPayload::decode(payload);
     fields_.level = inf.player.Nv;
     fields_.condition = inf.player.Cd;
     fields_.place = inf.player.Sl;
@@ -166,17 +165,15 @@ bool PlayerDetails::ShowPermissionsAndPhoto(quint64 viewing)
     return true;
 }
 
-void PlayerDetails::handleLsj(const QString& payload)
+void PlayerDetails::handleLsj(const QString& text, const LsjPayload& lsj)
 {
-    regras_.setText(payload);
-    const QStringList nicks = LsjPayload::decode(payload).nicks;
-    if (!nicks.isEmpty())
-        jogadores_.setLines(nicks);
+    regras_.setText(text);
+    if (!lsj.nicks.isEmpty())
+        jogadores_.setLines(lsj.nicks);
 }
 
-void PlayerDetails::handleTtj(const QString& payload)
+void PlayerDetails::handleTtj(const TtjPayload& ttj)
 {
-    const TtjPayload ttj = TtjPayload::decode(payload);
     if (ttj.count.isEmpty())
         return;
     totalJog_ = ttj.count;

@@ -15,7 +15,10 @@ class ServerLink;
 class Sons;
 class StatusSink;
 class TextHolder;
+struct InfPayload;
+struct LsjPayload;
 struct OwnPlayerState;
+struct TtjPayload;
 
 // The player page's record of one player as the server keeps it: the fields, ViewedMask and the
 // permission toggles, the page's opening with its "fc-" and "inf:", the server's "inf", "lsj" and
@@ -58,13 +61,14 @@ public:
     // The viewed player's right n (0 to 9, the label PrmN) granted or withdrawn: only a level "9".
     void togglePermission(int n);
 
-    void handleInf(const QString& payload);
+    void handleInf(const InfPayload& inf);
     // The own record renewed by a "ddj": while the page shows the own player (ownNick), its
     // objects field and the player strip show what that player carries now. Another player's page
     // keeps the last "inf".
     void ownObjectsChanged(const QString& ownNick, const QString& objects);
-    void handleLsj(const QString& payload);
-    void handleTtj(const QString& payload);
+    // "lsj": Regras := its text, and Jogadores := its nicks when it has any.
+    void handleLsj(const QString& text, const LsjPayload& lsj);
+    void handleTtj(const TtjPayload& ttj);
     // The disconnection: a viewing still waiting for its photo goes no further.
     void disconnected();
 

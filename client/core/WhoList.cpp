@@ -6,10 +6,10 @@
 
 WhoList::WhoList(GameFiles& files, QObject* parent) : QObject(parent), files_(files) {}
 
-void WhoList::ShowWhoIsHere(const QString& payload)
+void WhoList::ShowWhoIsHere(const WhoPayload& who)
 {
     const quint64 drawing = ++drawing_;
-    whos_ = WhoPayload::decode(payload).entries;
+    whos_ = who.entries;
     // The drawing works from its own copy: a "who" handled inside a download replaces Whos.
     const std::vector<WhoPayload::Entry> whos = whos_;
     const int width = std::max(StripWidth, PhotoWidth * static_cast<int>(whos.size()));

@@ -37,7 +37,7 @@ public:
     // photo PhotoName + ".bmp" is fetched into the cache when missing or stale, which may dispatch
     // events. Only the newest drawing reaches the strip: a "who" or a disconnection handled during
     // a download ends the older drawing where it stands.
-    void ShowWhoIsHere(const QString& payload);
+    void ShowWhoIsHere(const WhoPayload& who);
 
     // The disconnection: nobody is shown.
     void clear();

@@ -148,7 +148,8 @@ void ObjectStrip::ObjsMouseDown(Strip strip, QWidget* control, const QMouseEvent
     Panel1->move(control->mapTo(form_, at) - QPoint(IconOffset, IconOffset));
     Panel1->raise();
     const QImage& source = strip == Strip::Player ? ObjsPicture : PosTmp;
-    const QImage slot = source.copy(slotLeft(strips_->StripSlot), 0, ObjectTable::SlotWidth, ObjectTable::SlotWidth);
+    const QImage slot =
+        source.copy(slotLeft(strips_->StripSlot()), 0, ObjectTable::SlotWidth, ObjectTable::SlotWidth);
     Image3->setPixmap(
         ScenePictures::seeThrough(slot.scaled(IconSide, IconSide, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }

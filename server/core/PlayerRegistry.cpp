@@ -228,6 +228,47 @@ LineFile::WriteResult placeFile(const QString& from, const QString& to)
     return {true, {}};
 }
 
+// The bytes a start reads. A checkpoint that had written its file is put in place when the journal
+// already names it, and otherwise left alone (the next checkpoint writes it anew): it may be
+// another server's on this folder, whose journal does not name it yet. finish: it is put in place
+// on disk too.
+FileBytes readStartBytes(const QString& filePath, const QString& stagingPath,
+                         const RegistryJournal::Reading& journal, bool finish)
+{
+    if (QFile::exists(stagingPath)) {
+        FileBytes staged = readRegistryBytes(stagingPath);
+        const bool named = staged.status == LineFile::ReadStatus::Ok && journal.hasBase &&
+                           RegistryJournal::fingerprintOf(staged.bytes) == journal.base;
+        if (named) {
+            if (finish)
+                placeFile(stagingPath, filePath);
+            return staged;
+        }
+    }
+    return readRegistryBytes(filePath);
+}
+
+// A journal of another file moved to the first free name beside it, journalPath + "." + 1 to 999;
+// that name, or empty when it could not be moved.
+QString putJournalAside(const QString& journalPath)
+{
+    QString aside;
+    for (int n = 1; n <= 999 && aside.isEmpty(); ++n) {
+        const QString name = journalPath + u'.' + QString::number(n);
+        if (!QFile::exists(name))
+            aside = name;
+    }
+    if (aside.isEmpty() || !placeFile(journalPath, aside).ok)
+        return QString();
+    return aside;
+}
+
+QString refusalText(const QString& why)
+{
+    return QStringLiteral("O cadastro não será gravado: ") + why +
+           QStringLiteral(" Corrija os arquivos e reinicie o servidor.");
+}
+
 // How many rows are still there up to each place, so that the n-th of them is found in a few
 // steps while rows are removed: a row's number in the journal counts the removals before it.
 class RowCountTree {
@@ -333,55 +374,11 @@ bool PlayerRegistry::replay(RegistryRows& rows, const std::vector<RegistryJourna
 PlayerRegistry::Stored PlayerRegistry::readStored(const QString& filePath, const QString& journalPath,
                                                   const QString& stagingPath, bool finish)
 {
-    Stored stored;
     const RegistryJournal::Reading journal = RegistryJournal::read(journalPath);
-    auto refuse = [&](const QString& why) {
-        stored.refusal = QStringLiteral("O cadastro não será gravado: ") + why +
-                         QStringLiteral(" Corrija os arquivos e reinicie o servidor.");
-    };
-
-    // A checkpoint that had written its file: put in place when the journal already names it, and
-    // otherwise left alone (the next checkpoint writes it anew): it may be another server's on
-    // this folder, whose journal does not name it yet.
-    FileBytes file;
-    if (QFile::exists(stagingPath)) {
-        FileBytes staged = readRegistryBytes(stagingPath);
-        const bool named = staged.status == LineFile::ReadStatus::Ok && journal.hasBase &&
-                           RegistryJournal::fingerprintOf(staged.bytes) == journal.base;
-        if (named) {
-            file = std::move(staged);
-            if (finish)
-                placeFile(stagingPath, filePath);
-        }
-    }
-    if (file.status != LineFile::ReadStatus::Ok)
-        file = readRegistryBytes(filePath);
-
-    if (file.status == LineFile::ReadStatus::Unreadable) {
-        stored.rows.push_back(cutLine(headerLine()));
-        refuse(QStringLiteral("o arquivo ") + filePath + QStringLiteral(" existe mas não pôde ser lido (") +
-               file.error + QStringLiteral(")."));
+    Stored stored = readStoredFile(filePath, stagingPath, journal, finish);
+    if (!stored.refusal.isEmpty())
         return stored;
-    }
-    // Each form of the file is let go as soon as the next is made: a million players' file is
-    // some 70 MB of bytes and twice that as text.
-    stored.base = RegistryJournal::fingerprintOf(file.bytes);
-    QStringList lines;
-    if (file.status == LineFile::ReadStatus::Ok) {
-        QString text = TextCodec::decode(file.bytes);
-        file.bytes = QByteArray();
-        lines = LineFile::splitLines(text);
-    }
-    if (lines.isEmpty()) {
-        lines.append(headerLine());
-        const QByteArray header = TextCodec::encode(LineFile::joinLines(lines));
-        stored.base = RegistryJournal::fingerprintOf(header);
-        if (finish)
-            stored.error = LineFile::writeBytes(filePath, header, LineFile::Access::OwnerOnly).error;
-    }
-    for (const QString& line : lines)
-        stored.rows.push_back(cutLine(line));
-    lines = QStringList();
+    auto refuse = [&](const QString& why) { stored.refusal = refusalText(why); };
 
     if (journal.unreadable) {
         refuse(QStringLiteral("o diário ") + journalPath + QStringLiteral(" existe mas não pôde ser lido (") +
@@ -399,13 +396,8 @@ PlayerRegistry::Stored PlayerRegistry::readStored(const QString& filePath, const
         // replayed when it does, and kept aside for whoever wants its changes back.
         if (journal.records.empty() || !finish)
             return stored;
-        QString aside;
-        for (int n = 1; n <= 999 && aside.isEmpty(); ++n) {
-            const QString name = journalPath + u'.' + QString::number(n);
-            if (!QFile::exists(name))
-                aside = name;
-        }
-        if (aside.isEmpty() || !placeFile(journalPath, aside).ok) {
+        const QString aside = putJournalAside(journalPath);
+        if (aside.isEmpty()) {
             refuse(QStringLiteral("o diário ") + journalPath + QStringLiteral(" não é de ") + filePath +
                    QStringLiteral(" e não pôde ser posto de lado."));
             return stored;
@@ -428,6 +420,39 @@ PlayerRegistry::Stored PlayerRegistry::readStored(const QString& filePath, const
     stored.journalOurs = true;
     stored.journalRecords = static_cast<qsizetype>(journal.records.size());
     stored.journalLastNumber = journal.lastNumber;
+    return stored;
+}
+
+PlayerRegistry::Stored PlayerRegistry::readStoredFile(const QString& filePath, const QString& stagingPath,
+                                                      const RegistryJournal::Reading& journal, bool finish)
+{
+    Stored stored;
+    FileBytes file = readStartBytes(filePath, stagingPath, journal, finish);
+    if (file.status == LineFile::ReadStatus::Unreadable) {
+        stored.rows.push_back(cutLine(headerLine()));
+        stored.refusal = refusalText(QStringLiteral("o arquivo ") + filePath +
+                                     QStringLiteral(" existe mas não pôde ser lido (") + file.error +
+                                     QStringLiteral(")."));
+        return stored;
+    }
+    // Each form of the file is let go as soon as the next is made: a million players' file is
+    // some 70 MB of bytes and twice that as text.
+    stored.base = RegistryJournal::fingerprintOf(file.bytes);
+    QStringList lines;
+    if (file.status == LineFile::ReadStatus::Ok) {
+        QString text = TextCodec::decode(file.bytes);
+        file.bytes = QByteArray();
+        lines = LineFile::splitLines(text);
+    }
+    if (lines.isEmpty()) {
+        lines.append(headerLine());
+        const QByteArray header = TextCodec::encode(LineFile::joinLines(lines));
+        stored.base = RegistryJournal::fingerprintOf(header);
+        if (finish)
+            stored.error = LineFile::writeBytes(filePath, header, LineFile::Access::OwnerOnly).error;
+    }
+    for (const QString& line : lines)
+        stored.rows.push_back(cutLine(line));
     return stored;
 }
 

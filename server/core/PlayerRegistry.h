@@ -201,6 +201,10 @@ private:
     // otherwise every file is left alone.
     static Stored readStored(const QString& filePath, const QString& journalPath, const QString& stagingPath,
                              bool finish);
+    // The rows of the file alone (or of the staging file that the journal names), without the
+    // journal's.
+    static Stored readStoredFile(const QString& filePath, const QString& stagingPath,
+                                 const RegistryJournal::Reading& journal, bool finish);
     static bool replay(RegistryRows& rows, const std::vector<RegistryJournal::Record>& records);
 
     static PlayerRecord cutLine(const QString& line);

@@ -1,6 +1,7 @@
 // UDP1DataReceived: who is heard, the frame test, the table of codes, and the error model.
 #include "ClientCoreFixture.h"
 
+#include "DdjPayload.h"
 #include "MessageCode.h"
 
 #include <stdexcept>
@@ -93,8 +94,8 @@ TEST_F(Dispatcher, AnErrorEndsOneDatagramAndAtMostOneBoxIsOpen)
         if (boxes == 1)
             receive("u/#ddj:0!a|b|f:*:x|");
     });
-    core->dispatcher().registerHandling(
-        MessageCode::Ddj, [this](const QString& payload) { core->connection().handleDdj(payload); });
+    core->dispatcher().registerHandling<DdjPayload>(
+        MessageCode::Ddj, [this](const DdjPayload& ddj) { core->connection().handleDdj(ddj); });
     receive("u/#ddj:0!a|b|f:*:y|");
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(errors, QStringList{"'y' não é um número inteiro válido"});

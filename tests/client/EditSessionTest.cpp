@@ -1,31 +1,13 @@
 // In-game editing: what opens the editor, the pairing of "txa" with its "sla:", and the save.
 #include "InGameFixture.h"
 
-#include "EditScene.h"
+#include "LineFile.h"
 
 namespace {
 
-// The scene and the player strip as the save sees them, recorded.
-struct FakeScene final : EditScene {
-    QStringList calls;
-    std::array<QString, 6> held;  // the names in the player strip's held 1 to 5
-
-    void showSavedPosition(const QString& text) override { calls << "show " + text; }
-    QString playerSlotObject(int slot) const override
-    {
-        return slot >= 1 && slot <= 5 ? held[static_cast<size_t>(slot)] : QString();
-    }
-    void freePlayerSlot(int slot) override
-    {
-        calls << QStringLiteral("free %1").arg(slot);
-        held[static_cast<size_t>(slot)].clear();
-    }
-    void RefreshPlaceObjects() override { calls << "refresh"; }
-};
-
 class Editing : public InGameFixture {
 public:
-    FakeScene scene;
+    QStringList saves;   // what the session announced: "show " + a position's text
     QStringList opened;  // caption + ":" + text
     int emptied = 0;
     int left = 0;
@@ -34,7 +16,13 @@ public:
     {
         settings().Nick = "ana";
         EditSession& session = core->editSession();
-        session.setScene(&scene);
+        QObject::connect(&session, &EditSession::positionSaved,
+                         [this](const QString& text) { saves << "show " + text; });
+        QObject::connect(&session, &EditSession::objectSaved,
+                         [this](Strip strip, int slot, const QString& name) {
+                             const QString from = strip == Strip::Player ? "player" : "place";
+                             saves << QStringLiteral("object %1 %2 %3").arg(from).arg(slot).arg(name);
+                         });
         QObject::connect(
             &session, &EditSession::editorOpened,
             [this](const QString& text, const QString& caption) { opened << caption + ":" + text; });
@@ -49,6 +37,12 @@ public:
     {
         return {"chave.bmp", "Uma chave", "ver-chave", "0", "", "", "", "", author, name};
     }
+    // The object's record in the first free slot of the player's strip ("obj") or the place's ("obp").
+    void receiveObject(const char* code, const QString& name)
+    {
+        receive(QStringLiteral("u/#") + code + ":" + LineFile::joinLines(object(name, "5")));
+    }
+    const ObjectStrips& strips() { return core->strips(); }
 };
 
 }  // namespace
@@ -121,7 +115,7 @@ TEST_F(Editing, SavingAnActionSendsItsTextAndShowsTheOnlineList)
     session().saveElement(memo);
     EXPECT_EQ(sentMessages(), QStringList{"nva:porta|5\r\n abrir\r\n"});
     EXPECT_EQ(left, 1);
-    EXPECT_TRUE(scene.calls.isEmpty());
+    EXPECT_TRUE(saves.isEmpty());
 }
 
 TEST_F(Editing, APositionIsSavedUnderTheNameOfThePositionShownAndShownAtOnce)
@@ -135,35 +129,41 @@ TEST_F(Editing, APositionIsSavedUnderTheNameOfThePositionShownAndShownAtOnce)
     udp.clear();
     session().saveElement(EditSession::memoText(posic) + "nova linha");
     EXPECT_EQ(sentMessages(), QStringList{"nva:torre|" + posic + "nova linha"});
-    EXPECT_EQ(scene.calls, QStringList{"show " + posic + "nova linha"});
+    EXPECT_EQ(saves, QStringList{"show " + posic + "nova linha"});
     EXPECT_EQ(left, 1);
 }
 
 TEST_F(Editing, AnObjectIsSavedAndAskedForAgainOnlyFromTheSlotThatStillHoldsIt)
 {
-    scene.held[3] = "chave";
+    for (const char* name : {"a", "b", "chave"})
+        receiveObject("obj", name);
+    ASSERT_EQ(strips().PlayerObjectTable().record(3).name(), "chave");
     ASSERT_TRUE(session().openObject(object("chave", "5"), EditSession::Strip::Player, 3));
     const QString text = "chave.bmp\r\nUma chave\r\nver-chave\r\n0\r\n\r\n\r\n\r\n\r\n5\r\nchave\r\n";
     EXPECT_EQ(opened, QStringList{"Alterar objeto:" + text});
     EXPECT_FALSE(session().openObject(object("livro", "*bia"), EditSession::Strip::Player, 1));
     session().saveElement(EditSession::memoText(text));
     EXPECT_EQ(sentMessages(), QStringList({"nva:chave|" + text, "obj:chave"}));
-    EXPECT_EQ(scene.calls, QStringList{"free 3"});
+    EXPECT_EQ(saves, QStringList{"object player 3 chave"});
+    EXPECT_FALSE(strips().PlayerObjectTable().filled(3));  // freed for the saved record
 
     // The slot holds another object by now: it is left alone.
     udp.clear();
-    scene.calls.clear();
-    scene.held[3] = "livro";
+    saves.clear();
+    receiveObject("obj", "livro");
     session().saveElement("x");
     EXPECT_EQ(sentMessages(), QStringList{"nva:chave|x"});
-    EXPECT_TRUE(scene.calls.isEmpty());
+    EXPECT_EQ(strips().PlayerObjectTable().record(3).name(), "livro");
 
     // Opened from the place strip: the place's objects are asked for again.
     udp.clear();
+    saves.clear();
+    receiveObject("obp", "lanterna");
     session().openObject(object("lanterna", "5"), EditSession::Strip::Place, 1);
     session().saveElement("y");
     EXPECT_EQ(sentMessages(), QStringList{"nva:lanterna|y"});
-    EXPECT_EQ(scene.calls, QStringList{"refresh"});
+    EXPECT_EQ(saves, QStringList{"object place 1 lanterna"});
+    EXPECT_FALSE(strips().PlaceObjectTable().filled(1));  // emptied for the objects asked for
     EXPECT_EQ(left, 3);
 }
 
@@ -199,11 +199,11 @@ TEST_F(Editing, NothingOpenedSendsNothingAndATooLongTextStaysInTheEditor)
     EXPECT_EQ(sentMessages().size(), 1);
     EXPECT_EQ(udp.sent.back().text.size(), 2048);
     udp.clear();
-    scene.calls.clear();
+    saves.clear();
     session().saveElement(QString(2028, u'x') + "\n");  // the line break goes out as two bytes
     EXPECT_TRUE(sentMessages().isEmpty());
     EXPECT_EQ(status(), "Mensagem longa demais: não foi enviada!");
-    EXPECT_TRUE(scene.calls.isEmpty());
+    EXPECT_TRUE(saves.isEmpty());
     EXPECT_EQ(left, 2);
 }
 
@@ -218,7 +218,7 @@ TEST_F(Editing, ASaveWorksFromCopiesWhateverIsHandledDuringItsSend)
     udp.clear();
     session().saveElement("texto");
     EXPECT_EQ(sentMessages(), QStringList{"nva:torre|texto"});
-    EXPECT_EQ(scene.calls, QStringList{"show texto"});
+    EXPECT_EQ(saves, QStringList{"show texto"});
 }
 
 TEST(EditText, TheEditorsLinesGoBackAsTheyCame)

@@ -22,7 +22,7 @@ class Strips : public testing::Test, public SceneSession {};
 TEST_F(Strips, RecordsFillTheFirstFreeSlotsAndASixthIsDropped)
 {
     for (const char* name : {"a", "b", "c", "d", "e", "f"})
-        strips.handleObp(record(name));
+        strips.handleObp({record(name)});
     EXPECT_EQ(Regras.text(), record("f"));
     EXPECT_EQ(strips.objPosWidth(), 200);
     EXPECT_EQ(window.objPosWidth, 200);
@@ -33,19 +33,19 @@ TEST_F(Strips, RecordsFillTheFirstFreeSlotsAndASixthIsDropped)
     EXPECT_FALSE(strips.PlaceObjectTable().filled(6));
     EXPECT_FALSE(strips.PlaceObjectTable().filled(0));
 
-    strips.handleObj(record("g"));
+    strips.handleObj({record("g")});
     EXPECT_EQ(window.calls.last(), "player 1 cache/g.bmp");
     // Lines past ten are dropped.
-    strips.handleObj(record("h") + "onze\r\ndoze\r\n");
+    strips.handleObj({record("h") + "onze\r\ndoze\r\n"});
     EXPECT_EQ(strips.PlayerObjectTable().record(2).lines().size(), 10);
 }
 
 TEST_F(Strips, APictureThatCannotBeReadKeepsTheSlotAndIsReported)
 {
     window.undecodable.insert("cache/a.bmp");
-    strips.handleObp(record("a"));
-    strips.handleObp(SceneSession::text({"../b.bmp", "Fora", "", "", "", "", "", "", "5", "b"}));
-    strips.handleObp(record("c"));
+    strips.handleObp({record("a")});
+    strips.handleObp({SceneSession::text({"../b.bmp", "Fora", "", "", "", "", "", "", "5", "b"})});
+    strips.handleObp({record("c")});
     EXPECT_EQ(status.shown, (QStringList{"5:Erro na imagem do objeto: a.bmp", "5:Erro na imagem do objeto: ../b.bmp"}));
     EXPECT_TRUE(strips.PlaceObjectTable().filled(1));
     EXPECT_TRUE(strips.PlaceObjectTable().filled(2));
@@ -56,10 +56,10 @@ TEST_F(Strips, APictureThatCannotBeReadKeepsTheSlotAndIsReported)
 
 TEST_F(Strips, Bx9EmptiesThePlayerStripAndAsksForTheObjects)
 {
-    strips.handleObj(record("a"));
+    strips.handleObj({record("a")});
     strips.showPlayerObjects("");
     EXPECT_FALSE(strips.PlayerObjectTable().filled(1));
-    EXPECT_EQ(strips.StripMode, 1);
+    EXPECT_EQ(strips.StripMode(), 1);
     EXPECT_TRUE(link.sent.isEmpty());
     strips.showPlayerObjects("espada:corda:");
     EXPECT_EQ(link.sent, QStringList{"obj:espada:corda:"});
@@ -68,8 +68,8 @@ TEST_F(Strips, Bx9EmptiesThePlayerStripAndAsksForTheObjects)
 
 TEST_F(Strips, ADoubleClickShowsTheDescriptionAndAsksForTheAction)
 {
-    strips.handleObj(record("a"));
-    strips.handleObj(record("b", "*ana", ""));
+    strips.handleObj({record("a")});
+    strips.handleObj({record("b", "*ana", "")});
     struct Case {
         int x;
         QStringList sent;
@@ -119,7 +119,7 @@ TEST_F(Strips, APressDragsOrOpensTheObjectInTheEditor)
         SceneSession s;
         s.player.permissions = c.permissions;
         s.player.level = u'5';
-        s.strips.handleObp(record("lanterna", c.author));
+        s.strips.handleObp({record("lanterna", c.author)});
         s.strips.hoverSlot(Strip::Place, c.x);
         EXPECT_EQ(s.strips.pressObject(Strip::Place, c.right, c.ctrl), c.drags) << c.name;
         EXPECT_EQ(s.editorCaptions, c.opens ? QStringList{"Alterar objeto"} : QStringList()) << c.name;
@@ -153,7 +153,7 @@ TEST_F(Strips, TheEditorOpensOnTheTenLinesOfTheRecordWithItsFinalBreakOrWithout)
         SceneSession s;
         s.player.permissions = QStringLiteral("-----*----");
         s.player.level = u'5';
-        s.strips.handleObj(c.payload);
+        s.strips.handleObj({c.payload});
         s.strips.hoverSlot(Strip::Player, 10);
         s.strips.pressObject(Strip::Player, false, true);
         EXPECT_EQ(s.editorText, c.opened) << c.name;
@@ -165,7 +165,7 @@ TEST_F(Strips, ASavedObjectFreesItsPlayerSlotOrRefreshesThePlaceStrip)
     player.permissions = QStringLiteral("-----*----");
     player.level = u'5';
     for (const char* name : {"a", "b", "c"})
-        strips.handleObj(record(name));
+        strips.handleObj({record(name)});
     strips.hoverSlot(Strip::Player, 85);  // slot 3
     strips.pressObject(Strip::Player, false, true);
     ASSERT_EQ(editorCaptions, QStringList{"Alterar objeto"});
@@ -176,12 +176,12 @@ TEST_F(Strips, ASavedObjectFreesItsPlayerSlotOrRefreshesThePlaceStrip)
     EXPECT_EQ(link.sent.value(1), "obj:c");
     EXPECT_TRUE(strips.PlayerObjectTable().filled(1));
     EXPECT_FALSE(strips.PlayerObjectTable().filled(3));
-    strips.handleObj(record("c"));
+    strips.handleObj({record("c")});
     EXPECT_EQ(window.calls.last(), "player 3 cache/c.bmp");
 
     // One from the place strip: the place strip is asked for again.
-    scene.handlePos(SceneSession::text({"hall.jpg", "lanterna:", "", "5"}));
-    strips.handleObp(record("lanterna"));
+    scene.handlePos({SceneSession::text({"hall.jpg", "lanterna:", "", "5"})});
+    strips.handleObp({record("lanterna")});
     strips.hoverSlot(Strip::Place, 5);
     strips.pressObject(Strip::Place, false, true);
     link.sent.clear();
@@ -211,12 +211,18 @@ TEST_F(Strips, ADropTakesOrDropsByWhereItEndsAndWhereItStarted)
         {Strip::Player, Target::PlayerStrip, 1, {}},
         {Strip::Place, Target::PlaceStrip, 1, {}},
     };
-    strips.handleObp(record("p"));
-    strips.handleObj(record("j"));
-    strips.hoverSlot(Strip::Player, 0);
     for (const Case& c : cases) {
+        // Bx9 showed a player's objects; mode 0: the position's own objects were asked for since.
+        strips.showPlayerObjects("");
+        if (c.mode == 0)
+            strips.showPlaceObjects("");
+        else
+            strips.ClearPlaceObjects();
+        ASSERT_EQ(strips.StripMode(), c.mode);
+        strips.handleObp({record("p")});
+        strips.handleObj({record("j")});
+        strips.hoverSlot(Strip::Player, 0);
         link.sent.clear();
-        strips.StripMode = c.mode;
         strips.drop(c.from, c.target);
         EXPECT_EQ(link.sent, c.sent) << int(c.target);
     }

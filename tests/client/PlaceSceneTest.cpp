@@ -35,7 +35,7 @@ public:
 
 TEST_F(Scene, APositionShowsItsBackgroundLinkPicturesAndObjectsThenAsksForItsAction)
 {
-    scene.handlePos(Hall);
+    scene.handlePos({Hall});
     EXPECT_EQ(window.calls, (QStringList{"jpeg cache/hall.jpg 0,0", "bmp cache/porta.bmp 10,10",
                                          "jpeg cache/sino.jpg 50,50", "clear place"}));
     // "*" and an empty picture are never asked for.
@@ -72,9 +72,9 @@ TEST_F(Scene, FailuresShowTheirTextAndKeepWhatWasShown)
         SceneSession s;
         s.files.missing.insert(c.missing);
         if (c.screen)
-            s.scene.handleTla(c.payload);
+            s.scene.handleTla({c.payload});
         else
-            s.scene.handlePos(c.payload);
+            s.scene.handlePos({c.payload});
         EXPECT_EQ(s.status.shown, c.shown) << c.name;
         EXPECT_EQ(s.link.sent, c.sent) << c.name;
         EXPECT_EQ(s.window.calls, c.drawn) << c.name;
@@ -85,10 +85,10 @@ TEST_F(Scene, FailuresShowTheirTextAndKeepWhatWasShown)
 
 TEST_F(Scene, AScreenReplacesTheBackgroundAndRedrawsTheLinksWithoutAskingForObjects)
 {
-    scene.handlePos(Hall);
+    scene.handlePos({Hall});
     window.calls.clear();
     link.sent.clear();
-    scene.handleTla(SceneSession::text({"noite.jpg", "qualquer"}));
+    scene.handleTla({SceneSession::text({"noite.jpg", "qualquer"})});
     EXPECT_EQ(Regras.text(), SceneSession::text({"noite.jpg", "qualquer"}));
     EXPECT_EQ(window.calls, (QStringList{"jpeg cache/noite.jpg 0,0", "bmp cache/porta.bmp 10,10",
                                          "jpeg cache/sino.jpg 50,50"}));
@@ -112,7 +112,7 @@ TEST_F(Scene, LinkPicturesByTheirNamesAndCoordinates)
     };
     for (const Case& c : cases) {
         SceneSession s;
-        s.scene.handlePos(SceneSession::text({"hall.jpg", "", "", "5", c.line}));
+        s.scene.handlePos({SceneSession::text({"hall.jpg", "", "", "5", c.line})});
         s.window.calls.removeAll("jpeg cache/hall.jpg 0,0");
         s.window.calls.removeAll("clear place");
         EXPECT_EQ(s.window.calls, c.drawn) << c.line.toStdString();
@@ -126,7 +126,7 @@ TEST_F(Scene, OnlyTheFirstFifteenLinkLinesAreSplitDrawnAndTested)
         lines << QStringLiteral("%1 000 %2 100 3 2 lugar%3 p%3.bmp").arg(i * 10, 3, 10, QChar(u'0'))
                      .arg(i * 10 + 10, 3, 10, QChar(u'0'))
                      .arg(i);
-    scene.handlePos(SceneSession::text(lines));
+    scene.handlePos({SceneSession::text(lines)});
     EXPECT_EQ(scene.links().count(), 15);
     EXPECT_EQ(files.asked.size(), 16);  // the background and fifteen links
     EXPECT_EQ(scene.Posic().lines().size(), 21);  // the rest stay in the text
@@ -136,7 +136,7 @@ TEST_F(Scene, OnlyTheFirstFifteenLinkLinesAreSplitDrawnAndTested)
 
 TEST_F(Scene, TheMouseFindsTheLastAreaThatHoldsItComparedAsText)
 {
-    scene.handlePos(Hall);
+    scene.handlePos({Hall});
     struct Case {
         int x;
         int y;
@@ -164,14 +164,14 @@ TEST_F(Scene, TheMouseFindsTheLastAreaThatHoldsItComparedAsText)
     }
     // Two-digit fields compare as text: "45" is greater than "100".
     SceneSession s;
-    s.scene.handlePos(SceneSession::text({"", "", "", "5", "010 010 45 100 3 1 t"}));
+    s.scene.handlePos({SceneSession::text({"", "", "", "5", "010 010 45 100 3 1 t"})});
     EXPECT_EQ(s.scene.hitTest(200, 50).cursorCode, 3);
 }
 
 TEST_F(Scene, APositionWithoutLinksLeavesTheCursorAlone)
 {
     EXPECT_TRUE(scene.hitTest(10, 10).keepCursor);  // before any position
-    scene.handlePos(SceneSession::text({"hall.jpg", "", "", "5"}));
+    scene.handlePos({SceneSession::text({"hall.jpg", "", "", "5"})});
     EXPECT_TRUE(scene.hitTest(10, 10).keepCursor);
     EXPECT_EQ(scene.links().count(), 0);
 }
@@ -209,7 +209,7 @@ TEST_F(Scene, ClicksRunActionsMoveRefreshOrOpenTheEditor)
         const QString posic = SceneSession::text(
             {"hall.jpg", "chave:", "", c.author, "010 010 100 100 3 2 jardim * Para o jardim",
              "050 050 150 150 5 1 sino * Tocar o sino", "200 200 300 300 x y alvo * Estranho"});
-        s.scene.handlePos(posic);
+        s.scene.handlePos({posic});
         s.link.sent.clear();
         s.window.calls.clear();
         s.scene.hitTest(c.at.x(), c.at.y());
@@ -235,31 +235,31 @@ TEST_F(Scene, TheShownPositionFollowsTheMovesAskedForAndTheOwnPlace)
     const QString jardim = SceneSession::text({"jardim.jpg", "", "", "5"});
     // Exactly one move asked for names what the "mov" shows.
     scene.RequestMove("jardim");
-    scene.handleMov(jardim);
+    scene.handleMov({jardim});
     EXPECT_EQ(scene.ShownPosition(), "jardim");
     // Without a "ddj" since, a "pos" keeps the name (another player dropped something here).
-    scene.handlePos(jardim);
+    scene.handlePos({jardim});
     EXPECT_EQ(scene.ShownPosition(), "jardim");
     // Two moves asked for: which one arrived is unknown.
     scene.RequestMove("cais");
     scene.RequestMove("torre");
-    scene.handleMov(jardim);
+    scene.handleMov({jardim});
     EXPECT_EQ(scene.ShownPosition(), "");
     // A "mov" nobody asked for is unknown too.
     scene.RequestMove("cais");
-    scene.handleMov(jardim);
-    scene.handleMov(jardim);
+    scene.handleMov({jardim});
+    scene.handleMov({jardim});
     EXPECT_EQ(scene.ShownPosition(), "");
     // After a "ddj", the next "pos" is the own place.
     player.place = "torre";
     scene.ddjReceived();
-    scene.handlePos(jardim);
+    scene.handlePos({jardim});
     EXPECT_EQ(scene.ShownPosition(), "torre");
     // A move the transport refused was never asked for.
     link.accepts = false;
     scene.RequestMove("cais");
     link.accepts = true;
-    scene.handleMov(jardim);
+    scene.handleMov({jardim});
     EXPECT_EQ(scene.ShownPosition(), "");
 }
 
@@ -270,12 +270,12 @@ TEST_F(Scene, APositionArrivingDuringALoadWaitsForIt)
     files.whileDownloading = [&](const QString& name) {
         if (name == "hall.jpg" && !nested) {
             nested = true;
-            scene.handlePos(second);
+            scene.handlePos({second});
             EXPECT_EQ(jobs.waiting(), 1);
             EXPECT_TRUE(link.sent.isEmpty());
         }
     };
-    scene.handlePos(Hall);
+    scene.handlePos({Hall});
     EXPECT_EQ(link.sent, (QStringList{"obp:chave:", "exa:boas-vindas", "obp:lanterna:", "exa:ver-jardim"}));
     EXPECT_EQ(scene.Posic().picture(), "jardim.jpg");
     EXPECT_EQ(scene.links().count(), 0);
@@ -285,7 +285,7 @@ TEST_F(Scene, JobsWaitForAnotherDownloadAndKeepTheNewestSixteen)
 {
     downloading = true;
     for (int i = 1; i <= 17; ++i)
-        scene.handlePos(SceneSession::text({"hall.jpg", "", QStringLiteral("acao%1").arg(i), "5"}));
+        scene.handlePos({SceneSession::text({"hall.jpg", "", QStringLiteral("acao%1").arg(i), "5"})});
     EXPECT_EQ(jobs.waiting(), SceneJobs::MaxWaiting);
     EXPECT_TRUE(link.sent.isEmpty());
     downloading = false;
@@ -299,11 +299,11 @@ TEST_F(Scene, AJobThatFailsStillEndsAndTheNextRuns)
 {
     files.whileDownloading = [&](const QString& name) {
         if (name == "hall.jpg") {
-            scene.handlePos(SceneSession::text({"jardim.jpg", "", "ver-jardim", "5"}));
+            scene.handlePos({SceneSession::text({"jardim.jpg", "", "ver-jardim", "5"})});
             throw EventError(QStringLiteral("Não consegui criar o arquivo"));
         }
     };
-    scene.handlePos(Hall);
+    scene.handlePos({Hall});
     EXPECT_EQ(errors, QStringList{"Não consegui criar o arquivo"});
     EXPECT_FALSE(jobs.running());
     EXPECT_EQ(link.sent, QStringList{"exa:ver-jardim"});
@@ -315,7 +315,7 @@ TEST_F(Scene, APositionOpenedByCtrlClickIsSavedUnderItsNameAndShownWithoutAsking
     player.level = u'5';
     scene.ddjReceived();
     player.place = QStringLiteral("hall");
-    scene.handlePos(Hall);
+    scene.handlePos({Hall});
     scene.hitTest(20, 20);  // the link to the garden
     scene.actOnHotLink(true);
     ASSERT_EQ(editorCaptions, QStringList{"Alterar posição"});
@@ -336,23 +336,24 @@ TEST_F(Scene, AnActionOpenedByCtrlClickWaitsForItsText)
 {
     player.permissions = QStringLiteral("------*---");
     player.level = u'5';
-    scene.handlePos(Hall);
+    scene.handlePos({Hall});
     link.sent.clear();
     scene.hitTest(60, 60);  // the bell's action
     scene.actOnHotLink(true);
     EXPECT_EQ(link.sent, QStringList{"sla:sino"});
     EXPECT_TRUE(editorCaptions.isEmpty());
-    editing.handleTxa(SceneSession::text({"5", " msg Blém."}));
+    editing.handleTxa({SceneSession::text({"5", " msg Blém."})});
     EXPECT_EQ(editorCaptions, QStringList{"Alterar ação"});
     EXPECT_EQ(editing.EditName(), "sino");
 }
 
 TEST_F(Scene, ReturningToTheGameReportsPresenceAndAsksForTheObjects)
 {
-    scene.handlePos(Hall);
+    scene.handlePos({Hall});
     link.sent.clear();
-    strips.StripMode = 1;
+    strips.showPlayerObjects("");  // Bx9
+    ASSERT_EQ(strips.StripMode(), 1);
     scene.returnToGame();
     EXPECT_EQ(link.sent, (QStringList{"fc+", "obp:chave:"}));
-    EXPECT_EQ(strips.StripMode, 0);
+    EXPECT_EQ(strips.StripMode(), 0);
 }

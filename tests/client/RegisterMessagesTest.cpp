@@ -1,6 +1,8 @@
+#include "AtrPayload.h"
 #include "EventError.h"
 #include "GameRegisters.h"
 #include "RegisterMessages.h"
+#include "RgtPayload.h"
 
 #include "QtPrinters.h"
 
@@ -10,17 +12,27 @@ namespace {
 
 // Registers 1 to 3 hold 11, 22 and 33 before each message.
 class ClientRegisters : public testing::Test {
-protected:
+public:
     void SetUp() override
     {
         for (int i = 1; i <= 3; ++i)
             registers.set(i, 11 * i);
     }
     QList<qint16> firstThree() const { return {registers.value(1), registers.value(2), registers.value(3)}; }
-    QString errorOf(void (*handle)(GameRegisters&, const QString&), const QString& payload)
+
+    // The messages as the dispatcher hands them over, decoded by their payload types: an "atr"
+    // that does not decode reaches no handling.
+    void rgt(const QString& payload) { RegisterMessages::handleRgt(registers, RgtPayload::decode(payload)); }
+    void atr(const QString& payload)
+    {
+        if (const std::optional<AtrPayload> decoded = AtrPayload::decode(payload))
+            RegisterMessages::handleAtr(registers, *decoded);
+    }
+
+    QString errorOf(void (ClientRegisters::*receive)(const QString&), const QString& payload)
     {
         try {
-            handle(registers, payload);
+            (this->*receive)(payload);
         } catch (const EventError& error) {
             return error.text();
         }
@@ -37,7 +49,7 @@ TEST_F(ClientRegisters, RgtTakesTheServersFiftyValues)
     GameRegisters server;
     for (int i = 1; i <= GameRegisters::Count; ++i)
         server.set(i, (i % 2 ? -1 : 1) * i * 600);
-    RegisterMessages::handleRgt(registers, server.payload());
+    rgt(server.payload());
     for (int i = 1; i <= GameRegisters::Count; ++i)
         EXPECT_EQ(registers.value(i), server.value(i)) << i;
 }
@@ -55,7 +67,7 @@ TEST_F(ClientRegisters, RgtValuesWithTheirCommaOnly)
     };
     for (const Case& c : cases) {
         SetUp();
-        RegisterMessages::handleRgt(registers, QString::fromLatin1(c.payload));
+        rgt(QString::fromLatin1(c.payload));
         EXPECT_EQ(firstThree(), c.firstThree) << c.payload;
     }
 
@@ -63,15 +75,15 @@ TEST_F(ClientRegisters, RgtValuesWithTheirCommaOnly)
     for (int i = 1; i <= 51; ++i)
         fiftyOne += QStringLiteral("9,");
     fiftyOne += QStringLiteral("nada,");  // after the 50th: never read
-    RegisterMessages::handleRgt(registers, fiftyOne);
+    rgt(fiftyOne);
     EXPECT_EQ(registers.value(GameRegisters::Count), 9);
 }
 
 TEST_F(ClientRegisters, RgtStopsAtAValueThatIsNoNumber)
 {
-    EXPECT_EQ(errorOf(RegisterMessages::handleRgt, "5,abc,7,"), "'abc' não é um número inteiro válido");
+    EXPECT_EQ(errorOf(&ClientRegisters::rgt, "5,abc,7,"), "'abc' não é um número inteiro válido");
     EXPECT_EQ(firstThree(), (QList<qint16>{5, 22, 33}));
-    EXPECT_EQ(errorOf(RegisterMessages::handleRgt, ","), "'' não é um número inteiro válido");
+    EXPECT_EQ(errorOf(&ClientRegisters::rgt, ","), "'' não é um número inteiro válido");
 }
 
 TEST_F(ClientRegisters, AtrSetsOneRegister)
@@ -91,15 +103,15 @@ TEST_F(ClientRegisters, AtrSetsOneRegister)
     };
     for (const Case& c : cases) {
         SetUp();
-        RegisterMessages::handleAtr(registers, QString::fromLatin1(c.payload));
+        atr(QString::fromLatin1(c.payload));
         EXPECT_EQ(firstThree(), c.firstThree) << c.payload;
     }
 }
 
 TEST_F(ClientRegisters, AtrReadsTheValueBeforeTheIndex)
 {
-    EXPECT_EQ(errorOf(RegisterMessages::handleAtr, "x,abc"), "'abc' não é um número inteiro válido");
-    EXPECT_EQ(errorOf(RegisterMessages::handleAtr, "x,5"), "'x' não é um número inteiro válido");
-    EXPECT_EQ(errorOf(RegisterMessages::handleAtr, "1,2,3"), "'2,3' não é um número inteiro válido");
+    EXPECT_EQ(errorOf(&ClientRegisters::atr, "x,abc"), "'abc' não é um número inteiro válido");
+    EXPECT_EQ(errorOf(&ClientRegisters::atr, "x,5"), "'x' não é um número inteiro válido");
+    EXPECT_EQ(errorOf(&ClientRegisters::atr, "1,2,3"), "'2,3' não é um número inteiro válido");
     EXPECT_EQ(firstThree(), (QList<qint16>{11, 22, 33}));
 }

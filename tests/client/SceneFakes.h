@@ -6,6 +6,7 @@
 
 #include "ClientSettings.h"
 #include "EditSession.h"
+#include "ElementReply.h"
 #include "EventGuard.h"
 #include "ObjectStrips.h"
 #include "PlaceScene.h"
@@ -42,7 +43,7 @@ struct SceneSession {
         guard.setErrorBox([this](const QString& text) { errors << text; });
         settings.Nick = QStringLiteral("ana");
         strips.attach(&window);
-        editing.setScene(&scene);
+        followEditorSaves(editing, scene, strips);
         QObject::connect(&editing, &EditSession::editorOpened,
                          [this](const QString& text, const QString& caption) {
                              editorText = text;

@@ -1,6 +1,8 @@
 // Who is in the game: the who-is-here list with its photos ("who") and the online list ("lst").
 #include "InGameFixture.h"
 
+#include "LstPayload.h"
+
 #include <QTimer>
 
 namespace {
@@ -132,7 +134,7 @@ TEST(OnlineList, ConditionsStyleTheLinesAndOthersKeepTheStyleBefore)
         {"x-eva|5||...", {{"eva", 0xC0C0C0, true}, {"", 0xFF00FF, true}, {"", 0xC0C0C0, true}}},
     };
     for (const Case& c : cases) {
-        list.handleLst(QString::fromUtf8(c.payload));
+        list.handleLst(LstPayload::decode(QString::fromUtf8(c.payload)));
         EXPECT_EQ(list.lines(), c.lines) << c.payload;
     }
     EXPECT_EQ(list.nickOnLine(0), "eva");

@@ -54,11 +54,24 @@ QString framebuffer(QSize screen, quint16 port)
     return QStringLiteral("vnc:size=%1x%2:port=%3").arg(screen.width()).arg(screen.height()).arg(port);
 }
 
-// Empty when the programs can run on the remote-framebuffer platform, else why they cannot.
-QString framebufferUnavailable()
+// Empty when the programs can run here, in the resolver's namespace on the remote-framebuffer
+// platform, else why they cannot.
+std::string unavailable(const SilentResolver& resolver)
 {
+    if (const QString missing = resolver.unavailable(); !missing.isEmpty())
+        return missing.toStdString();
     const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqvnc.so";
-    return QFile::exists(plugin) ? QString() : "no remote-framebuffer platform for the programs: " + plugin;
+    return QFile::exists(plugin) ? std::string()
+                                 : "no remote-framebuffer platform for the programs: " + plugin.toStdString();
+}
+
+// A program stopped while a name went unanswered: it ended within the limit, normally and with
+// status 0.
+void expectEndedAtOnce(QProcess& process, qint64 tookMs)
+{
+    EXPECT_LT(tookMs, StopLimitMs);
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
 }  // namespace
@@ -81,10 +94,8 @@ TEST(StopDuringLookup, TheServerEndsAtOnceAndSavesWhileTheDirectoryNameGoesUnans
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SilentResolver resolver;
-        for (const QString& missing : {resolver.unavailable(), framebufferUnavailable()}) {
-            if (!missing.isEmpty())
-                GTEST_SKIP() << missing.toStdString();
-        }
+        if (const std::string missing = unavailable(resolver); !missing.empty())
+            GTEST_SKIP() << missing;
         ASSERT_TRUE(ServerProcess::waitForFreePorts({"127.0.0.250"})) << "the fixed ports stay taken";
         ServerProcess server;
         ASSERT_TRUE(GameFolderBuilder(server.programDir)
@@ -111,11 +122,9 @@ TEST(StopDuringLookup, TheServerEndsAtOnceAndSavesWhileTheDirectoryNameGoesUnans
             ASSERT_TRUE(server.process.waitForFinished(20000))
                 << "still running after " << clock.elapsed() << " ms";
         }
-        EXPECT_LT(clock.elapsed(), StopLimitMs);
+        expectEndedAtOnce(server.process, clock.elapsed());
         // The withdrawal at the exit waited for the lookup of the same name still running.
         EXPECT_FALSE(resolver.waitForQuestion(0));
-        EXPECT_EQ(server.process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(server.process.exitCode(), 0) << server.process.readAllStandardError().toStdString();
 
         const QStringList config = server.readFile(server.programDir + "config.ini");
         ASSERT_EQ(config.size(), 13);
@@ -137,6 +146,8 @@ struct ClientUnderTest {
     // Empty when it runs, else why not.
     std::string start(const SilentResolver& resolver, const QStringList& ini, quint16 screenPort)
     {
+        if (!ServerProcess::waitForFreePorts({}))
+            return "the fixed ports stay taken";
         programDir = dir.path() + "/programa/";
         QDir().mkpath(programDir);
         if (!QFile::copy(QStringLiteral(TALEWYN_PATH), programDir + "talewyn"))
@@ -163,16 +174,16 @@ struct ClientUnderTest {
         return "the client holds no game port: " + process.readAllStandardError().toStdString();
     }
 
-    // Sends SIGTERM and waits for the end: how long it took, or -1 when it did not end.
-    qint64 terminate()
+    // Sends SIGTERM, once the client is running still, and expects it to end at once.
+    void terminateAtOnce()
     {
         // A process that has ended has no id: kill(0) would stop the test's own process group.
-        if (process.processId() <= 0)
-            return -1;
+        ASSERT_GT(process.processId(), 0) << "the client has ended by itself";
         QElapsedTimer clock;
         clock.start();
         ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
-        return process.waitForFinished(20000) ? clock.elapsed() : -1;
+        ASSERT_TRUE(process.waitForFinished(20000)) << "still running";
+        expectEndedAtOnce(process, clock.elapsed());
     }
 
     QStringList ini() const { return LineFile::read(programDir + "jogo.ini").lines; }
@@ -183,27 +194,20 @@ struct ClientUnderTest {
 TEST(StopDuringLookup, TheClientEndsAtOnceAndSavesWhileTheServerNameGoesUnanswered)
 {
     SilentResolver resolver;
-    for (const QString& missing : {resolver.unavailable(), framebufferUnavailable()}) {
-        if (!missing.isEmpty())
-            GTEST_SKIP() << missing.toStdString();
-    }
-    ASSERT_TRUE(ServerProcess::waitForFreePorts({})) << "the fixed ports stay taken";
+    if (const std::string missing = unavailable(resolver); !missing.empty())
+        GTEST_SKIP() << missing;
     ClientUnderTest client;
-    const std::string failed = client.start(
-        resolver, {"visitante", "segredo", "servidor.exemplo.test", "", "80", " ", "farol", "127.0.0.1:1/"},
-        5941);
-    ASSERT_EQ(failed, "");
+    ASSERT_EQ(
+        client.start(
+            resolver,
+            {"visitante", "segredo", "servidor.exemplo.test", "", "80", " ", "farol", "127.0.0.1:1/"}, 5941),
+        "");
 
     // The connect button: "slc:" is to go to the server, whose name is looked up first.
     ASSERT_TRUE(client.pointer.click({486, 428}));
     ASSERT_TRUE(resolver.waitForQuestion(10000)) << "the connect button looked no name up";
 
-    ASSERT_GT(client.process.processId(), 0) << "the client has ended by itself";
-    const qint64 took = client.terminate();
-    ASSERT_GE(took, 0) << "still running";
-    EXPECT_LT(took, StopLimitMs);
-    EXPECT_EQ(client.process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(client.process.exitCode(), 0) << client.process.readAllStandardError().toStdString();
+    ASSERT_NO_FATAL_FAILURE(client.terminateAtOnce());
 
     const QStringList ini = client.ini();
     ASSERT_EQ(ini.size(), 8);
@@ -214,19 +218,17 @@ TEST(StopDuringLookup, TheClientEndsAtOnceAndSavesWhileTheServerNameGoesUnanswer
 TEST(StopDuringLookup, TheClientEndsAtOnceWhileADownloadWaitsForItsHostName)
 {
     SilentResolver resolver;
-    for (const QString& missing : {resolver.unavailable(), framebufferUnavailable()}) {
-        if (!missing.isEmpty())
-            GTEST_SKIP() << missing.toStdString();
-    }
-    ASSERT_TRUE(ServerProcess::waitForFreePorts({})) << "the fixed ports stay taken";
+    if (const std::string missing = unavailable(resolver); !missing.empty())
+        GTEST_SKIP() << missing;
+    ClientUnderTest client;
+    ASSERT_EQ(
+        client.start(resolver,
+                     {"visitante", "segredo", "127.0.0.1", "", "80", " ", "farol", "arquivos.exemplo.test/"},
+                     5942),
+        "");
     // The game server is this test, at an address; the game files lie under a name.
     QUdpSocket gameServer;
     ASSERT_TRUE(gameServer.bind(QHostAddress::LocalHost, Ports::ServerPort));
-    ClientUnderTest client;
-    const std::string failed = client.start(
-        resolver, {"visitante", "segredo", "127.0.0.1", "", "80", " ", "farol", "arquivos.exemplo.test/"},
-        5942);
-    ASSERT_EQ(failed, "");
 
     // The connect button sends to the server; its answer asks for a sound, a game file that is
     // downloaded first.
@@ -241,12 +243,7 @@ TEST(StopDuringLookup, TheClientEndsAtOnceWhileADownloadWaitsForItsHostName)
                              fromPort);
     ASSERT_TRUE(resolver.waitForQuestion(10000)) << "the download looked no name up";
 
-    ASSERT_GT(client.process.processId(), 0) << "the client has ended by itself";
-    const qint64 took = client.terminate();
-    ASSERT_GE(took, 0) << "still running";
-    EXPECT_LT(took, StopLimitMs);
-    EXPECT_EQ(client.process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(client.process.exitCode(), 0) << client.process.readAllStandardError().toStdString();
+    ASSERT_NO_FATAL_FAILURE(client.terminateAtOnce());
     // The file was not had: nothing of it is left.
     EXPECT_FALSE(QFile::exists(client.programDir + "farol/sino.wav"));
     EXPECT_EQ(client.ini().value(7), "arquivos.exemplo.test/");

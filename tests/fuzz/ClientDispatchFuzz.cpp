@@ -6,8 +6,10 @@
 // folder, emptied after each run, connected to 127.0.0.1 as the player "ana". (The core is made
 // anew for each input: its state lies in some thirty parts, none of which has a way back to how
 // it began.)
+#include "AtrPayload.h"
 #include "ClientCoreHarness.h"
 #include "ClientFuzzFakes.h"
+#include "ElementReply.h"
 #include "Frames.h"
 #include "FuzzFolder.h"
 #include "FuzzInput.h"
@@ -15,6 +17,7 @@
 #include "MessageCode.h"
 #include "PlaceMover.h"
 #include "RegisterMessages.h"
+#include "RgtPayload.h"
 #include "ScriptFakes.h"
 #include "ScriptFuzzBounds.h"
 #include "ScriptRunner.h"
@@ -49,10 +52,14 @@ struct ClientUnderTest {
         effects.recording = false;
         core.guard().setErrorBox([](const QString&) {});
         using namespace MessageCode;
-        core.dispatcher().registerHandling(Aco, [this](const QString& p) { runner.handleAco(p); });
-        core.dispatcher().registerHandling(Ins, [this](const QString& p) { runner.handleIns(p); });
-        core.dispatcher().registerHandling(Rgt, [this](const QString& p) { RegisterMessages::handleRgt(registers, p); });
-        core.dispatcher().registerHandling(Atr, [this](const QString& p) { RegisterMessages::handleAtr(registers, p); });
+        ClientDispatcher& dispatcher = core.dispatcher();
+        dispatcher.registerHandling<ElementReply>(
+            Aco, [this](const ElementReply& p) { runner.handleAco(p.text); });
+        dispatcher.registerHandling(Ins, [this](const QString& p) { runner.handleIns(p); });
+        dispatcher.registerHandling<RgtPayload>(
+            Rgt, [this](const RgtPayload& p) { RegisterMessages::handleRgt(registers, p); });
+        dispatcher.registerHandling<AtrPayload>(
+            Atr, [this](const AtrPayload& p) { RegisterMessages::handleAtr(registers, p); });
 
         ClientSettings& settings = core.settings();
         settings.Server = QStringLiteral("127.0.0.1");

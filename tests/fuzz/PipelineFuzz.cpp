@@ -191,7 +191,10 @@ struct ServerWorld {
     FakeSecretStore secrets;
     GameServer server{folder.programDir, folder.logDir, settings, udp, clock, sink, secrets};
 
-    explicit ServerWorld(DemoFolder& demo) : folder(demo) { registerServerCommands(server); }
+    explicit ServerWorld(DemoFolder& demo) : folder(demo)
+    {
+        registerServerCommands(server.commands(), server);
+    }
 
     // The start of a session, on a restored folder.
     void start(bool keep)

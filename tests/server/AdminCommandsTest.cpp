@@ -2,7 +2,17 @@
 
 #include "LineFile.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
+
+// One player's message and what he alone is answered.
+struct Exchange {
+    const char* nick;
+    QString message;
+    QStringList answer;
+};
 
 class Admin : public GameTest {
 protected:
@@ -20,32 +30,36 @@ protected:
 
     // What is saved: the file and its journal.
     QStringList cadastro() { return fileLines(programDir + "cadastro.txt"); }
+
+    // Each message in turn, said with nothing sent before it, answered exactly so; after (when
+    // given) checks more once each answer is in.
+    void expectExchanges(const std::vector<Exchange>& exchanges,
+                         const std::function<void(const Exchange&)>& after = {})
+    {
+        for (const Exchange& e : exchanges) {
+            udp.clear();
+            say(e.nick, e.message);
+            EXPECT_EQ(to(e.nick), e.answer) << e.nick << " " << e.message.toStdString();
+            if (after)
+                after(e);
+        }
+    }
 };
 
 }  // namespace
 
 TEST_F(Admin, CreatingAPlayer)
 {
-    struct Case {
-        const char* nick;
-        QString arguments;
-        QString answer;
-    };
-    const Case cases[] = {
-        {"Mestre", "Novo|pw", "sys:Você não tem esse poder!"},
-        {"Chefe", "Ana|pw", "sys:Já existe este jogador!"},
-        {"Chefe", "a,b|pw", "sys:Texto com caractere inválido!"},
-        {"Chefe", "ana|outra", "sys:Jogador foi criado!"},  // another letter case is another nick
-        {"Chefe", "Longo|" + QString(60, u's'), "sys:Jogador foi criado!"},
-        {"Chefe", "Vazio|", "sys:Jogador foi criado!"},  // an empty password: he can never log in
-    };
-    for (const Case& c : cases) {
-        udp.clear();
-        say(c.nick, "crj:" + c.arguments);
-        EXPECT_EQ(to(c.nick), QStringList{c.answer}) << c.nick << " " << c.arguments.toStdString();
-    }
-    udp.clear();
-    say("Chefe", "crj:semBarra");
+    expectExchanges({
+        {"Mestre", "crj:Novo|pw", {"sys:Você não tem esse poder!"}},
+        {"Mestre", "crj:semBarra", {"sys:Você não tem esse poder!"}},
+        {"Chefe", "crj:Ana|pw", {"sys:Já existe este jogador!"}},
+        {"Chefe", "crj:a,b|pw", {"sys:Texto com caractere inválido!"}},
+        {"Chefe", "crj:ana|outra", {"sys:Jogador foi criado!"}},  // another letter case is another nick
+        {"Chefe", "crj:Longo|" + QString(60, u's'), {"sys:Jogador foi criado!"}},
+        {"Chefe", "crj:Vazio|", {"sys:Jogador foi criado!"}},  // an empty password: he can never log in
+        {"Chefe", "crj:semBarra", {}},
+    });
     EXPECT_TRUE(udp.sent.empty());
 
     // Created offline, where the creator stands, and saved.
@@ -58,11 +72,10 @@ TEST_F(Admin, CreatingAPlayer)
 
 TEST_F(Admin, DeletingAPlayer)
 {
-    say("Mestre", "del:Ana");
-    EXPECT_EQ(to("Mestre"), QStringList{"sys:Você não tem esse poder!"});
-    udp.clear();
-    say("Chefe", "del:ana");
-    EXPECT_EQ(to("Chefe"), QStringList{"sys:Não existe este jogador!"});
+    expectExchanges({
+        {"Mestre", "del:Ana", {"sys:Você não tem esse poder!"}},
+        {"Chefe", "del:ana", {"sys:Não existe este jogador!"}},
+    });
 
     say("Mestre", "eml:Ana|só para a Ana");
     ASSERT_TRUE(QFile::exists(programDir + "Ana.eml"));
@@ -111,33 +124,25 @@ TEST_F(Admin, AlteringWithEveryRight)
 
 TEST_F(Admin, AlteringRefusals)
 {
-    struct Case {
-        const char* nick;
-        const char* arguments;
-        QStringList answer;
-    };
-    const Case cases[] = {
-        {"Ana", "Ana|9!hall|||", {"sys:Você não tem nível de mestre!"}},
-        {"Mestre", "Ana|1!hall||", {}},   // three "|"
-        {"Mestre", "Ana|1||||", {}},      // level without condition
-        {"Mestre", "ana|1!hall|||", {"sys:Não existe este jogador"}},
-        {"Mestre", "Chefe|1!hall|||", {"sys:Seu nível é insuficiente!"}},
-        {"Mestre", "Colega|1!hall|||", {"sys:Nível insuficiente!"}},
-        {"Mestre", "Ana|8!hall|||", {"sys:Exige nível mais alto para isso!"}},
-        {"Mestre", "Mestre|8!hall|||", {"sys:Exige nível mais alto para isso!"}},
-        {"Mestre", "Ana|x!hall|||", {"sys:Exige nível mais alto para isso!"}},
-        {"Mestre", "Ana| !hall|||", {"sys:Nível inválido!"}},
-        {"Mestre", "Ana|1xhall|||", {"sys:Condição inválida!"}},
-        {"Mestre", "Ana|1!a,b|||", {"sys:Texto com caractere inválido!"}},
-        {"Mestre", "Ana|1!hall|a,b|:----------:0:0:0:0:0:0|", {"sys:Texto com caractere inválido!"}},
-    };
     const PlayerRecord before = record("Ana");
-    for (const Case& c : cases) {
-        udp.clear();
-        say(c.nick, "alt:" + QLatin1String(c.arguments));
-        EXPECT_EQ(to(c.nick), c.answer) << c.nick << " " << c.arguments;
-        EXPECT_EQ(record("Ana"), before) << c.arguments;
-    }
+    expectExchanges(
+        {
+            {"Ana", "alt:Ana|9!hall|||", {"sys:Você não tem nível de mestre!"}},
+            {"Ana", "alt:Ana|9!hall||", {"sys:Você não tem nível de mestre!"}},
+            {"Mestre", "alt:Ana|1!hall||", {}},  // three "|"
+            {"Mestre", "alt:Ana|1||||", {}},     // level without condition
+            {"Mestre", "alt:ana|1!hall|||", {"sys:Não existe este jogador"}},
+            {"Mestre", "alt:Chefe|1!hall|||", {"sys:Seu nível é insuficiente!"}},
+            {"Mestre", "alt:Colega|1!hall|||", {"sys:Nível insuficiente!"}},
+            {"Mestre", "alt:Ana|8!hall|||", {"sys:Exige nível mais alto para isso!"}},
+            {"Mestre", "alt:Mestre|8!hall|||", {"sys:Exige nível mais alto para isso!"}},
+            {"Mestre", "alt:Ana|x!hall|||", {"sys:Exige nível mais alto para isso!"}},
+            {"Mestre", "alt:Ana| !hall|||", {"sys:Nível inválido!"}},
+            {"Mestre", "alt:Ana|1xhall|||", {"sys:Condição inválida!"}},
+            {"Mestre", "alt:Ana|1!a,b|||", {"sys:Texto com caractere inválido!"}},
+            {"Mestre", "alt:Ana|1!hall|a,b|:----------:0:0:0:0:0:0|", {"sys:Texto com caractere inválido!"}},
+        },
+        [&](const Exchange& e) { EXPECT_EQ(record("Ana"), before) << e.message.toStdString(); });
 }
 
 TEST_F(Admin, MasterMayLowerButNotRaiseHimself)
@@ -151,31 +156,25 @@ TEST_F(Admin, MasterMayLowerButNotRaiseHimself)
 
 TEST_F(Admin, ShowingARecord)
 {
-    say("Chefe", "inf:Ana");
-    EXPECT_EQ(to("Chefe"), QStringList{"inf:2!hall|espada:|:----------:0:0:0:0:0:0|pw"});
-    say("Mestre", "inf:Ana");
-    EXPECT_EQ(to("Mestre"), QStringList{"inf:2!hall|espada:|:----------:0:0:0:0:0:0|******"});
-    say("Ana", "inf:Mestre");
-    EXPECT_EQ(to("Ana"), QStringList{"sys:Seu nível não permite isso!"});
-    udp.clear();
-    say("Ana", "inf:mestre");
-    EXPECT_EQ(to("Ana"), QStringList{"sys:Este jogador não existe!"});
+    expectExchanges({
+        {"Chefe", "inf:Ana", {"inf:2!hall|espada:|:----------:0:0:0:0:0:0|pw"}},
+        {"Mestre", "inf:Ana", {"inf:2!hall|espada:|:----------:0:0:0:0:0:0|******"}},
+        {"Ana", "inf:Mestre", {"sys:Seu nível não permite isso!"}},
+        {"Ana", "inf:mestre", {"sys:Este jogador não existe!"}},
+    });
 }
 
 TEST_F(Admin, SuspendingAndReinstating)
 {
-    say("Ana", "spr:Ana");
-    EXPECT_EQ(to("Ana"), QStringList{"sys:Só um mestre pode fazer isso!"});
-    say("Mestre", "spr:Chefe");
-    EXPECT_EQ(to("Mestre"), QStringList{"sys:Seu nível é insuficiente!"});
-    udp.clear();
-    say("Mestre", "spr:ana");  // another letter case is another nick
-    EXPECT_EQ(to("Mestre"), QStringList{"sys:Este jogador não existe!"});
+    expectExchanges({
+        {"Ana", "spr:Ana", {"sys:Só um mestre pode fazer isso!"}},
+        {"Mestre", "spr:Chefe", {"sys:Seu nível é insuficiente!"}},
+        {"Mestre", "spr:ana", {"sys:Este jogador não existe!"}},  // another letter case is another nick
+    });
 
     registry().setField(registry().FindNick("Ana"), Column::Cd, "-");
-    udp.clear();
-    say("Mestre", "spr:Ana");
-    EXPECT_EQ(to("Mestre"), (QStringList{"inf:2?hall|espada:|:----------:0:0:0:0:0:0|******", "sys:Feito!"}));
+    expectExchanges(
+        {{"Mestre", "spr:Ana", {"inf:2?hall|espada:|:----------:0:0:0:0:0:0|******", "sys:Feito!"}}});
     EXPECT_TRUE(to("Ana").isEmpty());
     say("Mestre", "spr:Ana");
     EXPECT_EQ(record("Ana").Cd, "!");

@@ -97,7 +97,7 @@ protected:
         server = std::make_unique<GameServer>(programDir, logDir, settings, udp, clock, sink, secrets);
         server->openDayLog();
         server->firstActivation();
-        registerServerCommands(*server);
+        registerServerCommands(server->commands(), *server);
         QString error;
         ASSERT_TRUE(udp.bind(Ports::ServerPort, &error, QHostAddress::LocalHost)) << error.toStdString();
         QObject::connect(&udp, &UdpEndpoint::datagramReceived, server.get(), &GameServer::UDP1DataReceived);

@@ -39,7 +39,7 @@ protected:
     {
         game_.write();
         start();
-        registerServerCommands(*server);
+        registerServerCommands(server->commands(), *server);
     }
 
     // Each of them sends a png, so that they are online at their address; nothing sent is kept.

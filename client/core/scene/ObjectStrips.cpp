@@ -39,10 +39,10 @@ void ObjectStrips::attach(StripView* strips)
     strips_ = strips;
 }
 
-int ObjectStrips::placeRecord(ObjectTable& table, const QString& payload)
+int ObjectStrips::placeRecord(ObjectTable& table, const ElementReply& record)
 {
-    parts_.Regras.setText(payload);
-    const int slot = table.place(ElementReply::decode(payload).lines(), endsWithBreak(payload));
+    parts_.Regras.setText(record.text);
+    const int slot = table.place(record.lines(), endsWithBreak(record.text));
     if (slot == 0)
         return 0;
     // The picture must lie in the cache already: a plain name, never fetched here.
@@ -54,9 +54,9 @@ int ObjectStrips::placeRecord(ObjectTable& table, const QString& payload)
     return slot;
 }
 
-void ObjectStrips::handleObj(const QString& payload)
+void ObjectStrips::handleObj(const ElementReply& record)
 {
-    const int slot = placeRecord(player_, payload);
+    const int slot = placeRecord(player_, record);
     if (slot == 0)
         return;
     const QString picture = player_.record(slot).picture();
@@ -65,9 +65,9 @@ void ObjectStrips::handleObj(const QString& payload)
         pictureFailed(picture);
 }
 
-void ObjectStrips::handleObp(const QString& payload)
+void ObjectStrips::handleObp(const ElementReply& record)
 {
-    const int slot = placeRecord(place_, payload);
+    const int slot = placeRecord(place_, record);
     if (slot == 0)
         return;
     const QString picture = place_.record(slot).picture();
@@ -109,23 +109,39 @@ void ObjectStrips::ClearPlaceObjects()
 void ObjectStrips::showPlayerObjects(const QString& objects)
 {
     ClearPlayerObjects();
-    StripMode = 1;
+    stripMode_ = 1;
     if (!objects.isEmpty())
         parts_.link.SendToServer(GameMessage::of(MessageCode::Obj, objects));
 }
 
+void ObjectStrips::showPlaceObjects(const QString& objects)
+{
+    ClearPlaceObjects();
+    stripMode_ = 0;
+    if (!objects.isEmpty())
+        parts_.link.SendToServer(GameMessage::of(MessageCode::Obp, objects));
+}
+
+void ObjectStrips::askAgainForPlayerObject(int slot, const QString& name)
+{
+    if (name.isEmpty() || !player_.filled(slot) || player_.record(slot).name() != name)
+        return;
+    player_.free(slot);
+    parts_.link.SendToServer(GameMessage::of(MessageCode::Obj, name));
+}
+
 bool ObjectStrips::hoverSlot(Strip strip, int x)
 {
-    StripSlot = ObjectTable::slotAt(x);
-    return table(strip).filled(StripSlot);
+    stripSlot_ = ObjectTable::slotAt(x);
+    return table(strip).filled(stripSlot_);
 }
 
 void ObjectStrips::useObject(Strip strip)
 {
     const ObjectTable& objects = table(strip);
-    if (!objects.filled(StripSlot))
+    if (!objects.filled(stripSlot_))
         return;
-    const ObjectRecord& record = objects.record(StripSlot);
+    const ObjectRecord& record = objects.record(stripSlot_);
     parts_.sons.play(Sons::Click);
     if (strips_)
         strips_->showObjectDescription(record.description());
@@ -136,11 +152,11 @@ void ObjectStrips::useObject(Strip strip)
 bool ObjectStrips::pressObject(Strip strip, bool rightButton, bool ctrl)
 {
     const ObjectTable& objects = table(strip);
-    if (!objects.filled(StripSlot) || rightButton)
+    if (!objects.filled(stripSlot_) || rightButton)
         return false;
     if (ctrl && PermissionMask(parts_.player.permissions).grants(PermissionMask::PermEditObjects)) {
-        parts_.editing.openObject(objects.tenLines(StripSlot), strip, StripSlot,
-                                  objects.finalBreak(StripSlot));
+        parts_.editing.openObject(objects.tenLines(stripSlot_), strip, stripSlot_,
+                                  objects.finalBreak(stripSlot_));
         return false;
     }
     return true;
@@ -150,10 +166,10 @@ void ObjectStrips::drop(Strip from, DropTarget target)
 {
     if (target == DropTarget::WhoIsHere) {
         if (from == Strip::Place)
-            parts_.link.SendToServer(GameMessage::of(MessageCode::Peg, place_.record(StripSlot).name()));
+            parts_.link.SendToServer(GameMessage::of(MessageCode::Peg, place_.record(stripSlot_).name()));
     } else if (target == DropTarget::Elsewhere) {
-        if (StripMode == 1 && from == Strip::Player)
-            parts_.link.SendToServer(GameMessage::of(MessageCode::Slt, player_.record(StripSlot).name()));
+        if (stripMode_ == 1 && from == Strip::Player)
+            parts_.link.SendToServer(GameMessage::of(MessageCode::Slt, player_.record(stripSlot_).name()));
     }
 }
 

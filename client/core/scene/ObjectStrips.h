@@ -14,6 +14,7 @@ class Sons;
 class StatusSink;
 class StripView;
 class TextHolder;
+struct ElementReply;
 struct OwnPlayerState;
 
 // The two object strips: the player's (Objs, the objects of the player whose page is open) and the
@@ -44,14 +45,22 @@ public:
 
     // "obj" and "obp": one object record into the first free slot of the player's, or the
     // place's, strip.
-    void handleObj(const QString& payload);
-    void handleObp(const QString& payload);
+    void handleObj(const ElementReply& record);
+    void handleObp(const ElementReply& record);
 
     void ClearPlayerObjects();
     void ClearPlaceObjects();
     // A player's objects (Bx9): the player strip emptied, then the objects named in objects (the
-    // player page's Edit5: names each followed by ":") asked for.
+    // player page's Edit5: names each followed by ":") asked for; from now on one of them may be
+    // dropped into the place.
     void showPlayerObjects(const QString& objects);
+    // The objects lying in the place shown: the place strip emptied, then the objects named in
+    // objects (the position's objects line) asked for; no player's objects of Bx9 are dropped into
+    // the place from now on.
+    void showPlaceObjects(const QString& objects);
+    // An object saved in the code editor from the player strip's slot: while the slot still holds
+    // it, it is freed for the saved record, which is asked for again.
+    void askAgainForPlayerObject(int slot, const QString& name);
 
     // A mouse move over a strip while no drag runs: StripSlot := the slot under x. True when that
     // slot is filled (the strip shows the drag cursor).
@@ -70,18 +79,17 @@ public:
 
     const ObjectTable& PlayerObjectTable() const { return player_; }
     const ObjectTable& PlaceObjectTable() const { return place_; }
-    ObjectTable& PlayerObjectTable() { return player_; }
     const ObjectTable& table(Strip strip) const { return strip == Strip::Player ? player_ : place_; }
     // ObjPos's width: 40 pixels per place object shown.
     int objPosWidth() const { return objPosWidth_; }
 
     // The slot under the mouse at its last move over a strip while no drag ran.
-    int StripSlot = 0;
+    int StripSlot() const { return stripSlot_; }
     // 1 after Bx9 asked for a player's objects: only then can one be dropped into the place.
-    int StripMode = 0;
+    int StripMode() const { return stripMode_; }
 
 private:
-    int placeRecord(ObjectTable& table, const QString& payload);
+    int placeRecord(ObjectTable& table, const ElementReply& record);
     void pictureFailed(const QString& picture);
 
     Parts parts_;
@@ -89,4 +97,6 @@ private:
     ObjectTable player_;
     ObjectTable place_;
     int objPosWidth_ = 0;
+    int stripSlot_ = 0;
+    int stripMode_ = 0;
 };

@@ -29,53 +29,55 @@ std::optional<qint32> number(const QString& field)
 
 PlaceScene::PlaceScene(Parts parts) : parts_(parts) {}
 
-void PlaceScene::handlePos(const QString& payload)
+void followEditorSaves(EditSession& editing, PlaceScene& scene, ObjectStrips& strips)
 {
-    parts_.jobs.ask([this, payload] { showPosition(payload, false); });
+    QObject::connect(&editing, &EditSession::positionSaved,
+                     [&scene](const QString& text) { scene.showSavedPosition(text); });
+    QObject::connect(&editing, &EditSession::objectSaved,
+                     [&scene, &strips](Strip strip, int slot, const QString& name) {
+                         if (strip == Strip::Place)
+                             scene.RefreshPlaceObjects();
+                         else
+                             strips.askAgainForPlayerObject(slot, name);
+                     });
 }
 
-void PlaceScene::handleMov(const QString& payload)
+void PlaceScene::handlePos(const ElementReply& position)
 {
-    parts_.jobs.ask([this, payload] { showPosition(payload, true); });
+    parts_.jobs.ask([this, position] { showPosition(position, false); });
 }
 
-void PlaceScene::handleTla(const QString& payload)
+void PlaceScene::handleMov(const ElementReply& position)
 {
-    parts_.jobs.ask([this, payload] {
-        parts_.Regras.setText(payload);
-        LoadScreen(payload);
+    parts_.jobs.ask([this, position] { showPosition(position, true); });
+}
+
+void PlaceScene::handleTla(const ElementReply& screen)
+{
+    parts_.jobs.ask([this, screen] {
+        parts_.Regras.setText(screen.text);
+        LoadScreen(screen.text);
     });
 }
 
 void PlaceScene::showSavedPosition(const QString& text)
 {
     parts_.jobs.ask([this, text] {
-        setPosic(text);
+        setPosic(ElementReply{text});
         const PositionFile position = posic_;
         LoadPosition(position);
     });
 }
 
-QString PlaceScene::playerSlotObject(int slot) const
+void PlaceScene::setPosic(const ElementReply& position)
 {
-    const ObjectTable& objects = parts_.strips.PlayerObjectTable();
-    return objects.filled(slot) ? objects.record(slot).name() : QString();
+    posic_ = PositionFile(position.lines());
+    posicText_ = position.text;
 }
 
-void PlaceScene::freePlayerSlot(int slot)
+void PlaceScene::showPosition(const ElementReply& reply, bool isMov)
 {
-    parts_.strips.PlayerObjectTable().free(slot);
-}
-
-void PlaceScene::setPosic(const QString& text)
-{
-    posic_ = PositionFile(ElementReply::decode(text).lines());
-    posicText_ = text;
-}
-
-void PlaceScene::showPosition(const QString& text, bool isMov)
-{
-    setPosic(text);
+    setPosic(reply);
     // The name of what is shown: the place asked for, when exactly one was; the own place after
     // a "ddj" (the entry, a drop or a take); otherwise unknown, and the position cannot be edited.
     if (isMov) {
@@ -160,10 +162,7 @@ void PlaceScene::RefreshPlaceObjects()
 
 void PlaceScene::askPlaceObjects(const PositionFile& position)
 {
-    parts_.strips.ClearPlaceObjects();
-    parts_.strips.StripMode = 0;
-    if (!position.objects().isEmpty())
-        send(GameMessage::of(MessageCode::Obp, position.objects()));
+    parts_.strips.showPlaceObjects(position.objects());
 }
 
 SceneHover PlaceScene::hitTest(int x, int y)
@@ -192,21 +191,24 @@ void PlaceScene::actOnHotLink(bool ctrl)
 {
     parts_.view.showOnlineList();
     const HotLink link = hotLink_;
-    if (link.kind == 0) {
+    // The link type as a number: the client reads the field so, the editor by its character.
+    if (link.kind == LinkLine::NoFunction.digitValue()) {
         RefreshPlaceObjects();
         return;
     }
+    const bool action = link.kind == LinkLine::ActionLink.digitValue();
+    const bool position = link.kind == LinkLine::PositionLink.digitValue();
     if (ctrl && PermissionMask(parts_.player.permissions).grants(PermissionMask::PermEditGame)) {
         // The editor holds the position shown, so it saves under that position's own name.
-        if (link.kind == EditSession::Action)
+        if (action)
             parts_.editing.requestAction(link.target);
-        else if (link.kind == EditSession::Position)
+        else if (position)
             parts_.editing.openPosition(shownPosition_, posicText_);
         return;
     }
-    if (link.kind == EditSession::Action)
+    if (action)
         send(GameMessage::of(MessageCode::Exa, link.target));
-    else if (link.kind == EditSession::Position)
+    else if (position)
         RequestMove(link.target);
 }
 

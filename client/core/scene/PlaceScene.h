@@ -1,6 +1,5 @@
 #pragma once
 
-#include "EditScene.h"
 #include "HotLink.h"
 #include "LinkTable.h"
 #include "PlaceMover.h"
@@ -16,6 +15,7 @@ class ScenePort;
 class ServerLink;
 class StatusSink;
 class TextHolder;
+struct ElementReply;
 struct OwnPlayerState;
 
 // What the mouse over the scene shows: the cursor of the hot area under it (unless kept as it
@@ -29,8 +29,9 @@ struct SceneHover {
 // The scene: the position shown (Posic) with its background, its hot areas and their pictures,
 // the screens that replace its background, the mouse over it and its clicks, and every "mov:"
 // the client sends. Positions and screens are shown as SceneJobs, one at a time. A Ctrl+click
-// opens the element in the code editor's EditSession, and a save there shows itself here.
-class PlaceScene : public PlaceMover, public EditScene {
+// opens the element in the code editor's EditSession, and a save there shows itself here
+// (followEditorSaves).
+class PlaceScene : public PlaceMover {
 public:
     struct Parts {
         ServerLink& link;
@@ -47,15 +48,12 @@ public:
     explicit PlaceScene(Parts parts);
 
     // "pos" and "mov": the position is shown, then its initial action asked for with "exa:".
-    void handlePos(const QString& payload);
-    void handleMov(const QString& payload);
+    void handlePos(const ElementReply& position);
+    void handleMov(const ElementReply& position);
     // "tla": a new background under the position's hot areas.
-    void handleTla(const QString& payload);
+    void handleTla(const ElementReply& screen);
     // A position just saved from the editor, shown at once (no "exa:").
-    void showSavedPosition(const QString& text) override;
-    // The player strip's slot as the editor's save sees it.
-    QString playerSlotObject(int slot) const override;
-    void freePlayerSlot(int slot) override;
+    void showSavedPosition(const QString& text);
     // A "ddj" arrived: the next "pos" shows the own player's place.
     void ddjReceived() { ddjSinceMov_ = true; }
 
@@ -63,7 +61,7 @@ public:
     void RequestMove(const QString& place) override;
 
     // The place strip emptied and, when the position has objects, "obp:" for them.
-    void RefreshPlaceObjects() override;
+    void RefreshPlaceObjects();
 
     // The hit test of a mouse move over Tela, in its pixels.
     SceneHover hitTest(int x, int y);
@@ -81,8 +79,8 @@ public:
     const QString& ShownPosition() const { return shownPosition_; }
 
 private:
-    void setPosic(const QString& text);
-    void showPosition(const QString& text, bool isMov);
+    void setPosic(const ElementReply& position);
+    void showPosition(const ElementReply& reply, bool isMov);
     void LoadPosition(const PositionFile& position);
     void LoadScreen(const QString& screenText);
     void LoadLinks(const PositionFile& position);
@@ -101,3 +99,8 @@ private:
     QString lastMoveAsked_;
     bool ddjSinceMov_ = false;
 };
+
+// The code editor's saves shown where they belong: a position on the scene at once; an object
+// saved from the place strip by the place's objects asked for again, one from the player strip in
+// the slot it came from. The client core wires its editor, scene and strips with it, once.
+void followEditorSaves(EditSession& editing, PlaceScene& scene, ObjectStrips& strips);

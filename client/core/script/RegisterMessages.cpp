@@ -7,20 +7,17 @@
 
 namespace RegisterMessages {
 
-void handleRgt(GameRegisters& registers, const QString& payload)
+void handleRgt(GameRegisters& registers, const RgtPayload& rgt)
 {
-    const QStringList values = RgtPayload::decode(payload).values;
+    const QStringList& values = rgt.values;
     for (qsizetype k = 0; k < values.size(); ++k)
         registers.set(int(k) + 1, IntegerText::integer(values[k]));
 }
 
-void handleAtr(GameRegisters& registers, const QString& payload)
+void handleAtr(GameRegisters& registers, const AtrPayload& atr)
 {
-    const std::optional<AtrPayload> atr = AtrPayload::decode(payload);
-    if (!atr)
-        return;
-    const qint32 value = IntegerText::integer(atr->value);
-    const qint32 index = IntegerText::integer(atr->index);
+    const qint32 value = IntegerText::integer(atr.value);
+    const qint32 index = IntegerText::integer(atr.index);
     registers.set(index, value);
 }
 

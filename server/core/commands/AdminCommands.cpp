@@ -24,19 +24,24 @@ void answer(CommandContext& context, const CommandRequest& request, const QStrin
     context.SendToPlayer(request.sourceAddress, text);
 }
 
-void crj(CommandContext& context, const CommandRequest& request)
+// Only a player of level "9" creates players; whoever else sends crj is told so, whatever its
+// arguments.
+bool mayCreatePlayers(CommandContext& context, const CommandRequest& request)
 {
+    if (Player::level(context.registry().row(request.row).Nv) == u'9')
+        return true;
+    answer(context, request, GameMessage::status(QStringLiteral("Você não tem esse poder!")));
+    return false;
+}
+
+void crj(CommandContext& context, const CommandRequest& request, const CrjPayload& crj)
+{
+    if (!mayCreatePlayers(context, request))
+        return;
     PlayerRegistry& registry = context.registry();
     const PlayerRecord creator = registry.row(request.row);
-    if (Player::level(creator.Nv) != u'9') {
-        answer(context, request, GameMessage::status(QStringLiteral("Você não tem esse poder!")));
-        return;
-    }
-    const std::optional<CrjPayload> crj = CrjPayload::decode(request.arguments);
-    if (!crj)
-        return;
-    const QString& nick = crj->nick;
-    const QString& password = crj->password;
+    const QString& nick = crj.nick;
+    const QString& password = crj.password;
     if (!Player::newNickAllowed(nick)) {
         answer(context, request, Player::invalidTextAnswer());
         return;
@@ -90,86 +95,111 @@ bool isCondition(QChar c)
     return c == u'!' || c == u'-' || c == u'?';
 }
 
-void alt(CommandContext& context, const CommandRequest& request)
+// alt is for masters only; whoever else sends it is told so, whatever its arguments.
+bool isMaster(CommandContext& context, const CommandRequest& request)
 {
-    const ElementReplies elements(context);
+    if (Player::isMaster(Player::level(context.registry().row(request.row).Nv)))
+        return true;
+    answer(context, request, GameMessage::status(QStringLiteral("Você não tem nível de mestre!")));
+    return false;
+}
+
+// The answer that refuses an alt by the levels of the master, the target and the new level;
+// empty when the master may go on.
+QString levelRefusal(const PlayerRecord& master, const PlayerRecord& target, QChar newLevel)
+{
+    const QChar masterLevel = Player::level(master.Nv);
+    if (Player::level(target.Nv) > masterLevel)
+        return GameMessage::status(QStringLiteral("Seu nível é insuficiente!"));
+    if (Player::level(target.Nv) == masterLevel && target.Nick != master.Nick)
+        return GameMessage::status(QStringLiteral("Nível insuficiente!"));
+    if (newLevel > masterLevel)
+        return GameMessage::status(QStringLiteral("Exige nível mais alto para isso!"));
+    return QString();
+}
+
+// What the master's rights let an alt change besides the level.
+struct AltRights {
+    bool condition = false;
+    bool place = false;
+    bool objects = false;
+    bool properties = false;
+
+    explicit AltRights(const PlayerRecord& master)
+    {
+        const PermissionMask rights = PermissionMask::ofAtrib(master.Atrib);
+        condition = rights.grants(PermissionMask::PermAlterCondition);
+        place = rights.grants(PermissionMask::PermAlterPlace);
+        objects = rights.grants(PermissionMask::PermAlterObjects);
+        properties = rights.grants(PermissionMask::PermAlterProperties);
+    }
+};
+
+// Every reader of a level expects a digit, and of a condition one of its three marks; a text
+// that the registry would refuse is refused before anything changes. The answer that refuses,
+// or empty.
+QString fieldsRefusal(const AltPayload& alt, const AltRights& may)
+{
+    const QChar newLevel = alt.fields.Nv[0];
+    if (newLevel < u'0' || newLevel > u'9')
+        return GameMessage::status(QStringLiteral("Nível inválido!"));
+    if (may.condition && !isCondition(alt.fields.Cd[0]))
+        return GameMessage::status(QStringLiteral("Condição inválida!"));
+    if ((may.place && !Player::textAllowed(Column::Sl, alt.fields.Sl)) ||
+        (may.objects && !Player::textAllowed(Column::Obj, alt.fields.Obj)) ||
+        (may.properties && !Player::textAllowed(Column::Atrib, alt.fields.Atrib)))
+        return Player::invalidTextAnswer();
+    return QString();
+}
+
+// The level always changes; each other field only with its right, the master told of each
+// refused one (but of the attributes).
+void alterFields(CommandContext& context, const CommandRequest& request, int target, const AltPayload& alt,
+                 const AltRights& may)
+{
+    PlayerRegistry& registry = context.registry();
+    registry.setField(target, Column::Nv, QString(alt.fields.Nv[0]));
+    if (may.condition)
+        registry.setField(target, Column::Cd, QString(alt.fields.Cd[0]));
+    else
+        answer(context, request, GameMessage::status(QStringLiteral("Você não tem permissão para isso")));
+    if (may.place)
+        registry.setField(target, Column::Sl, alt.fields.Sl);
+    else
+        answer(context, request, GameMessage::status(QStringLiteral("Você não tem permissão para isso!")));
+    if (may.objects)
+        registry.setField(target, Column::Obj, alt.fields.Obj);
+    else
+        answer(context, request, GameMessage::status(QStringLiteral("Você não tem permissão para isso!")));
+    if (may.properties)
+        registry.setField(target, Column::Atrib, alt.fields.Atrib);
+}
+
+void alt(CommandContext& context, const CommandRequest& request, const AltPayload& alt)
+{
+    if (!isMaster(context, request))
+        return;
     PlayerRegistry& registry = context.registry();
     const PlayerRecord master = registry.row(request.row);
-    if (!Player::isMaster(Player::level(master.Nv))) {
-        answer(context, request, GameMessage::status(QStringLiteral("Você não tem nível de mestre!")));
-        return;
-    }
-    const std::optional<AltPayload> alt = AltPayload::decode(request.arguments);
-    if (!alt)
-        return;
-    const QString& nick = alt->nick;
-    const QChar newLevel = alt->fields.Nv[0];
-    const QChar newCondition = alt->fields.Cd[0];
-    const QString& place = alt->fields.Sl;
-    const QString& objects = alt->fields.Obj;
-    const QString& atrib = alt->fields.Atrib;
-
-    const int target = registry.FindNick(nick);
+    const int target = registry.FindNick(alt.nick);
     if (target == 0) {
         answer(context, request, GameMessage::status(QStringLiteral("Não existe este jogador")));
         return;
     }
-    const PlayerRecord old = registry.row(target);
-    const QChar masterLevel = Player::level(master.Nv);
-    if (Player::level(old.Nv) > masterLevel) {
-        answer(context, request, GameMessage::status(QStringLiteral("Seu nível é insuficiente!")));
+    if (const QString refusal = levelRefusal(master, registry.row(target), alt.fields.Nv[0]);
+        !refusal.isEmpty()) {
+        answer(context, request, refusal);
         return;
     }
-    if (Player::level(old.Nv) == masterLevel && old.Nick != master.Nick) {
-        answer(context, request, GameMessage::status(QStringLiteral("Nível insuficiente!")));
+    const AltRights may(master);
+    if (const QString refusal = fieldsRefusal(alt, may); !refusal.isEmpty()) {
+        answer(context, request, refusal);
         return;
     }
-    if (newLevel > masterLevel) {
-        answer(context, request, GameMessage::status(QStringLiteral("Exige nível mais alto para isso!")));
-        return;
-    }
-
-    const PermissionMask rights = PermissionMask::ofAtrib(master.Atrib);
-    const bool mayCondition = rights.grants(PermissionMask::PermAlterCondition);
-    const bool mayPlace = rights.grants(PermissionMask::PermAlterPlace);
-    const bool mayObjects = rights.grants(PermissionMask::PermAlterObjects);
-    const bool mayProperties = rights.grants(PermissionMask::PermAlterProperties);
-
-    // Every reader of a level expects a digit, and of a condition one of its three marks; a text
-    // that the registry would refuse is refused before anything changes.
-    if (newLevel < u'0' || newLevel > u'9') {
-        answer(context, request, GameMessage::status(QStringLiteral("Nível inválido!")));
-        return;
-    }
-    if (mayCondition && !isCondition(newCondition)) {
-        answer(context, request, GameMessage::status(QStringLiteral("Condição inválida!")));
-        return;
-    }
-    if ((mayPlace && !Player::textAllowed(Column::Sl, place)) ||
-        (mayObjects && !Player::textAllowed(Column::Obj, objects)) ||
-        (mayProperties && !Player::textAllowed(Column::Atrib, atrib))) {
-        answer(context, request, Player::invalidTextAnswer());
-        return;
-    }
-
-    registry.setField(target, Column::Nv, QString(newLevel));
-    if (mayCondition)
-        registry.setField(target, Column::Cd, QString(newCondition));
-    else
-        answer(context, request, GameMessage::status(QStringLiteral("Você não tem permissão para isso")));
-    if (mayPlace)
-        registry.setField(target, Column::Sl, place);
-    else
-        answer(context, request, GameMessage::status(QStringLiteral("Você não tem permissão para isso!")));
-    if (mayObjects)
-        registry.setField(target, Column::Obj, objects);
-    else
-        answer(context, request, GameMessage::status(QStringLiteral("Você não tem permissão para isso!")));
-    if (mayProperties)
-        registry.setField(target, Column::Atrib, atrib);
-
+    alterFields(context, request, target, alt, may);
     context.saveRegistryChange();
 
+    const ElementReplies elements(context);
     const PlayerRecord altered = registry.row(target);
     context.SendToPlayer(altered.Ip, PlayerReplies::ddjMessage(altered));
     context.SendWhoList(target);
@@ -222,9 +252,15 @@ void spr(CommandContext& context, const CommandRequest& request)
 void registerAdminCommands(CommandTable& table, CommandContext& context)
 {
     CommandContext* c = &context;
-    table.registerCommand(MessageCode::Crj, [c](const CommandRequest& r) { crj(*c, r); });
-    table.registerCommand(MessageCode::Del, [c](const CommandRequest& r) { del(*c, r); });
-    table.registerCommand(MessageCode::Alt, [c](const CommandRequest& r) { alt(*c, r); });
-    table.registerCommand(MessageCode::Inf, [c](const CommandRequest& r) { inf(*c, r); });
-    table.registerCommand(MessageCode::Spr, [c](const CommandRequest& r) { spr(*c, r); });
+    using namespace MessageCode;
+    // Arguments that do not decode still tell a sender without the level that he lacks it.
+    table.registerCommand<CrjPayload>(
+        Crj, [c](const CommandRequest& r, const CrjPayload& p) { crj(*c, r, p); },
+        [c](const CommandRequest& r) { mayCreatePlayers(*c, r); });
+    table.registerCommand(Del, [c](const CommandRequest& r) { del(*c, r); });
+    table.registerCommand<AltPayload>(
+        Alt, [c](const CommandRequest& r, const AltPayload& p) { alt(*c, r, p); },
+        [c](const CommandRequest& r) { isMaster(*c, r); });
+    table.registerCommand(Inf, [c](const CommandRequest& r) { inf(*c, r); });
+    table.registerCommand(Spr, [c](const CommandRequest& r) { spr(*c, r); });
 }

@@ -17,23 +17,17 @@ void relayToPlace(CommandContext& context, const CommandRequest& request, QLatin
     context.SendToPlace(place, GameMessage::of(code, request.arguments));
 }
 
-void wav(CommandContext& context, const CommandRequest& request)
+void wav(CommandContext& context, const WavPayload& wav)
 {
-    const std::optional<WavPayload> wav = WavPayload::decode(request.arguments);
-    if (!wav)
-        return;
-    context.SendToPlace(wav->place, GameMessage::of(MessageCode::Wav, wav->sound));
+    context.SendToPlace(wav.place, GameMessage::of(MessageCode::Wav, wav.sound));
 }
 
-void pvt(CommandContext& context, const CommandRequest& request)
+void pvt(CommandContext& context, const CommandRequest& request, const RecipientPayload& pvt)
 {
-    const std::optional<RecipientPayload> pvt = RecipientPayload::decode(request.arguments);
-    if (!pvt)
-        return;
     const PlayerRegistry& registry = context.registry();
     const QString sender = registry.row(request.row).Nick;
-    if (const int r = registry.FindOnlineNick(pvt->nick)) {
-        const ChatLine line = ChatLine::privateMessage(sender, pvt->text);
+    if (const int r = registry.FindOnlineNick(pvt.nick)) {
+        const ChatLine line = ChatLine::privateMessage(sender, pvt.text);
         context.SendToPlayer(QString(registry.row(r).Ip), GameMessage::of(MessageCode::Pvt, line.encode()));
         return;
     }
@@ -46,10 +40,10 @@ void pvt(CommandContext& context, const CommandRequest& request)
 void registerChatCommands(CommandTable& table, CommandContext& context)
 {
     CommandContext* c = &context;
-    table.registerCommand(MessageCode::Msg,
-                          [c](const CommandRequest& r) { relayToPlace(*c, r, MessageCode::Msg); });
-    table.registerCommand(MessageCode::Ins,
-                          [c](const CommandRequest& r) { relayToPlace(*c, r, MessageCode::Ins); });
-    table.registerCommand(MessageCode::Wav, [c](const CommandRequest& r) { wav(*c, r); });
-    table.registerCommand(MessageCode::Pvt, [c](const CommandRequest& r) { pvt(*c, r); });
+    using namespace MessageCode;
+    table.registerCommand(Msg, [c](const CommandRequest& r) { relayToPlace(*c, r, Msg); });
+    table.registerCommand(Ins, [c](const CommandRequest& r) { relayToPlace(*c, r, Ins); });
+    table.registerCommand<WavPayload>(Wav, [c](const WavPayload& p) { wav(*c, p); });
+    table.registerCommand<RecipientPayload>(
+        Pvt, [c](const CommandRequest& r, const RecipientPayload& p) { pvt(*c, r, p); });
 }

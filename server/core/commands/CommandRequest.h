@@ -14,4 +14,10 @@ struct CommandRequest {
     QString arguments;
 };
 
+// What the dispatch table decodes a request's payload type from.
+inline const QString& payloadText(const CommandRequest& request)
+{
+    return request.arguments;
+}
+
 using CommandHandler = std::function<void(const CommandRequest&)>;

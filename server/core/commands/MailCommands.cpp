@@ -16,15 +16,12 @@
 
 namespace {
 
-void eml(CommandContext& context, const CommandRequest& request)
+void eml(CommandContext& context, const CommandRequest& request, const RecipientPayload& eml)
 {
-    const std::optional<RecipientPayload> eml = RecipientPayload::decode(request.arguments);
-    if (!eml)
-        return;
-    const QString& text = eml->text;
+    const QString& text = eml.text;
     const PlayerRegistry& registry = context.registry();
 
-    const int recipient = registry.FindNick(eml->nick);
+    const int recipient = registry.FindNick(eml.nick);
     if (recipient == 0) {
         context.SendToPlayer(request.sourceAddress,
                              GameMessage::status(QStringLiteral("Este jogador não existe!")));
@@ -90,6 +87,7 @@ void tml(CommandContext& context, const CommandRequest& request)
 void registerMailCommands(CommandTable& table, CommandContext& context)
 {
     CommandContext* c = &context;
-    table.registerCommand(MessageCode::Eml, [c](const CommandRequest& r) { eml(*c, r); });
+    table.registerCommand<RecipientPayload>(
+        MessageCode::Eml, [c](const CommandRequest& r, const RecipientPayload& p) { eml(*c, r, p); });
     table.registerCommand(MessageCode::Tml, [c](const CommandRequest& r) { tml(*c, r); });
 }

@@ -2,20 +2,17 @@
 
 #include "AdminCommands.h"
 #include "ChatCommands.h"
-#include "GameServer.h"
 #include "ListCommands.h"
 #include "MailCommands.h"
 #include "PresenceCommands.h"
 #include "WorldCommands.h"
 
-void registerServerCommands(GameServer& server)
+void registerServerCommands(CommandTable& table, CommandContext& context)
 {
-    // The handlers reach the server only as their context, which owns the table they live in.
-    CommandTable& table = server.commands();
-    registerPresenceCommands(table, server);
-    registerChatCommands(table, server);
-    registerMailCommands(table, server);
-    registerListCommands(table, server);
-    registerAdminCommands(table, server);
-    registerWorldCommands(table, server);
+    registerPresenceCommands(table, context);
+    registerChatCommands(table, context);
+    registerMailCommands(table, context);
+    registerListCommands(table, context);
+    registerAdminCommands(table, context);
+    registerWorldCommands(table, context);
 }

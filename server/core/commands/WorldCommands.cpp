@@ -139,13 +139,10 @@ bool mayReplace(CommandContext& context, const PlayerRecord& sender, const QStri
     return true;
 }
 
-void nva(CommandContext& context, const CommandRequest& request)
+void nva(CommandContext& context, const CommandRequest& request, const NvaPayload& nva)
 {
-    const std::optional<NvaPayload> nva = NvaPayload::decode(request.arguments);
-    if (!nva)
-        return;
-    const QString& name = nva->name;
-    const QString& text = nva->text;
+    const QString& name = nva.name;
+    const QString& text = nva.text;
     const PlayerRecord sender = context.registry().row(request.row);
 
     const PermissionMask rights = PermissionMask::ofAtrib(sender.Atrib);
@@ -238,30 +235,26 @@ void moveObject(CommandContext& context, const CommandRequest& request, Move mov
     context.SendToPlayer(after.Ip, PlayerReplies::ddjMessage(after));
 }
 
-void atr(CommandContext& context, const CommandRequest& request)
+void atr(CommandContext& context, const AtrPayload& atr)
 {
-    const std::optional<AtrPayload> atr = AtrPayload::decode(request.arguments);
-    if (!atr)
-        return;
-    const std::optional<qint32> index = DecimalNumber::read(atr->index);
-    const std::optional<qint32> value = DecimalNumber::read(atr->value);
+    const std::optional<qint32> index = DecimalNumber::read(atr.index);
+    const std::optional<qint32> value = DecimalNumber::read(atr.value);
     if (!index || !value || !GameRegisters::validIndex(*index))
         return;
-    context.SendToAllOnline(GameMessage::of(MessageCode::Atr, atr->encode()));
+    context.SendToAllOnline(GameMessage::of(MessageCode::Atr, atr.encode()));
     context.registers().set(*index, *value);
 }
 
 // att keeps at most this many characters of what follows the changed field.
 constexpr int AttTailLength = 100;
 
-void att(CommandContext& context, const CommandRequest& request)
+void att(CommandContext& context, const CommandRequest& request, const AttPayload& att)
 {
     // Only the six PlayerAttributes change this way.
-    const std::optional<AttPayload> att = AttPayload::decode(request.arguments);
-    if (!att || att->field < Atrib::FirstAttributeField || att->field >= Atrib::FieldCount)
+    if (att.field < Atrib::FirstAttributeField || att.field >= Atrib::FieldCount)
         return;
-    const int field = att->field;
-    const QString& value = att->value;
+    const int field = att.field;
+    const QString& value = att.value;
     if (value.contains(u':'))
         return;
     PlayerRegistry& registry = context.registry();
@@ -293,9 +286,11 @@ void registerWorldCommands(CommandTable& table, CommandContext& context)
     table.registerCommand(Mov, [c](const CommandRequest& r) { mov(*c, r); });
     table.registerCommand(Obj, [c](const CommandRequest& r) { objects(*c, r, Obj); });
     table.registerCommand(Obp, [c](const CommandRequest& r) { objects(*c, r, Obp); });
-    table.registerCommand(Nva, [c](const CommandRequest& r) { nva(*c, r); });
+    table.registerCommand<NvaPayload>(Nva,
+                                      [c](const CommandRequest& r, const NvaPayload& p) { nva(*c, r, p); });
     table.registerCommand(Slt, [c](const CommandRequest& r) { moveObject(*c, r, Move::Drop); });
     table.registerCommand(Peg, [c](const CommandRequest& r) { moveObject(*c, r, Move::Take); });
-    table.registerCommand(Atr, [c](const CommandRequest& r) { atr(*c, r); });
-    table.registerCommand(Att, [c](const CommandRequest& r) { att(*c, r); });
+    table.registerCommand<AtrPayload>(Atr, [c](const AtrPayload& p) { atr(*c, p); });
+    table.registerCommand<AttPayload>(Att,
+                                      [c](const CommandRequest& r, const AttPayload& p) { att(*c, r, p); });
 }
