@@ -4,15 +4,14 @@
 #include "CursorCodeTable.h"
 #include "DragState.h"
 #include "EventGuard.h"
-#include "GamePage.h"
 #include "NotebookPage.h"
 #include "ObjectStrips.h"
-#include "PictureButton.h"
 #include "PlayerDetails.h"
 #include "PlayerPage.h"
 #include "SceneCanvas.h"
 #include "ScenePictures.h"
 #include "SkinLayout.h"
+#include "WhoStrip.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -75,12 +74,12 @@ void ObjectStrip::bind(Parts parts)
 {
     parts_.emplace(parts);
     strips_ = &parts.strips;
-    for (QWidget* strip : {static_cast<QWidget*>(Objs), static_cast<QWidget*>(parts.gamePage.ObjPos)}) {
+    for (QWidget* strip : {static_cast<QWidget*>(Objs), &parts.ObjPos}) {
         strip->setMouseTracking(true);
         strip->installEventFilter(this);
     }
     Panel1->raise();
-    connect(parts.playerPage.Bx9, &PictureButton::clicked, this, [this] {
+    connect(&parts.playerPage, &PlayerPage::objectsAsked, this, [this] {
         parts_->guard.run([&] { strips_->showPlayerObjects(parts_->player.fields().objects); });
     });
     strips_->attach(this);
@@ -162,9 +161,9 @@ void ObjectStrip::ObjsMouseUp(Strip strip)
         return;
     const QPoint dropPoint = Panel1->pos();
     parkIcon();
-    const QRect objPos = parts_->gamePage.ObjPos->geometry().translated(parts_->Abook.pos());
+    const QRect objPos = parts_->ObjPos.geometry().translated(parts_->Abook.pos());
     const auto target =
-        ObjectStrips::dropTargetAt(dropPoint, Objs->geometry(), objPos, parts_->whoPicture.geometry());
+        ObjectStrips::dropTargetAt(dropPoint, Objs->geometry(), objPos, parts_->who.pictureArea());
     parts_->guard.run([&] { strips_->drop(strip, target); });
 }
 
@@ -189,7 +188,7 @@ bool ObjectStrip::showPlaceObject(int slot, const QString& path)
     if (picture.isNull())
         return false;
     const QPoint at = ObjectStrips::PlaceStripAt + QPoint(slotLeft(slot), 0);
-    parts_->gamePage.Tela->DrawTransparent(picture, qint16(at.x()), qint16(at.y()));
+    parts_->Tela.DrawTransparent(picture, qint16(at.x()), qint16(at.y()));
     ScenePictures::drawOpaque(PosTmp, slotLeft(slot), 0, ScenePictures::slotPicture(picture));
     return true;
 }
@@ -207,7 +206,7 @@ void ObjectStrip::clearPlacePictures()
 
 void ObjectStrip::setObjPosWidth(int width)
 {
-    parts_->gamePage.ObjPos->resize(width, ObjectTable::SlotWidth);
+    parts_->ObjPos.resize(width, ObjectTable::SlotWidth);
 }
 
 void ObjectStrip::showObjectDescription(const QString& description)
@@ -216,7 +215,7 @@ void ObjectStrip::showObjectDescription(const QString& description)
     if (page == Notebook::GamePageIndex)
         parts_->chatLog.AddEmphasisedLine(ChatColours::Maroon, description);
     else if (page == Notebook::PlayerPageIndex)
-        parts_->playerPage.Lb49->setText(description);
+        parts_->playerPage.showObjectDescription(description);
 }
 
 #include "moc_ObjectStrip.cpp"

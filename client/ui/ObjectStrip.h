@@ -10,7 +10,6 @@
 
 class ChatLog;
 class EventGuard;
-class GamePage;
 class ObjectStrips;
 class PlayerDetails;
 class PlayerPage;
@@ -18,6 +17,8 @@ class QLabel;
 class QMouseEvent;
 class QStackedWidget;
 class QWidget;
+class SceneCanvas;
+class WhoStrip;
 struct DragState;
 
 // The player's object strip Objs below the side notebook (five slots of 40 pixels, see-through at
@@ -33,10 +34,11 @@ public:
         ChatLog& chatLog;        // an object's description on the game page
         PlayerDetails& player;   // the objects Bx9 shows
         DragState& drag;         // the window drag's state, shared by the icon's drag
-        GamePage& gamePage;      // ObjPos and Tela
-        PlayerPage& playerPage;  // Bx9 and Lb49
+        SceneCanvas& Tela;       // the place strip's pictures
+        QWidget& ObjPos;         // the place strip's overlay on the game page
+        PlayerPage& playerPage;  // its objects button, and an object's description
         QStackedWidget& Abook;   // which page shows an object's description
-        QWidget& whoPicture;     // the who-is-here strip's picture, a drop target
+        const WhoStrip& who;     // the who-is-here strip's picture, a drop target
     };
 
     explicit ObjectStrip(QWidget* form);
@@ -57,12 +59,9 @@ public:
     void setObjPosWidth(int width) override;
     void showObjectDescription(const QString& description) override;
 
-    QLabel* Objs = nullptr;
-    QWidget* Panel1 = nullptr;
-    QLabel* Image3 = nullptr;
     // What Objs shows, and the place strip's pictures (the drag icons' source), opaque.
-    QImage ObjsPicture;
-    QImage PosTmp;
+    const QImage& objsPicture() const { return ObjsPicture; }
+    const QImage& posTmp() const { return PosTmp; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,4 +72,10 @@ private:
     QWidget* form_;
     std::optional<Parts> parts_;
     ObjectStrips* strips_ = nullptr;
+
+    QLabel* Objs = nullptr;
+    QWidget* Panel1 = nullptr;
+    QLabel* Image3 = nullptr;
+    QImage ObjsPicture;
+    QImage PosTmp;
 };
