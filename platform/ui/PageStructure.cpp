@@ -476,89 +476,119 @@ struct Pass {
     bool tables = false;  // it keeps a table, or a row or cell the view makes one for
 };
 
-// The page with tables kept to tableDepth levels; gives up once its tables weigh too much, when
-// a level may still go.
-Pass bound(const QString& html, int tableDepth)
-{
-    Pass out;
-    out.page.reserve(html.size());
-    OpenElements open;
-    QHash<QString, int> tags{{QStringLiteral("table"), OpenElements::tableTag},
-                             {QStringLiteral("tr"), OpenElements::rowTag}};
-    const auto tagNumber = [&tags](const QString& name) {
-        auto found = tags.constFind(name);
-        if (found == tags.constEnd())
-            found = tags.insert(name, int(tags.size()));
-        return *found;
-    };
-    int flattened = 0;  // flattened tables open, by their own tags
-    // A flattened cell ends in a blank and a row in a line break, once after some text.
-    bool spaced = true;
-    bool broken = true;
-    qint64 work = 0;
-    const auto put = [&](QStringView text) {
-        out.page += text;
-        work += text.size() * weight(open.tables());
-    };
+// One pass over a page that keeps its tables to tableDepth levels; it gives up once its tables
+// weigh too much, when a level may still go.
+class Bounding {
+public:
+    Bounding(const QString& html, int tableDepth) : html_(html), tableDepth_(tableDepth)
+    {
+        out_.page.reserve(html.size());
+    }
 
-    Reader reader(html);
-    while (!reader.atEnd()) {
-        const Reader::Piece piece = reader.next();
-        if (piece == Reader::Piece::Text || piece == Reader::Piece::Declaration) {
-            put(reader.piece());
-            if (piece == Reader::Piece::Text && !reader.piece().trimmed().isEmpty())
-                spaced = broken = false;
-        } else if (reader.odd()) {
-            // Left out.
-        } else if (piece == Reader::Piece::EndTag) {
-            const Element& element = lookup(reader.name());
-            if (element.kind == Kind::Empty) {
-                // Left out: the view would reopen what stood before the element.
-            } else if (flattened > 0 && isTableStructure(element.kind)) {
-                if (element.kind == Kind::Table)
-                    --flattened;
-                if (element.kind == Kind::Cell || element.kind == Kind::Heading) {
-                    if (!spaced)
-                        put(u" ");
-                    spaced = true;
-                } else if (element.kind != Kind::Group && !broken) {
-                    put(u"<br>");  // it closes and opens nothing
-                    spaced = broken = true;
-                }
-            } else {
+    Pass run()
+    {
+        Reader reader(html_);
+        while (!reader.atEnd()) {
+            const Reader::Piece piece = reader.next();
+            if (piece == Reader::Piece::Text || piece == Reader::Piece::Declaration) {
                 put(reader.piece());
-                if (!reader.name().isEmpty())
-                    open.close(tagNumber(reader.name()));
+                if (piece == Reader::Piece::Text && !reader.piece().trimmed().isEmpty())
+                    spaced_ = broken_ = false;
+            } else if (reader.odd()) {
+                // Left out.
+            } else if (piece == Reader::Piece::EndTag) {
+                endTag(reader);
+            } else if (reader.name().isEmpty()) {
+                put(reader.piece());  // a nameless tag: the view makes nothing of it
+            } else {
+                startTag(reader);
             }
-        } else if (reader.name().isEmpty()) {
-            put(reader.piece());  // a nameless tag: the view makes nothing of it
-        } else {
-            const Element& element = lookup(reader.name());
-            if (flattened > 0 && isTableStructure(element.kind)) {
-                if (element.kind == Kind::Table)
-                    ++flattened;
-                continue;
+            if (work_ > InputLimits::PageTableWork && tableDepth_ > 0) {
+                out_.fits = false;
+                return out_;
             }
-            const Placement at = open.place(element.kind);
-            if (at.tables > tableDepth || at.depth > InputLimits::PageElementDepth) {
-                // Flattened, or cut; a table's rows and cells go with it.
-                if (element.kind == Kind::Table)
-                    ++flattened;
-                continue;
-            }
-            put(reader.piece());
-            out.tables = out.tables || at.tables > 0;
-            if (element.kind == Kind::Cell || element.kind == Kind::Heading)
-                work += InputLimits::PageCellWeight * weight(at.tables);
-            const bool staysOpen = element.kind != Kind::Empty && !reader.closed();
-            open.open(at, tagNumber(reader.name()), element, staysOpen);
         }
-        if (work > InputLimits::PageTableWork && tableDepth > 0) {
-            out.fits = false;
-            return out;
+        return out_;
+    }
+
+private:
+    void put(QStringView text)
+    {
+        out_.page += text;
+        work_ += text.size() * weight(open_.tables());
+    }
+
+    int tagNumber(const QString& name)
+    {
+        auto found = tags_.constFind(name);
+        if (found == tags_.constEnd())
+            found = tags_.insert(name, int(tags_.size()));
+        return *found;
+    }
+
+    void endTag(const Reader& reader)
+    {
+        const Element& element = lookup(reader.name());
+        if (element.kind == Kind::Empty) {
+            // Left out: the view would reopen what stood before the element.
+        } else if (flattened_ > 0 && isTableStructure(element.kind)) {
+            if (element.kind == Kind::Table)
+                --flattened_;
+            if (element.kind == Kind::Cell || element.kind == Kind::Heading) {
+                if (!spaced_)
+                    put(u" ");
+                spaced_ = true;
+            } else if (element.kind != Kind::Group && !broken_) {
+                put(u"<br>");  // it closes and opens nothing
+                spaced_ = broken_ = true;
+            }
+        } else {
+            put(reader.piece());
+            if (!reader.name().isEmpty())
+                open_.close(tagNumber(reader.name()));
         }
     }
-    return out;
+
+    void startTag(const Reader& reader)
+    {
+        const Element& element = lookup(reader.name());
+        if (flattened_ > 0 && isTableStructure(element.kind)) {
+            if (element.kind == Kind::Table)
+                ++flattened_;
+            return;
+        }
+        const Placement at = open_.place(element.kind);
+        if (at.tables > tableDepth_ || at.depth > InputLimits::PageElementDepth) {
+            // Flattened, or cut; a table's rows and cells go with it.
+            if (element.kind == Kind::Table)
+                ++flattened_;
+            return;
+        }
+        put(reader.piece());
+        out_.tables = out_.tables || at.tables > 0;
+        if (element.kind == Kind::Cell || element.kind == Kind::Heading)
+            work_ += InputLimits::PageCellWeight * weight(at.tables);
+        const bool staysOpen = element.kind != Kind::Empty && !reader.closed();
+        open_.open(at, tagNumber(reader.name()), element, staysOpen);
+    }
+
+    const QString& html_;
+    const int tableDepth_;
+    Pass out_;
+    OpenElements open_;
+    QHash<QString, int> tags_{{QStringLiteral("table"), OpenElements::tableTag},
+                              {QStringLiteral("tr"), OpenElements::rowTag}};
+    int flattened_ = 0;  // flattened tables open, by their own tags
+    // A flattened cell ends in a blank and a row in a line break, once after some text.
+    bool spaced_ = true;
+    bool broken_ = true;
+    qint64 work_ = 0;
+};
+
+// The page with tables kept to tableDepth levels.
+Pass bound(const QString& html, int tableDepth)
+{
+    return Bounding(html, tableDepth).run();
 }
 
 // The view's own reading of a page, without its layout, loading nothing.
