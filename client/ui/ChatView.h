@@ -9,8 +9,7 @@ class QTextCursor;
 class QTextEdit;
 struct ChatParagraph;
 
-// The chat view Memo2 on the game page, under the scene and the place strip's overlay, showing the
-// ChatLog as it goes: each paragraph goes in
+// The chat view Memo2 on the game page, showing the ChatLog as it goes: each paragraph goes in
 // as plain text with its prepared formats (nothing from the network is read as rich text, so
 // "<b>" or "&amp;" show as sent and nothing is loaded). Read-only, selectable, no frame, the
 // vertical scroll bar always shown, Arial 9 points. Unless the scroll lock Rol holds it (ticked,
@@ -21,7 +20,7 @@ public:
     // Points are 4/3 of a pixel (96 dpi).
     static constexpr double PixelsPerPoint = 4.0 / 3.0;
 
-    // Memo2 is made on the page, above what the page holds already.
+    // Memo2 is made on the page, above the scene and the place strip's overlay.
     ChatView(GamePage& page, ChatLog& log);
 
     // The chat view under the scene (504 x 88 at (0, 243), at start) or over the whole game page.

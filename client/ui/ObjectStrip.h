@@ -59,9 +59,8 @@ public:
     void setObjPosWidth(int width) override;
     void showObjectDescription(const QString& description) override;
 
-    // What Objs shows, and the place strip's pictures (the drag icons' source), opaque.
+    // What Objs shows, opaque.
     const QImage& objsPicture() const { return ObjsPicture; }
-    const QImage& posTmp() const { return PosTmp; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +75,7 @@ private:
     QLabel* Objs = nullptr;
     QWidget* Panel1 = nullptr;
     QLabel* Image3 = nullptr;
+    // What Objs shows, and the place strip's pictures (the drag icons' source), opaque.
     QImage ObjsPicture;
     QImage PosTmp;
 };

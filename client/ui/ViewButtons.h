@@ -7,7 +7,7 @@ class PictureButton;
 class QWidget;
 
 // The two page buttons of the right-hand rail: Bt2, the scene or the chat, and Bt4, the settings.
-// Their work, run after the family's face and sound, is whoever follows their signals.
+// Each signals its press or click after the family's face and sound; whoever follows it does the work.
 class ViewButtons : public QObject {
     Q_OBJECT
 public:

@@ -52,6 +52,8 @@ public:
     void Bk0MouseUp(PictureButton* sender);
     void Bc1MouseDown(PictureButton* sender);
     void Bc1MouseUp(PictureButton* sender);
+    // Bk5 of the settings strip: the server's own main master.
+    void Bk5MouseDown();
 
     // The exit button, and the same path for every other ordinary stop (closing the window, a stop
     // signal), so that nothing in memory is lost. The exit starts at the press, which withdraws an
@@ -85,8 +87,6 @@ private:
     void applyPanelColour();
     void showSettings();
     void terminate();
-    // Bk5 of the settings strip: the server's own main master.
-    void Bk5MouseDown();
 
     GameServer& server_;
     DirectoryLink& directory_;

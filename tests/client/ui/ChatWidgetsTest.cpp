@@ -6,12 +6,9 @@
 #include "ChatStrip.h"
 #include "ChatView.h"
 #include "GamePage.h"
-#include "PlayerPage.h"
 #include "ScriptFakes.h"
-#include "SettingsSidePage.h"
 #include "TextHolder.h"
 #include "ToolkitTranslation.h"
-#include "WhoStrip.h"
 
 #include <QApplication>
 #include <QCheckBox>

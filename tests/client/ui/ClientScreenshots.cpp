@@ -3,15 +3,11 @@
 // each kind of line in both layouts, the reader with a manual page and both games lists.
 #include "ClientWindowFixture.h"
 
-#include "ChatStrip.h"
 #include "ChatView.h"
 #include "EbookReader.h"
 #include "GamesLists.h"
 #include "IndexOutline.h"
-#include "IndexPage.h"
 #include "LineFile.h"
-#include "ReaderButtons.h"
-#include "ReaderPage.h"
 #include "SkinLayout.h"
 #include "WebView.h"
 

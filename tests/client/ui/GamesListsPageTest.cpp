@@ -3,8 +3,6 @@
 
 #include "LineFile.h"
 #include "SettingEdit.h"
-#include "SettingsPage.h"
-#include "SettingsSidePage.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -14,9 +12,6 @@ namespace {
 
 class GamesPages : public ClientWindowFixture {
 public:
-    SettingsPage* page() const { return part<SettingsPage>(); }
-    SettingsSidePage* sidePage() const { return part<SettingsSidePage>(); }
-
     static QStringList shown(const QListWidget* list)
     {
         QStringList texts;

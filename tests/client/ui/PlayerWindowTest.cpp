@@ -2,11 +2,6 @@
 // driven as a player would, offscreen.
 #include "ClientWindowFixture.h"
 
-#include "ChatStrip.h"
-#include "CodePage.h"
-#include "ExtraPage.h"
-#include "OnlineListPage.h"
-#include "PhotoPage.h"
 #include "PlayerPage.h"
 #include "WhoStrip.h"
 

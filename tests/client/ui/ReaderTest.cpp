@@ -7,11 +7,7 @@
 #include "GameFileCache.h"
 #include "Gauge.h"
 #include "IndexOutline.h"
-#include "IndexPage.h"
 #include "LineFile.h"
-#include "ReaderButtons.h"
-#include "ReaderPage.h"
-#include "StatusStrip.h"
 #include "WebView.h"
 
 #include <QElapsedTimer>
@@ -37,7 +33,6 @@ public:
     EbookReader& reader() { return core->reader(); }
     WebView* view() const { return control<WebView>("Web1"); }
     IndexOutline* outlineView() const { return control<IndexOutline>("Indice"); }
-    ReaderButtons* buttons() const { return part<ReaderButtons>(); }
 
     void route(const QByteArray& name, const TestHttpServer::Response& response)
     {

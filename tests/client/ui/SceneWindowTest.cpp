@@ -3,16 +3,12 @@
 // folder, to be looked at.
 #include "ClientWindowFixture.h"
 
-#include "CodePage.h"
 #include "EditSession.h"
 #include "GamePage.h"
-#include "GameScene.h"
 #include "ObjectStrip.h"
 #include "SceneCanvas.h"
 #include "ScenePictureChecks.h"
 #include "ScenePictures.h"
-#include "ViewButtons.h"
-#include "WhoStrip.h"
 
 #include <QDir>
 #include <QFile>

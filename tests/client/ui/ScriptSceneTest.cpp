@@ -3,7 +3,6 @@
 // page after a demo action, to be looked at.
 #include "ClientWindowFixture.h"
 
-#include "ChatStrip.h"
 #include "GamePage.h"
 #include "SceneCanvas.h"
 #include "SceneFont.h"

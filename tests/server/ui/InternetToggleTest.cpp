@@ -2,7 +2,6 @@
 
 #include "DirectoryLink.h"
 #include "ExitButton.h"
-#include "ExtrasPage.h"
 #include "Ports.h"
 #include "QtPrinters.h"
 #include "QtUdpEndpoint.h"

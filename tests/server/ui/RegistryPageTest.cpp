@@ -7,7 +7,6 @@
 #include "RegistryPage.h"
 #include "RegistryRow.h"
 #include "RegistryTableModel.h"
-#include "SettingEdit.h"
 
 #include <QHeaderView>
 #include <QLabel>

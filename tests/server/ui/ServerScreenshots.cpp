@@ -1,14 +1,11 @@
 #include "WindowTestSupport.h"
 
-#include "EbookPage.h"
 #include "EditorListBox.h"
 #include "EditorMemo.h"
-#include "EditorPage.h"
 #include "LineFile.h"
 #include "RegistryPage.h"
 #include "RegistryRow.h"
 #include "RegistryTableModel.h"
-#include "UtilsPage.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,20 +2,13 @@
 
 #include "Artwork.h"
 #include "ConfigFile.h"
-#include "ConfigPage.h"
 #include "EbookPage.h"
-#include "EditorPage.h"
 #include "ExitButton.h"
-#include "ExtrasPage.h"
 #include "Fonts.h"
-#include "GameSettingsPage.h"
 #include "LineFile.h"
 #include "QtPrinters.h"
-#include "RegistryPage.h"
 #include "RegistryRow.h"
-#include "SettingEdit.h"
 #include "StatusLine.h"
-#include "UtilsPage.h"
 
 #include <QCheckBox>
 #include <QDir>

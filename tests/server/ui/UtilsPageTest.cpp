@@ -2,7 +2,6 @@
 
 #include "LineFile.h"
 #include "QtPrinters.h"
-#include "SettingEdit.h"
 #include "UtilsPage.h"
 
 #include <QCheckBox>
