@@ -150,7 +150,7 @@ void ClientWindow::buildStrips()
     statusStrip = new StatusStrip(this, core_.status(), core_.progress());
     connectionStrip = new ConnectionStrip(this, *buttons, *extraPage, core_.connection(), core_.guard());
     chatStrip = new ChatStrip(this, *buttons);
-    objectStrip = new ObjectStrip(this);
+    objectStrip = new ObjectStrip(this, gamePage);
     whoStrip = new WhoStrip(this, *buttons, core_.whoList(), core_.playerDetails(), core_.guard());
     readerButtons = new ReaderButtons(this, *buttons, core_.reader(), core_.guard());
     viewButtons = new ViewButtons(this, *buttons);
@@ -212,7 +212,7 @@ void ClientWindow::bindScene()
         {core_.scene(), core_.guard(), *gamePage->Tela, *chatView, *Abook, *viewButtons, showGamePages},
         this);
     objectStrip->bind({core_.strips(), core_.guard(), core_.chatLog(), core_.playerDetails(), drag().state(),
-                       *gamePage->Tela, *gamePage->ObjPos, *playerPage, *Abook, *whoStrip});
+                       *gamePage->Tela, *playerPage, *Abook, *whoStrip});
     scriptScene_ =
         new ScriptScene({core_.sceneRelay(), *gamePage->Tela, *chatView, *Abook1, showGamePages}, this);
 }

@@ -5,9 +5,9 @@
 
 class SceneCanvas;
 
-// Abook's page 1, "Jogo": the scene Tela (502 x 237) at the top, the place strip's overlay ObjPos
+// Abook's page 1, "Jogo": the scene Tela (502 x 237) at the top, the object strip's overlay ObjPos
 // over it, and under them the chat view, which lies under the scene (SceneLayout) or over the
-// whole page (ChatLayout). The scene, the strips and the chat fill them.
+// whole page (ChatLayout). The page makes the scene; the strip and the chat make their own.
 class GamePage : public QWidget {
     Q_OBJECT
 public:
@@ -16,8 +16,6 @@ public:
 
     explicit GamePage(QWidget* parent = nullptr);
 
-    // Public: the scene port and the object strips draw on it, the game scene follows its mouse.
+    // Public: the scene port and the object strip draw on it, the game scene follows its mouse.
     SceneCanvas* Tela = nullptr;
-    // Public: the object strip follows the mouse over it and sizes it to the place's objects.
-    QWidget* ObjPos = nullptr;
 };

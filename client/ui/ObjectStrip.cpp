@@ -40,7 +40,7 @@ int slotLeft(int slot)
 
 }  // namespace
 
-ObjectStrip::ObjectStrip(QWidget* form) : QObject(form), form_(form)
+ObjectStrip::ObjectStrip(QWidget* form, QWidget* gamePage) : QObject(form), form_(form)
 {
     const int stripWidth = ObjectTable::Slots * ObjectTable::SlotWidth;
     ObjsPicture = keyFilled(stripWidth);
@@ -51,6 +51,11 @@ ObjectStrip::ObjectStrip(QWidget* form) : QObject(form), form_(form)
     Objs->setGeometry(SkinLayout::Objs);
     Objs->setAttribute(Qt::WA_TranslucentBackground);
     Objs->setPixmap(ScenePictures::seeThrough(ObjsPicture));
+
+    // Only catches the mouse over the place's objects: 40 pixels wide per object lying here.
+    ObjPos = new QWidget(gamePage);
+    ObjPos->setObjectName(QStringLiteral("ObjPos"));
+    ObjPos->setGeometry(QRect(ObjectStrips::PlaceStripAt, QSize(0, ObjectTable::SlotWidth)));
 
     Panel1 = new QWidget(form);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -74,7 +79,7 @@ void ObjectStrip::bind(Parts parts)
 {
     parts_.emplace(parts);
     strips_ = &parts.strips;
-    for (QWidget* strip : {static_cast<QWidget*>(Objs), &parts.ObjPos}) {
+    for (QWidget* strip : {static_cast<QWidget*>(Objs), ObjPos}) {
         strip->setMouseTracking(true);
         strip->installEventFilter(this);
     }
@@ -161,7 +166,7 @@ void ObjectStrip::ObjsMouseUp(Strip strip)
         return;
     const QPoint dropPoint = Panel1->pos();
     parkIcon();
-    const QRect objPos = parts_->ObjPos.geometry().translated(parts_->Abook.pos());
+    const QRect objPos = ObjPos->geometry().translated(parts_->Abook.pos());
     const auto target =
         ObjectStrips::dropTargetAt(dropPoint, Objs->geometry(), objPos, parts_->who.pictureArea());
     parts_->guard.run([&] { strips_->drop(strip, target); });
@@ -206,7 +211,7 @@ void ObjectStrip::clearPlacePictures()
 
 void ObjectStrip::setObjPosWidth(int width)
 {
-    parts_->ObjPos.resize(width, ObjectTable::SlotWidth);
+    ObjPos->resize(width, ObjectTable::SlotWidth);
 }
 
 void ObjectStrip::showObjectDescription(const QString& description)

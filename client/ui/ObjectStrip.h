@@ -35,13 +35,13 @@ public:
         PlayerDetails& player;   // the objects Bx9 shows
         DragState& drag;         // the window drag's state, shared by the icon's drag
         SceneCanvas& Tela;       // the place strip's pictures
-        QWidget& ObjPos;         // the place strip's overlay on the game page
         PlayerPage& playerPage;  // its objects button, and an object's description
         QStackedWidget& Abook;   // which page shows an object's description
         const WhoStrip& who;     // the who-is-here strip's picture, a drop target
     };
 
-    explicit ObjectStrip(QWidget* form);
+    // Objs and the drag icon lie on the form, ObjPos on the game page, over what it holds so far.
+    ObjectStrip(QWidget* form, QWidget* gamePage);
     ~ObjectStrip() override;
 
     // The handlers bound to Objs and ObjPos, and the core's strips drawn here from now on.
@@ -73,6 +73,7 @@ private:
     ObjectStrips* strips_ = nullptr;
 
     QLabel* Objs = nullptr;
+    QWidget* ObjPos = nullptr;
     QWidget* Panel1 = nullptr;
     QLabel* Image3 = nullptr;
     // What Objs shows, and the place strip's pictures (the drag icons' source), opaque.
