@@ -11,21 +11,21 @@
 #include <QStackedWidget>
 
 GameScene::GameScene(Parts parts, QObject* parent)
-    : QObject(parent), parts_(std::move(parts)), Tela_(parts_.Tela)
+    : QObject(parent), parts_(std::move(parts))
 {
-    connect(&Tela_, &SceneCanvas::mouseMoved, this, &GameScene::TelaMouseMove);
-    connect(&Tela_, &SceneCanvas::mousePressed, this, &GameScene::TelaMouseDown);
+    connect(&parts_.Tela, &SceneCanvas::mouseMoved, this, &GameScene::TelaMouseMove);
+    connect(&parts_.Tela, &SceneCanvas::mousePressed, this, &GameScene::TelaMouseDown);
     connect(&parts_.viewButtons, &ViewButtons::Bt2Pressed, this, &GameScene::Bt2MouseDown);
 }
 
 void GameScene::TelaMouseMove(int x, int y)
 {
     const SceneHover hover = parts_.scene.hitTest(x, y);
-    Tela_.setToolTip(hover.hint);
+    parts_.Tela.setToolTip(hover.hint);
     if (hover.keepCursor || hover.cursorCode < 0 || hover.cursorCode > 7)
         return;
     if (const auto shape = CursorCodeTable::shapeOf(QChar(u'0' + hover.cursorCode)))
-        Tela_.setCursor(*shape);
+        parts_.Tela.setCursor(*shape);
 }
 
 void GameScene::TelaMouseDown(Qt::MouseButton, Qt::KeyboardModifiers modifiers)

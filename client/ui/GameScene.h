@@ -35,5 +35,4 @@ public:
 
 private:
     Parts parts_;
-    SceneCanvas& Tela_;
 };
