@@ -141,6 +141,7 @@ void EditorPage::buildButtons(const ButtonFaces& faces)
     Label19->setFixedWidth(170);
     button(Bt3, "Bt3", 700, 199);
     LbCriarLink = UiStyle::caption(this, QStringLiteral("Criar link:"), 520, 218, form);
+    LbCriarLink->setObjectName(QStringLiteral("LbCriarLink"));
     button(Bt2, "Bt2", 700, 217);
     Label6 = UiStyle::caption(this, QString(), 520, 236, form, Navy);
     Label6->setObjectName(QStringLiteral("Label6"));
