@@ -9,7 +9,8 @@
 
 #include "ClientWindow.h"
 #include "Connection.h"
-#include "GamePage.h"
+#include "FindControl.h"
+#include "SceneCanvas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,7 +26,7 @@ namespace {
 // Milliseconds from the click at `at` until Tela shows `drawn`; -1 after five seconds.
 double walk(ClientWindow& window, QPoint at, const QImage& drawn)
 {
-    SceneCanvas* tela = window.gamePage->Tela;
+    SceneCanvas* tela = findControl<SceneCanvas>(window, "Tela");
     QMouseEvent move(QEvent::MouseMove, at, tela->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
     QCoreApplication::sendEvent(tela, &move);
     QElapsedTimer clock;
@@ -71,7 +72,7 @@ int main(int argc, char** argv)
     const QImage hall = DemoWeb::scene("hall.jpg", {DemoWeb::Chart});
     const QImage garden = DemoWeb::scene("jardim.jpg", {{"chave.bmp", {3, 196}}});
     const QImage library = DemoWeb::scene("biblioteca.jpg", {{"livro.bmp", {3, 196}}});
-    if (!QTest::qWaitFor([&] { return window.gamePage->Tela->canvas() == hall; }, 5000)) {
+    if (!QTest::qWaitFor([&] { return findControl<SceneCanvas>(window, "Tela")->canvas() == hall; }, 5000)) {
         std::fprintf(stderr, "the hall was not drawn\n");
         return 1;
     }

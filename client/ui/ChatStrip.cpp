@@ -5,14 +5,14 @@
 #include "ChatLog.h"
 #include "EventGuard.h"
 #include "Fonts.h"
+#include "PlayerPage.h"
 #include "SaveFileList.h"
 #include "SkinLayout.h"
 #include "SpriteButton.h"
+#include "WhoStrip.h"
 
 #include <QFileDialog>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -30,19 +30,31 @@ ChatStrip::ChatStrip(QWidget* form, ButtonFamilies& buttons) : QObject(form), fo
     K7 = buttons.sprite(form, "K7", SkinLayout::K7.topLeft());
 }
 
-void ChatStrip::bindChat(ChatInput& input, ChatLog& log, EventGuard& guard, const QLineEdit* edit3,
-                         const QLabel* label10)
+void ChatStrip::bindChat(ChatInput& input, ChatLog& log, EventGuard& guard, const PlayerPage& playerPage,
+                         const WhoStrip& whoStrip)
 {
     input_ = &input;
     log_ = &log;
     guard_ = &guard;
-    edit3_ = edit3;
-    label10_ = label10;
+    playerPage_ = &playerPage;
+    whoStrip_ = &whoStrip;
     Memo1->installEventFilter(this);
     // After the family's faces and sounds.
     connect(Bs3, &SpriteButton::mouseDown, this, &ChatStrip::Bs3MouseDown);
     connect(Email, &SpriteButton::mouseDown, this, &ChatStrip::EmailMouseDown);
     connect(K7, &SpriteButton::mouseUp, this, &ChatStrip::K7MouseUp);
+}
+
+void ChatStrip::focusInput()
+{
+    Memo1->setFocus();
+}
+
+void ChatStrip::setBaseColour(const QColor& colour)
+{
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Base, colour);
+    Memo1->setPalette(palette);
 }
 
 bool ChatStrip::eventFilter(QObject* watched, QEvent* event)
@@ -84,7 +96,7 @@ void ChatStrip::Bs3MouseDown(SpriteButton*)
 {
     const QString text = Memo1->toPlainText();
     guard_->run([&] {
-        if (input_->sendPrivateMessage(text, edit3_->text(), label10_->text()))
+        if (input_->sendPrivateMessage(text, playerPage_->shownNick(), whoStrip_->pickedNick()))
             emptyInput();
     });
 }
@@ -93,7 +105,7 @@ void ChatStrip::EmailMouseDown(SpriteButton*)
 {
     const QString text = Memo1->toPlainText();
     guard_->run([&] {
-        if (input_->sendMail(text, edit3_->text()))
+        if (input_->sendMail(text, playerPage_->shownNick()))
             emptyInput();
     });
 }

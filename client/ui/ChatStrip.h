@@ -9,12 +9,13 @@ class ButtonFamilies;
 class ChatInput;
 class ChatLog;
 class EventGuard;
+class PlayerPage;
+class QColor;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 class SpriteButton;
+class WhoStrip;
 
 // The chat input line Memo1 below the scene, and the buttons that send its text as a private
 // message (Bs3) or as mail (Email), and save the chat view (K7).
@@ -23,10 +24,15 @@ class ChatStrip : public QObject {
 public:
     ChatStrip(QWidget* form, ButtonFamilies& buttons);
 
-    // The core's chat, and the controls of other strips and pages that it reads: the nick field
-    // Edit3 of the player page and Label10, the player picked last.
-    void bindChat(ChatInput& input, ChatLog& log, EventGuard& guard, const QLineEdit* edit3,
-                  const QLabel* label10);
+    // The core's chat, and the strip and page whose nicks it reads: the player page's nick field
+    // and the who-is-here strip's player picked last.
+    void bindChat(ChatInput& input, ChatLog& log, EventGuard& guard, const PlayerPage& playerPage,
+                  const WhoStrip& whoStrip);
+
+    // The input line takes the focus.
+    void focusInput();
+    // The input line's background, the skin's colour.
+    void setBaseColour(const QColor& colour);
 
     // The keys of the input line. Enter's line break is not typed.
     bool Memo1KeyDown(QKeyEvent* event);
@@ -39,11 +45,6 @@ public:
     // gives the name.
     std::function<QString()> chooseSaveFile;
 
-    QPlainTextEdit* Memo1 = nullptr;
-    SpriteButton* Bs3 = nullptr;
-    SpriteButton* Email = nullptr;
-    SpriteButton* K7 = nullptr;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -55,6 +56,11 @@ private:
     ChatInput* input_ = nullptr;
     ChatLog* log_ = nullptr;
     EventGuard* guard_ = nullptr;
-    const QLineEdit* edit3_ = nullptr;
-    const QLabel* label10_ = nullptr;
+    const PlayerPage* playerPage_ = nullptr;
+    const WhoStrip* whoStrip_ = nullptr;
+
+    QPlainTextEdit* Memo1 = nullptr;
+    SpriteButton* Bs3 = nullptr;
+    SpriteButton* Email = nullptr;
+    SpriteButton* K7 = nullptr;
 };

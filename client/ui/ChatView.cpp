@@ -33,9 +33,13 @@ QTextCharFormat charFormat(const ChatParagraph& paragraph)
 
 }  // namespace
 
-ChatView::ChatView(GamePage& page, ChatLog& log) : QObject(&page), page_(page), log_(log), Memo2(page.Memo2)
+ChatView::ChatView(GamePage& page, ChatLog& log) : QObject(&page), log_(log)
 {
-    // The page made it read-only, without a frame, with its scroll bar always shown.
+    Memo2 = new QTextEdit(&page);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setReadOnly(true);
+    Memo2->setFrameShape(QFrame::NoFrame);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setAcceptRichText(false);
     Memo2->setUndoRedoEnabled(false);  // a whole run's lines: no undo history behind them
     Memo2->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -60,6 +64,18 @@ void ChatView::ChatLayout()
     Memo2->raise();
 }
 
+bool ChatView::showsSceneLayout() const
+{
+    return Memo2->height() == GamePage::SceneLayout.height();
+}
+
+void ChatView::setBaseColour(const QColor& colour)
+{
+    QPalette palette = Memo2->palette();
+    palette.setColor(QPalette::Base, colour);
+    Memo2->setPalette(palette);
+}
+
 void ChatView::show(qsizetype first)
 {
     QTextCursor cursor(Memo2->document());
@@ -70,7 +86,7 @@ void ChatView::show(qsizetype first)
     for (qsizetype i = first; i < paragraphs.size(); ++i)
         insert(cursor, paragraphs[i]);
     cursor.endEditBlock();
-    if (!page_.scrollLock() || Memo2->hasFocus()) {
+    if (!scrollLock_ || Memo2->hasFocus()) {
         QScrollBar* bar = Memo2->verticalScrollBar();
         bar->setValue(bar->maximum());
     }

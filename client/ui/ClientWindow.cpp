@@ -34,12 +34,8 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QStackedWidget>
-#include <QTextEdit>
-
 
 namespace {
 
@@ -134,20 +130,19 @@ void ClientWindow::buildPages()
     for (QWidget* page :
          std::initializer_list<QWidget*>{settingsSidePage, onlineListPage, indexPage, photoPage, codePage})
         Abook1->addWidget(page);
+    bindEdits();
+}
 
-    // Edit3KeyDown: the settings edits and the player page's.
-    for (QWidget* edit : std::initializer_list<QWidget*>{
-             settingsPage->Nick, settingsPage->Senha, settingsPage->Jogo, settingsPage->Url,
-             settingsSidePage->Proxy, settingsSidePage->PrPort, settingsSidePage->Server})
+void ClientWindow::bindEdits()
+{
+    // The form's edit boxes, those of the settings and of the player page: Edit3KeyDown on each,
+    // and each holds one line of a file, so a line break typed or pasted into one is refused.
+    for (SettingEdit* edit : findChildren<SettingEdit*>()) {
         keySounds->bind(edit);
-    for (QLineEdit* edit : playerPage->edits())
-        keySounds->bind(edit);
-
-    // Each edit holds one line of a file: a line break typed or pasted into one is refused.
-    for (SettingEdit* edit : findChildren<SettingEdit*>())
         connect(edit, &SettingEdit::lineBreakRefused, this, [this] {
             core_.status().ShowStatus(Sons::Erro, QStringLiteral("Quebra de linha recusada"));
         });
+    }
 }
 
 void ClientWindow::buildStrips()
@@ -155,13 +150,13 @@ void ClientWindow::buildStrips()
     statusStrip = new StatusStrip(this, core_.status(), core_.progress());
     connectionStrip = new ConnectionStrip(this, *buttons, *extraPage, core_.connection(), core_.guard());
     chatStrip = new ChatStrip(this, *buttons);
-    objectStrip = new ObjectStrip(this);
+    objectStrip = new ObjectStrip(this, gamePage);
     whoStrip = new WhoStrip(this, *buttons, core_.whoList(), core_.playerDetails(), core_.guard());
     readerButtons = new ReaderButtons(this, *buttons, core_.reader(), core_.guard());
     viewButtons = new ViewButtons(this, *buttons);
     Bs1 = buttons->sprite(this, "Bs1", SkinLayout::Bs1.topLeft());
     connect(Bs1, &SpriteButton::mouseUp, this, &ClientWindow::Bs1MouseUp);
-    connect(viewButtons->Bt4, &PictureButton::clicked, this, &ClientWindow::Bt4Click);
+    connect(viewButtons, &ViewButtons::Bt4Clicked, this, &ClientWindow::Bt4Click);
 }
 
 void ClientWindow::bindCore()
@@ -169,35 +164,41 @@ void ClientWindow::bindCore()
     Connection& connection = core_.connection();
     connect(&connection, &Connection::identityEditable, settingsPage, &SettingsPage::setIdentityEditable);
     connect(&connection, &Connection::gameEntered, this, [this] { showPages(GamePageIndex); });
-    connect(&connection, &Connection::chatInputFocused, chatStrip->Memo1,
-            [this] { chatStrip->Memo1->setFocus(); });
+    connect(&connection, &Connection::chatInputFocused, chatStrip, &ChatStrip::focusInput);
     connect(&core_, &ClientCore::settingsChanged, this, [this] {
         settingsPage->showSettings();
         settingsSidePage->showSettings();
     });
     connect(settingsSidePage, &SettingsSidePage::scrollLockChanged, this, [this](bool locked) {
-        gamePage->setScrollLock(locked);
-        chatStrip->Memo1->setFocus();
+        chatView->setScrollLock(locked);
+        chatStrip->focusInput();
     });
+    bindChat();
+    connect(&core_.reader(), &EbookReader::readerOpened, this, [this] { showPages(EbookPage); });
+    bindPlayer();
+}
 
+void ClientWindow::bindChat()
+{
     // The chat: the view, the input line and its buttons, the rules' layout.
     ChatLog& chat = core_.chatLog();
     chatView = new ChatView(*gamePage, chat);
-    chatStrip->bindChat(core_.chatInput(), chat, core_.guard(), playerPage->Edit3, whoStrip->Label10);
-    connect(&chat, &ChatLog::chatInputFocused, chatStrip->Memo1, [this] { chatStrip->Memo1->setFocus(); });
+    chatStrip->bindChat(core_.chatInput(), chat, core_.guard(), *playerPage, *whoStrip);
+    connect(&chat, &ChatLog::chatInputFocused, chatStrip, &ChatStrip::focusInput);
     connect(&chat, &ChatLog::chatLayoutShown, this, [this] {
         showPages(GamePageIndex);
         chatView->ChatLayout();
     });
-    connect(&core_.reader(), &EbookReader::readerOpened, this, [this] { showPages(EbookPage); });
+}
 
+void ClientWindow::bindPlayer()
+{
     // The player page and in-game editing.
     PlayerDetails& details = core_.playerDetails();
     connect(&details, &PlayerDetails::pageOpened, this, [this] { showPages(PlayerPageIndex); });
     connect(&details, &PlayerDetails::photoShown, photoPage, &PhotoPage::showPhoto);
-    connect(&details, &PlayerDetails::photoHidden, photoPage->Img4, &QWidget::hide);
-    connect(&details, &PlayerDetails::chatInputFocused, chatStrip->Memo1,
-            [this] { chatStrip->Memo1->setFocus(); });
+    connect(&details, &PlayerDetails::photoHidden, photoPage, &PhotoPage::hidePhoto);
+    connect(&details, &PlayerDetails::chatInputFocused, chatStrip, &ChatStrip::focusInput);
     details.setPageShown([this] { return Abook->currentIndex() == PlayerPageIndex; });
     EditSession& editing = core_.editSession();
     connect(&editing, &EditSession::editorOpened, this, [this] { Abook1->setCurrentIndex(ExtraPageIndex); });
@@ -208,9 +209,10 @@ void ClientWindow::bindScene()
 {
     const auto showGamePages = [this] { showPages(GamePageIndex); };
     gameScene_ = new GameScene(
-        {core_.scene(), core_.guard(), *gamePage, *chatView, *Abook, *viewButtons->Bt2, showGamePages}, this);
+        {core_.scene(), core_.guard(), *gamePage->Tela, *chatView, *Abook, *viewButtons, showGamePages},
+        this);
     objectStrip->bind({core_.strips(), core_.guard(), core_.chatLog(), core_.playerDetails(), drag().state(),
-                       *gamePage, *playerPage, *Abook, *whoStrip->Imgf});
+                       *gamePage->Tela, *playerPage, *Abook, *whoStrip});
     scriptScene_ =
         new ScriptScene({core_.sceneRelay(), *gamePage->Tela, *chatView, *Abook1, showGamePages}, this);
 }
@@ -219,8 +221,8 @@ void ClientWindow::FormActivate()
 {
     if (exiting() || !takeFirstActivation())
         return;
-    // 2. The lists are drawn flat.
-    for (QListWidget* list : {playerPage->Jogadores, settingsSidePage->Jogos, settingsPage->QueJogs})
+    // 2. The form's lists are drawn flat.
+    for (QListWidget* list : findChildren<QListWidget*>())
         list->setFrameShape(QFrame::NoFrame);
     // 5, 7, 9, 10. jogo.ini, the game socket and the two lists.
     core_.firstActivation();
@@ -234,11 +236,8 @@ void ClientWindow::applySkinColour()
     const QColor colour = skin().valid(corner) ? skin().pixelColor(corner) : QColor(SkinLayout::SkinColour);
     UiStyle::paintBackground(Abook, colour);
     UiStyle::paintBackground(Abook1, colour);
-    for (QWidget* text : std::initializer_list<QWidget*>{chatStrip->Memo1, gamePage->Memo2}) {
-        QPalette palette = text->palette();
-        palette.setColor(QPalette::Base, colour);
-        text->setPalette(palette);
-    }
+    chatStrip->setBaseColour(colour);
+    chatView->setBaseColour(colour);
 }
 
 void ClientWindow::FormDestroy()

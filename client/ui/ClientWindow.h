@@ -68,6 +68,26 @@ public:
 
     ClientCore& core() { return core_; }
 
+protected:
+    // Once the exit has begun, closing is let through and no click or key reaches the window.
+    bool closeAllowed() const override { return exiting(); }
+    bool filterEvent(QObject* watched, QEvent* event) override;
+
+private:
+    void buildSkin();
+    void buildPages();
+    void buildStrips();
+    void bindCore();
+    void bindChat();
+    void bindPlayer();
+    void bindScene();
+    void bindEdits();
+    void applySkinColour();
+    void followApplicationState(Qt::ApplicationState state);
+
+    ClientCore& core_;
+    bool active_ = false;
+
     // The controls of the form, by their names (the skin Imp is the shell's).
     QLabel* Label1 = nullptr;
     QLabel* Label43 = nullptr;
@@ -101,23 +121,6 @@ public:
     ViewButtons* viewButtons = nullptr;
     // The chat view Memo2 on the game page.
     ChatView* chatView = nullptr;
-
-protected:
-    // Once the exit has begun, closing is let through and no click or key reaches the window.
-    bool closeAllowed() const override { return exiting(); }
-    bool filterEvent(QObject* watched, QEvent* event) override;
-
-private:
-    void buildSkin();
-    void buildPages();
-    void buildStrips();
-    void bindCore();
-    void bindScene();
-    void applySkinColour();
-    void followApplicationState(Qt::ApplicationState state);
-
-    ClientCore& core_;
-    bool active_ = false;
     // The scene's mouse on the game page, and the core's scene port on the window.
     GameScene* gameScene_ = nullptr;
     ScriptScene* scriptScene_ = nullptr;

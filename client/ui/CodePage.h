@@ -19,11 +19,10 @@ public:
     void showElement(const QString& text, const QString& caption);
     void Bx7Click();
 
-    QPlainTextEdit* Memo3 = nullptr;
-    PictureButton* Bx7 = nullptr;
-    QLabel* Label40 = nullptr;
-
 private:
     EditSession& session_;
     EventGuard& guard_;
+    QPlainTextEdit* Memo3 = nullptr;
+    PictureButton* Bx7 = nullptr;
+    QLabel* Label40 = nullptr;
 };

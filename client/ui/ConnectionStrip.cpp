@@ -36,10 +36,8 @@ void ConnectionStrip::Bs2MouseUp()
 
 void ConnectionStrip::showLamp(Connection::Lamp lamp)
 {
-    const QLabel* face = lamp == Connection::Lamp::L2   ? extra_.L2
-                         : lamp == Connection::Lamp::L1 ? extra_.L1
-                                                        : extra_.L0;
-    Luz1->setPixmap(face->pixmap());
+    const int face = lamp == Connection::Lamp::L2 ? 2 : lamp == Connection::Lamp::L1 ? 1 : 0;
+    Luz1->setPixmap(extra_.lamp(face));
 }
 
 #include "moc_ConnectionStrip.cpp"

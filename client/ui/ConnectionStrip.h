@@ -23,13 +23,12 @@ public:
     void Bs2MouseDown();
     void Bs2MouseUp();
 
-    SpriteButton* Bs2 = nullptr;
-    QLabel* Luz1 = nullptr;
-
 private:
     void showLamp(Connection::Lamp lamp);
 
     const ExtraPage& extra_;
     Connection& connection_;
     EventGuard& guard_;
+    SpriteButton* Bs2 = nullptr;
+    QLabel* Luz1 = nullptr;
 };

@@ -45,4 +45,16 @@ ButtonFaces ExtraPage::barFaces() const
     return {Sb1->pixmap(), Sbb->pixmap()};
 }
 
+QPixmap ExtraPage::lamp(int n) const
+{
+    const QLabel* const faces[] = {L0, L1, L2};
+    return faces[n]->pixmap();
+}
+
+QPixmap ExtraPage::portrait(int n) const
+{
+    const QLabel* const portraits[] = {Mago0, Mago1, Mago2, Mago3};
+    return portraits[n]->pixmap();
+}
+
 #include "moc_ExtraPage.cpp"

@@ -2,6 +2,7 @@
 
 #include "ButtonFaces.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -15,7 +16,12 @@ public:
 
     ButtonFaces smallFaces() const;
     ButtonFaces barFaces() const;
+    // The connection lamp's face n, L0 to L2.
+    QPixmap lamp(int n) const;
+    // The portrait n, Mago0 to Mago3.
+    QPixmap portrait(int n) const;
 
+private:
     QLabel* Bt0a = nullptr;
     QLabel* Bt0b = nullptr;
     QLabel* Sb1 = nullptr;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
-class QTextEdit;
 class SceneCanvas;
 
-// Abook's page 1, "Jogo": the scene Tela (502 x 237) at the top, the place strip's overlay ObjPos
-// over it, and the chat view Memo2 under the scene (SceneLayout) or over the whole page
-// (ChatLayout). The scene, the strips and the chat fill them.
+// Abook's page 1, "Jogo": the scene Tela (502 x 237) at the top, the object strip's overlay ObjPos
+// over it, and under them the chat view, which lies under the scene (SceneLayout) or over the
+// whole page (ChatLayout). The page makes the scene; the strip and the chat make their own.
 class GamePage : public QWidget {
     Q_OBJECT
 public:
@@ -16,14 +16,6 @@ public:
 
     explicit GamePage(QWidget* parent = nullptr);
 
-    // Rol: ticked, lines added while the chat view lacks the focus do not scroll it.
-    void setScrollLock(bool locked) { scrollLock_ = locked; }
-    bool scrollLock() const { return scrollLock_; }
-
+    // Public: the scene port and the object strip draw on it, the game scene follows its mouse.
     SceneCanvas* Tela = nullptr;
-    QWidget* ObjPos = nullptr;
-    QTextEdit* Memo2 = nullptr;
-
-private:
-    bool scrollLock_ = false;
 };

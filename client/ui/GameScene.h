@@ -6,11 +6,10 @@
 
 class ChatView;
 class EventGuard;
-class GamePage;
-class PictureButton;
 class PlaceScene;
 class QStackedWidget;
 class SceneCanvas;
+class ViewButtons;
 
 // The mouse on the game page's scene: Tela's mouse handlers and the view button Bt2. What the
 // scene's rules draw goes through the core's scene port, to ScriptScene.
@@ -20,10 +19,10 @@ public:
     struct Parts {
         PlaceScene& scene;
         EventGuard& guard;
-        GamePage& page;  // Tela and the chat view's place Memo2
+        SceneCanvas& Tela;
         ChatView& chat;
         QStackedWidget& Abook;
-        PictureButton& Bt2;
+        ViewButtons& viewButtons;             // Bt2
         std::function<void()> showGamePages;  // both notebooks on the game page
     };
 
@@ -32,9 +31,8 @@ public:
 
     void TelaMouseMove(int x, int y);
     void TelaMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-    void Bt2MouseDown(PictureButton* sender);
+    void Bt2MouseDown();
 
 private:
     Parts parts_;
-    SceneCanvas& Tela_;
 };

@@ -14,8 +14,7 @@ public:
     // The reader and the guard must outlive the page.
     IndexPage(EbookReader& reader, EventGuard& guard, QWidget* parent = nullptr);
 
-    IndexOutline* Indice = nullptr;
-
 private:
     EbookReader& reader_;
+    IndexOutline* Indice = nullptr;
 };

@@ -4,15 +4,14 @@
 #include "CursorCodeTable.h"
 #include "DragState.h"
 #include "EventGuard.h"
-#include "GamePage.h"
 #include "NotebookPage.h"
 #include "ObjectStrips.h"
-#include "PictureButton.h"
 #include "PlayerDetails.h"
 #include "PlayerPage.h"
 #include "SceneCanvas.h"
 #include "ScenePictures.h"
 #include "SkinLayout.h"
+#include "WhoStrip.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -41,7 +40,7 @@ int slotLeft(int slot)
 
 }  // namespace
 
-ObjectStrip::ObjectStrip(QWidget* form) : QObject(form), form_(form)
+ObjectStrip::ObjectStrip(QWidget* form, QWidget* gamePage) : QObject(form), form_(form)
 {
     const int stripWidth = ObjectTable::Slots * ObjectTable::SlotWidth;
     ObjsPicture = keyFilled(stripWidth);
@@ -52,6 +51,11 @@ ObjectStrip::ObjectStrip(QWidget* form) : QObject(form), form_(form)
     Objs->setGeometry(SkinLayout::Objs);
     Objs->setAttribute(Qt::WA_TranslucentBackground);
     Objs->setPixmap(ScenePictures::seeThrough(ObjsPicture));
+
+    // Only catches the mouse over the place's objects: 40 pixels wide per object lying here.
+    ObjPos = new QWidget(gamePage);
+    ObjPos->setObjectName(QStringLiteral("ObjPos"));
+    ObjPos->setGeometry(QRect(ObjectStrips::PlaceStripAt, QSize(0, ObjectTable::SlotWidth)));
 
     Panel1 = new QWidget(form);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -75,12 +79,12 @@ void ObjectStrip::bind(Parts parts)
 {
     parts_.emplace(parts);
     strips_ = &parts.strips;
-    for (QWidget* strip : {static_cast<QWidget*>(Objs), static_cast<QWidget*>(parts.gamePage.ObjPos)}) {
+    for (QWidget* strip : {static_cast<QWidget*>(Objs), ObjPos}) {
         strip->setMouseTracking(true);
         strip->installEventFilter(this);
     }
     Panel1->raise();
-    connect(parts.playerPage.Bx9, &PictureButton::clicked, this, [this] {
+    connect(&parts.playerPage, &PlayerPage::objectsAsked, this, [this] {
         parts_->guard.run([&] { strips_->showPlayerObjects(parts_->player.fields().objects); });
     });
     strips_->attach(this);
@@ -163,9 +167,9 @@ void ObjectStrip::ObjsMouseUp(Strip strip)
         return;
     const QPoint dropPoint = Panel1->pos();
     parkIcon();
-    const QRect objPos = parts_->gamePage.ObjPos->geometry().translated(parts_->Abook.pos());
+    const QRect objPos = ObjPos->geometry().translated(parts_->Abook.pos());
     const auto target =
-        ObjectStrips::dropTargetAt(dropPoint, Objs->geometry(), objPos, parts_->whoPicture.geometry());
+        ObjectStrips::dropTargetAt(dropPoint, Objs->geometry(), objPos, parts_->who.pictureArea());
     parts_->guard.run([&] { strips_->drop(strip, target); });
 }
 
@@ -190,7 +194,7 @@ bool ObjectStrip::showPlaceObject(int slot, const QString& path)
     if (picture.isNull())
         return false;
     const QPoint at = ObjectStrips::PlaceStripAt + QPoint(slotLeft(slot), 0);
-    parts_->gamePage.Tela->DrawTransparent(picture, qint16(at.x()), qint16(at.y()));
+    parts_->Tela.DrawTransparent(picture, qint16(at.x()), qint16(at.y()));
     ScenePictures::drawOpaque(PosTmp, slotLeft(slot), 0, ScenePictures::slotPicture(picture));
     return true;
 }
@@ -208,7 +212,7 @@ void ObjectStrip::clearPlacePictures()
 
 void ObjectStrip::setObjPosWidth(int width)
 {
-    parts_->gamePage.ObjPos->resize(width, ObjectTable::SlotWidth);
+    ObjPos->resize(width, ObjectTable::SlotWidth);
 }
 
 void ObjectStrip::showObjectDescription(const QString& description)
@@ -217,7 +221,7 @@ void ObjectStrip::showObjectDescription(const QString& description)
     if (page == Notebook::GamePageIndex)
         parts_->chatLog.AddEmphasisedLine(ChatColours::Maroon, description);
     else if (page == Notebook::PlayerPageIndex)
-        parts_->playerPage.Lb49->setText(description);
+        parts_->playerPage.showObjectDescription(description);
 }
 
 #include "moc_ObjectStrip.cpp"

@@ -10,7 +10,6 @@
 
 class ChatLog;
 class EventGuard;
-class GamePage;
 class ObjectStrips;
 class PlayerDetails;
 class PlayerPage;
@@ -18,6 +17,8 @@ class QLabel;
 class QMouseEvent;
 class QStackedWidget;
 class QWidget;
+class SceneCanvas;
+class WhoStrip;
 struct DragState;
 
 // The player's object strip Objs below the side notebook (five slots of 40 pixels, see-through at
@@ -33,13 +34,14 @@ public:
         ChatLog& chatLog;        // an object's description on the game page
         PlayerDetails& player;   // the objects Bx9 shows
         DragState& drag;         // the window drag's state, shared by the icon's drag
-        GamePage& gamePage;      // ObjPos and Tela
-        PlayerPage& playerPage;  // Bx9 and Lb49
+        SceneCanvas& Tela;       // the place strip's pictures
+        PlayerPage& playerPage;  // its objects button, and an object's description
         QStackedWidget& Abook;   // which page shows an object's description
-        QWidget& whoPicture;     // the who-is-here strip's picture, a drop target
+        const WhoStrip& who;     // the who-is-here strip's picture, a drop target
     };
 
-    explicit ObjectStrip(QWidget* form);
+    // Objs and the drag icon lie on the form, ObjPos on the game page, over what it holds so far.
+    ObjectStrip(QWidget* form, QWidget* gamePage);
     ~ObjectStrip() override;
 
     // The handlers bound to Objs and ObjPos, and the core's strips drawn here from now on.
@@ -57,12 +59,8 @@ public:
     void setObjPosWidth(int width) override;
     void showObjectDescription(const QString& description) override;
 
-    QLabel* Objs = nullptr;
-    QWidget* Panel1 = nullptr;
-    QLabel* Image3 = nullptr;
-    // What Objs shows, and the place strip's pictures (the drag icons' source), opaque.
-    QImage ObjsPicture;
-    QImage PosTmp;
+    // What Objs shows, opaque.
+    const QImage& objsPicture() const { return ObjsPicture; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,4 +71,12 @@ private:
     QWidget* form_;
     std::optional<Parts> parts_;
     ObjectStrips* strips_ = nullptr;
+
+    QLabel* Objs = nullptr;
+    QWidget* ObjPos = nullptr;
+    QWidget* Panel1 = nullptr;
+    QLabel* Image3 = nullptr;
+    // What Objs shows, and the place strip's pictures (the drag icons' source), opaque.
+    QImage ObjsPicture;
+    QImage PosTmp;
 };

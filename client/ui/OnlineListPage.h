@@ -19,8 +19,6 @@ public:
     // player page, the chat input. at: in Lista's viewport.
     void ListaMouseDown(QPoint at);
 
-    QTextEdit* Lista = nullptr;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -28,4 +26,5 @@ private:
     OnlineList& list_;
     PlayerDetails& details_;
     EventGuard& guard_;
+    QTextEdit* Lista = nullptr;
 };

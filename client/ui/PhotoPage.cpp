@@ -22,4 +22,9 @@ void PhotoPage::showPhoto(const QString& path)
         Img4->setPixmap(QPixmap::fromImage(photo.image));
 }
 
+void PhotoPage::hidePhoto()
+{
+    Img4->hide();
+}
+
 #include "moc_PhotoPage.cpp"

@@ -13,6 +13,9 @@ public:
     // Img4 is made visible and loads the JPEG picture at path, stretched; a picture that does not
     // decode leaves the previous one.
     void showPhoto(const QString& path);
+    // Img4 is hidden.
+    void hidePhoto();
 
+private:
     QLabel* Img4 = nullptr;
 };

@@ -19,9 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-
-struct Field {
+struct PlayerPage::Field {
     QLineEdit* PlayerPage::*edit;
     QString PlayerPageFields::*value;
     const char* name;
@@ -32,7 +30,7 @@ struct Field {
 };
 
 // The rows of the left column, top to bottom.
-const std::array<Field, 13> Fields{{
+const std::array<PlayerPage::Field, 13> PlayerPage::Fields{{
     {&PlayerPage::Edit3, &PlayerPageFields::nick, "Edit3", "Nick:", 100, 16, ""},
     {&PlayerPage::Edit4, &PlayerPageFields::password, "Edit4", "Senha:", 100, 16, ""},
     {&PlayerPage::Edit6, &PlayerPageFields::level, "Edit6", "Nível:", 20, 1, "( 0 a 9 )"},
@@ -49,24 +47,13 @@ const std::array<Field, 13> Fields{{
     {&PlayerPage::Edit15, &PlayerPageFields::poder, "Edit15", "Poder:", 60, 0, "( valor )"},
 }};
 
-constexpr std::array<const char*, 10> PermissionCaptions{"... alterar propriedades dos jogadores",
-                                                         "... alterar objetos dos jogadores",
-                                                         "... alterar local do jogador",
-                                                         "... alterar condição do jogador",
-                                                         "... carregar até 5 objetos",
-                                                         "... editar objetos",
-                                                         "... editar jogo",
-                                                         "... criar objeto",
-                                                         "... criar ação",
-                                                         "... criar posição"};
-
-struct Admin {
+struct PlayerPage::Admin {
     PictureButton* PlayerPage::*button;
     const char* name;
     const char* caption;
 };
 
-const std::array<Admin, 9> AdminButtons{{
+const std::array<PlayerPage::Admin, 9> PlayerPage::AdminButtons{{
     {&PlayerPage::Bx1, "Bx1", "Criar um novo jogador"},
     {&PlayerPage::Bx2, "Bx2", "Remover o jogador do jogo"},
     {&PlayerPage::Bx3, "Bx3", "Suspender a participação"},
@@ -77,6 +64,19 @@ const std::array<Admin, 9> AdminButtons{{
     {&PlayerPage::Bx10, "Bx10", "Jogadores registrados"},
     {&PlayerPage::Bx11, "Bx11", "mestres"},
 }};
+
+namespace {
+
+constexpr std::array<const char*, 10> PermissionCaptions{"... alterar propriedades dos jogadores",
+                                                         "... alterar objetos dos jogadores",
+                                                         "... alterar local do jogador",
+                                                         "... alterar condição do jogador",
+                                                         "... carregar até 5 objetos",
+                                                         "... editar objetos",
+                                                         "... editar jogo",
+                                                         "... criar objeto",
+                                                         "... criar ação",
+                                                         "... criar posição"};
 
 // Img10's cells: position p at (9p - 8, 1), 7 x 7; the mark lies at (90, 1).
 constexpr int MarkSide = 7;
@@ -94,8 +94,16 @@ QLabel* named(QLabel* label, const char* name)
 PlayerPage::PlayerPage(ButtonFamilies& buttons, Parts parts, QWidget* parent) : QWidget(parent), parts_(parts)
 {
     setObjectName(QStringLiteral("Jogador"));
-    PlayerDetails& details = parts_.details;
+    buildFields();
+    buildPortraitAndList();
+    buildPermissions();
+    buildButtons(buttons);
+    showPortrait();
+}
 
+void PlayerPage::buildFields()
+{
+    PlayerDetails& details = parts_.details;
     int y = 4;
     for (const Field& field : Fields) {
         PageStyle::caption(this, QString::fromUtf8(field.label), 4, y + 1);
@@ -111,7 +119,12 @@ PlayerPage::PlayerPage(ButtonFamilies& buttons, Parts parts, QWidget* parent) : 
     Edit5->setReadOnly(true);
     showFields();
     connect(&details, &PlayerDetails::fieldsChanged, this, &PlayerPage::showFields);
+}
 
+void PlayerPage::buildPortraitAndList()
+{
+    // Under the fields: the own level's portrait, the personal list and the number of players.
+    PlayerDetails& details = parts_.details;
     Mago = named(new QLabel(this), "Mago");
     Mago->setGeometry(QRect(QPoint(4, 244), SkinLayout::Portrait));
     Jogadores = new QListWidget(this);
@@ -132,7 +145,10 @@ PlayerPage::PlayerPage(ButtonFamilies& buttons, Parts parts, QWidget* parent) : 
         TotalJog->setText(total);
         TotalJog->adjustSize();
     });
+}
 
+void PlayerPage::buildPermissions()
+{
     PageStyle::caption(this, QStringLiteral("Permissão:"), 292, 3);
     Img10 = named(new QLabel(this), "Img10");
     Img10->setGeometry(352, 5, 90, 9);
@@ -140,7 +156,7 @@ PlayerPage::PlayerPage(ButtonFamilies& buttons, Parts parts, QWidget* parent) : 
                             .convertToFormat(QImage::Format_RGB32);
     Img10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     showMarks();
-    connect(&details, &PlayerDetails::maskChanged, this, &PlayerPage::showMarks);
+    connect(&parts_.details, &PlayerDetails::maskChanged, this, &PlayerPage::showMarks);
     for (int n = 0; n < 10; ++n) {
         QLabel* label = PageStyle::caption(
             this, QString::fromUtf8(PermissionCaptions[static_cast<size_t>(n)]), 292, 18 + 13 * n);
@@ -150,7 +166,11 @@ PlayerPage::PlayerPage(ButtonFamilies& buttons, Parts parts, QWidget* parent) : 
         label->installEventFilter(this);
         Prm[static_cast<size_t>(n)] = label;
     }
+}
 
+void PlayerPage::buildButtons(ButtonFamilies& buttons)
+{
+    // The administration buttons, and under them the line of an object's description.
     int k = 0;
     for (const Admin& admin : AdminButtons)
         this->*admin.button =
@@ -158,11 +178,10 @@ PlayerPage::PlayerPage(ButtonFamilies& buttons, Parts parts, QWidget* parent) : 
     bindButtons();
     Lb49 = named(PageStyle::caption(this, QString(), 292, 302), "Lb49");
     Lb49->setGeometry(292, 302, 210, 14);
-    connect(&details, &PlayerDetails::pageOpened, this, [this] {
+    connect(&parts_.details, &PlayerDetails::pageOpened, this, [this] {
         Lb49->clear();
         showPortrait();
     });
-    showPortrait();
 }
 
 void PlayerPage::bindButtons()
@@ -178,6 +197,7 @@ void PlayerPage::bindButtons()
         connect(button, &PictureButton::clicked, this,
                 [this, &admin, click = click] { parts_.guard.run([&admin, click] { (admin.*click)(); }); });
     connect(Bx5, &PictureButton::clicked, this, [this] { parts_.details.addNickToJogadores(); });
+    connect(Bx9, &PictureButton::clicked, this, &PlayerPage::objectsAsked);
 }
 
 void PlayerPage::showJogadores()
@@ -215,9 +235,17 @@ void PlayerPage::showPortrait()
     const std::optional<int> portrait = PlayerDetails::portraitOf(parts_.player.level);
     if (!portrait)
         return;
-    const QLabel* const portraits[] = {parts_.extra.Mago0, parts_.extra.Mago1, parts_.extra.Mago2,
-                                       parts_.extra.Mago3};
-    Mago->setPixmap(portraits[*portrait]->pixmap());
+    Mago->setPixmap(parts_.extra.portrait(*portrait));
+}
+
+QString PlayerPage::shownNick() const
+{
+    return Edit3->text();
+}
+
+void PlayerPage::showObjectDescription(const QString& description)
+{
+    Lb49->setText(description);
 }
 
 bool PlayerPage::eventFilter(QObject* watched, QEvent* event)
@@ -236,11 +264,6 @@ bool PlayerPage::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-std::array<QLineEdit*, 13> PlayerPage::edits() const
-{
-    return {Edit3, Edit4, Edit6, Edit7, Edit8, Edit5, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15};
 }
 
 #include "moc_PlayerPage.cpp"

@@ -37,14 +37,41 @@ public:
 
     PlayerPage(ButtonFamilies& buttons, Parts parts, QWidget* parent = nullptr);
 
-    // The thirteen edits, in the order they stand on the page.
-    std::array<QLineEdit*, 13> edits() const;
-
     // ShowPermissionsAndPhoto's marks: the mark copied into the cell of every "*" of ViewedMask,
     // the cell filled with the background colour (pixel (1, 1)) otherwise.
     void showMarks();
     // Mago: the portrait of the own level.
     void showPortrait();
+
+    // Edit3: the nick field as it stands, typed or shown.
+    QString shownNick() const;
+    // Lb49: an object's description, while the page is shown.
+    void showObjectDescription(const QString& description);
+
+signals:
+    // Bx9 was clicked: the viewed player's objects are to be shown in the player's strip.
+    void objectsAsked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The left column's rows, and the administration buttons: each with its member and its name.
+    struct Field;
+    struct Admin;
+    static const std::array<Field, 13> Fields;
+    static const std::array<Admin, 9> AdminButtons;
+
+    void buildFields();
+    void buildPortraitAndList();
+    void buildPermissions();
+    void buildButtons(ButtonFamilies& buttons);
+    void bindButtons();
+    void showJogadores();
+    void showFields();
+
+    Parts parts_;
+    QImage permissionBitmap_;  // Img10's own picture: the cells, and the mark at (90, 1)
 
     QLineEdit* Edit3 = nullptr;
     QLineEdit* Edit4 = nullptr;
@@ -74,15 +101,4 @@ public:
     PictureButton* Bx9 = nullptr;
     PictureButton* Bx10 = nullptr;
     PictureButton* Bx11 = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void showJogadores();
-    void showFields();
-    void bindButtons();
-
-    Parts parts_;
-    QImage permissionBitmap_;  // Img10's own picture: the cells, and the mark at (90, 1)
 };

@@ -25,12 +25,11 @@ public:
     void NewsMouseUp();
     void ParaClick();
 
+private:
+    EbookReader& reader_;
+    EventGuard& guard_;
     PictureButton* Bt1 = nullptr;
     SpriteButton* Menu = nullptr;
     SpriteButton* News = nullptr;
     PictureButton* Para = nullptr;
-
-private:
-    EbookReader& reader_;
-    EventGuard& guard_;
 };

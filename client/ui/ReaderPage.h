@@ -20,8 +20,7 @@ public:
     void navigateLocal(const QString& folder, const QString& page) override;
     void stop() override;
 
-    WebView* Web1 = nullptr;
-
 private:
     EbookReader& reader_;
+    WebView* Web1 = nullptr;
 };

@@ -31,6 +31,13 @@ public:
     void Bx12Click();
     void QueJogsClick(int row);
 
+private:
+    void showAvailable();
+    void showInformation();
+
+    ClientSettings& settings_;
+    GamesLists& games_;
+    EventGuard& guard_;
     SettingEdit* Nick = nullptr;
     SettingEdit* Senha = nullptr;
     SettingEdit* Jogo = nullptr;
@@ -39,12 +46,4 @@ public:
     PictureButton* Bx12 = nullptr;
     QListWidget* QueJogs = nullptr;
     QPlainTextEdit* Memo4 = nullptr;
-
-private:
-    void showAvailable();
-    void showInformation();
-
-    ClientSettings& settings_;
-    GamesLists& games_;
-    EventGuard& guard_;
 };

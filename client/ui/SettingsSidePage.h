@@ -28,13 +28,6 @@ public:
     // A pick in my games (row -1: beside the entries).
     void JogosClick(int row);
 
-    QListWidget* Jogos = nullptr;
-    SettingEdit* Proxy = nullptr;
-    SettingEdit* PrPort = nullptr;
-    SettingEdit* Server = nullptr;
-    QCheckBox* Cds = nullptr;
-    QCheckBox* Rol = nullptr;
-
 signals:
     // Rol was clicked: the chat view's scroll lock follows it, and the chat input takes the focus.
     void scrollLockChanged(bool locked);
@@ -47,4 +40,10 @@ private:
     Sons& sons_;
     GamesLists& games_;
     EventGuard& guard_;
+    QListWidget* Jogos = nullptr;
+    SettingEdit* Proxy = nullptr;
+    SettingEdit* PrPort = nullptr;
+    SettingEdit* Server = nullptr;
+    QCheckBox* Cds = nullptr;
+    QCheckBox* Rol = nullptr;
 };

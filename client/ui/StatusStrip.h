@@ -24,10 +24,10 @@ public:
 
     StatusStrip(QWidget* form, ClientStatus& status, DownloadProgress& progress);
 
+private:
+    void showLamp(DownloadProgress::Lamp lamp);
+
     Shape* Shp1 = nullptr;
     Gauge* G1 = nullptr;
     QLabel* Stk = nullptr;
-
-private:
-    void showLamp(DownloadProgress::Lamp lamp);
 };

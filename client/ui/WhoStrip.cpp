@@ -108,6 +108,16 @@ void WhoStrip::Bt3Click()
     guard_.run([this] { details_.openPage(); });
 }
 
+QString WhoStrip::pickedNick() const
+{
+    return Label10->text();
+}
+
+QRect WhoStrip::pictureArea() const
+{
+    return Imgf->geometry();
+}
+
 bool WhoStrip::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Imgf) {

@@ -32,10 +32,11 @@ public:
     void ImgfMouseDown(int x);
     void Bt3Click();
 
-    QLabel* Imgf = nullptr;
-    PictureButton* Bt3 = nullptr;
-    QLabel* Label10 = nullptr;
-    QImage WhoBitmap;
+    // Label10: the nick of the player picked last, as the label shows it.
+    QString pickedNick() const;
+    // Where Imgf lies on the form: a drop target of the object strips.
+    QRect pictureArea() const;
+    const QImage& whoBitmap() const { return WhoBitmap; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,4 +45,9 @@ private:
     WhoList& who_;
     PlayerDetails& details_;
     EventGuard& guard_;
+
+    QLabel* Imgf = nullptr;
+    PictureButton* Bt3 = nullptr;
+    QLabel* Label10 = nullptr;
+    QImage WhoBitmap;
 };

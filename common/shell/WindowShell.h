@@ -40,9 +40,6 @@ public:
     // The exit has begun.
     bool exiting() const { return exiting_; }
 
-    // The skin picture.
-    QLabel* Imp = nullptr;
-
 signals:
     // The exit has begun (the exit button, a close or a stop signal): a wait on the network from
     // now on should be short.
@@ -78,6 +75,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The skin picture.
+    QLabel* Imp = nullptr;
     QImage skin_;
     WindowDrag drag_;
     ErrorReporter errorReporter_;

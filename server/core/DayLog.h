@@ -42,8 +42,10 @@ public:
     DayLog& operator=(const DayLog&) = delete;
 
     // The two switches: "Log (recebido)" is on and "Log (enviado)" off at every start.
-    bool logReceived = true;
-    bool logSent = false;
+    bool logReceived() const { return logReceived_; }
+    bool logSent() const { return logSent_; }
+    void setLogReceived(bool on) { logReceived_ = on; }
+    void setLogSent(bool on) { logSent_ = on; }
     // The most bytes one day's file may hold; tests lower it.
     qint64 dayCap = DefaultDayCap;
     // The longest a written line waits for its sync; tests shorten it.
@@ -95,6 +97,8 @@ private:
     void writeLeftOutCount();
 
     OperatorSink& sink_;
+    bool logReceived_ = true;
+    bool logSent_ = false;
     AppendFile file_;
     QSet<QString> reported_;  // files whose failure the operator was told and that failed since
     QByteArray waiting_;      // lines not yet in the file, each ended by CR LF

@@ -269,7 +269,7 @@ void GameServer::runPipeline(const QString& datagram, const QString& sourceAddre
     if (frame)
         registry_.prefetchLookup(frame->nick);
 
-    if (dayLog_.logReceived)
+    if (dayLog_.logReceived())
         dayLog_.writeLine(DayLog::receivedLine(sourceAddress, now.time(), datagram));
 
     if (!frame)
@@ -413,7 +413,7 @@ bool GameServer::SendToPlayer(const QString& address, const QString& message)
 
 void GameServer::sendNow(const QString& address, const QString& message, const QString& frame)
 {
-    if (dayLog_.logSent)
+    if (dayLog_.logSent())
         dayLog_.writeLine(DayLog::sentLine(address, clock_.now().time(), message));
     udp_.send(address, Ports::ClientPort, TextCodec::encode(frame));
 }

@@ -66,7 +66,11 @@ public:
     void emptyGauge() override;
     void showText(const QString& text) override;
 
-    // The controls, by their names.
+private:
+    const ServerSettings& settings_;
+    ServerEbook ebook_;
+    ErrorReporter showError_;
+
     QLabel* Image1 = nullptr;
     QLabel* Image8 = nullptr;
     IndexOutline* Indice = nullptr;
@@ -76,9 +80,4 @@ public:
     QLabel* Stk2 = nullptr;
     Shape* Shp3 = nullptr;
     Gauge* G2 = nullptr;
-
-private:
-    const ServerSettings& settings_;
-    ServerEbook ebook_;
-    ErrorReporter showError_;
 };

@@ -73,16 +73,16 @@ EditorPage::EditorPage(const QString& programDir, const ServerSettings& settings
 
 void EditorPage::buildPage(const ButtonFaces& faces)
 {
-    const QFont form = Fonts::formFont();
-    auto button = [&](PictureButton*& member, const char* name, int x, int y) {
-        member = new PictureButton(this, QString::fromLatin1(name), x, y, faces);
-        connect(member, &PictureButton::mouseDown, this, &EditorPage::Bt1MouseDown);
-        connect(member, &PictureButton::mouseUp, this, &EditorPage::Bt1MouseUp);
-    };
-
     sunkenFrame(this, QRect(8, 8, HotAreaRectangle::SceneWidth, HotAreaRectangle::SceneHeight));
     sunkenFrame(this, QRect(732, 152, 40, 40));
+    buildScene();
+    buildList();
+    buildButtons(faces);
+    buildText();
+}
 
+void EditorPage::buildScene()
+{
     // The scene, and over it (in this order, each above the one before) the link picture, the
     // rectangle and its handle. The rectangle and the handle drag with the window's drag state.
     Tela = new EditorScene(this, 8, 8);
@@ -95,7 +95,12 @@ void EditorPage::buildPage(const ButtonFaces& faces)
     drag_.bindPressRelease(Shp2);
     connect(Shp1, &SceneShape::mouseMoved, this, &EditorPage::Shp1MouseMove);
     connect(Shp2, &SceneShape::mouseMoved, this, &EditorPage::Shp2MouseMove);
+}
 
+void EditorPage::buildList()
+{
+    // The category, the element list, the element's name and the object's picture.
+    const QFont form = Fonts::formFont();
     UiStyle::caption(this, QStringLiteral("Categoria:"), 520, 8, form);
     Lb16 = UiStyle::caption(this, QString(), 578, 8, Fonts::font(QStringLiteral("MS Sans Serif"), 11, true),
                             Navy);
@@ -117,7 +122,17 @@ void EditorPage::buildPage(const ButtonFaces& faces)
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(732, 152, 40, 40);
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
 
+void EditorPage::buildButtons(const ButtonFaces& faces)
+{
+    // Save, create and add a link, each beside its caption; and the link's kind below them.
+    const QFont form = Fonts::formFont();
+    auto button = [&](PictureButton*& member, const char* name, int x, int y) {
+        member = new PictureButton(this, QString::fromLatin1(name), x, y, faces);
+        connect(member, &PictureButton::mouseDown, this, &EditorPage::Bt1MouseDown);
+        connect(member, &PictureButton::mouseUp, this, &EditorPage::Bt1MouseUp);
+    };
     LbAtual = UiStyle::caption(this, QStringLiteral("Atualizar no servidor:"), 520, 182, form);
     LbAtual->setObjectName(QStringLiteral("LbAtual"));
     button(Bt1, "Bt1", 700, 181);
@@ -126,11 +141,16 @@ void EditorPage::buildPage(const ButtonFaces& faces)
     Label19->setFixedWidth(170);
     button(Bt3, "Bt3", 700, 199);
     LbCriarLink = UiStyle::caption(this, QStringLiteral("Criar link:"), 520, 218, form);
+    LbCriarLink->setObjectName(QStringLiteral("LbCriarLink"));
     button(Bt2, "Bt2", 700, 217);
     Label6 = UiStyle::caption(this, QString(), 520, 236, form, Navy);
     Label6->setObjectName(QStringLiteral("Label6"));
     Label6->setFixedWidth(252);
+}
 
+void EditorPage::buildText()
+{
+    // The element's text, and the labels beside its first lines.
     Memo1 = new EditorMemo(this);
     Memo1->setGeometry(144, 253, 628, 164);
     Memo1->setFont(Fonts::font(QStringLiteral("Courier New"), 12));
@@ -145,6 +165,7 @@ void EditorPage::buildPage(const ButtonFaces& faces)
     connect(Memo1, &EditorMemo::keyDown, this, &EditorPage::Memo1KeyDown);
     connect(Memo1, &QPlainTextEdit::textChanged, this, &EditorPage::onTextChanged);
 
+    const QFont form = Fonts::formFont();
     for (int i = 0; i < EditorCategoryTexts::LineLabelCount; ++i) {
         QLabel* label = UiStyle::caption(this, QString(), 0, 0, form);
         label->setObjectName(QStringLiteral("Label%1").arg(20 + i));

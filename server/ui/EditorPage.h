@@ -33,7 +33,7 @@ public:
     EditorPage(const QString& programDir, const ServerSettings& settings, const ButtonFaces& faces,
                WindowDrag& drag, StatusSink status, QWidget* parent = nullptr);
 
-    // The bottom strip's page with the editor's category buttons.
+    // Public: the window's bottom notebook shows this strip, the editor's category buttons.
     QWidget* strip() const { return strip_; }
 
     // End of the first activation: the positions list is loaded into the editor's list and the
@@ -49,28 +49,6 @@ public:
     // The number of the text line that the rectangle shows.
     int EditedLinkLine = 0;
 
-    // The controls, by their names.
-    EditorScene* Tela = nullptr;
-    QLabel* Tfig = nullptr;
-    SceneShape* Shp1 = nullptr;
-    SceneShape* Shp2 = nullptr;
-    QLabel* Lb16 = nullptr;
-    EditorListBox* Box1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* LbAtual = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* LbCriarLink = nullptr;
-    QLabel* Label6 = nullptr;
-    EditorMemo* Memo1 = nullptr;
-    std::array<QLabel*, EditorCategoryTexts::LineLabelCount> lineLabels{};  // Label20 to Label29
-    PictureButton* Bt1 = nullptr;
-    PictureButton* Bt2 = nullptr;
-    PictureButton* Bt3 = nullptr;
-    PictureButton* Be1 = nullptr;
-    PictureButton* Be2 = nullptr;
-    PictureButton* Be3 = nullptr;
-
     // The handlers.
     void Be1MouseDown(PictureButton* sender);
     void Be1MouseUp(PictureButton* sender);
@@ -85,6 +63,10 @@ public:
 
 private:
     void buildPage(const ButtonFaces& faces);
+    void buildScene();
+    void buildList();
+    void buildButtons(const ButtonFaces& faces);
+    void buildText();
     void buildStrip(const ButtonFaces& faces);
     void showCategory();
     void showList(const QString& current = QString());
@@ -109,4 +91,25 @@ private:
     bool changed_ = false;
     // Set while the program itself changes the text: loads, emptying, the rectangle's rewrites.
     bool programChange_ = false;
+
+    EditorScene* Tela = nullptr;
+    QLabel* Tfig = nullptr;
+    SceneShape* Shp1 = nullptr;
+    SceneShape* Shp2 = nullptr;
+    QLabel* Lb16 = nullptr;
+    EditorListBox* Box1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* LbAtual = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* LbCriarLink = nullptr;
+    QLabel* Label6 = nullptr;
+    EditorMemo* Memo1 = nullptr;
+    std::array<QLabel*, EditorCategoryTexts::LineLabelCount> lineLabels{};  // Label20 to Label29
+    PictureButton* Bt1 = nullptr;
+    PictureButton* Bt2 = nullptr;
+    PictureButton* Bt3 = nullptr;
+    PictureButton* Be1 = nullptr;
+    PictureButton* Be2 = nullptr;
+    PictureButton* Be3 = nullptr;
 };

@@ -27,4 +27,24 @@ ExtrasPage::ExtrasPage(QWidget* parent) : QWidget(parent)
     Lzazul = picture(this, QStringLiteral("Lzazul"), QStringLiteral("Lzazul.bmp"), QSize(12, 12), 110);
 }
 
+ButtonFaces ExtrasPage::buttonFaces() const
+{
+    return {Bt0a->pixmap(), Bt0b->pixmap()};
+}
+
+QPixmap ExtrasPage::lampOff() const
+{
+    return Lzoff->pixmap();
+}
+
+QPixmap ExtrasPage::lampRed() const
+{
+    return Lzverm->pixmap();
+}
+
+QPixmap ExtrasPage::lampBlue() const
+{
+    return Lzazul->pixmap();
+}
+
 #include "moc_ExtrasPage.cpp"

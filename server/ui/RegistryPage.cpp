@@ -1,7 +1,6 @@
 #include "RegistryPage.h"
 
 #include "Fonts.h"
-#include "GameServer.h"
 #include "PictureButton.h"
 #include "PlayerRegistry.h"
 #include "RegistryTableModel.h"
@@ -33,14 +32,21 @@ QLineEdit* field(QWidget* parent, const QString& name, const QString& label, int
 
 }  // namespace
 
-RegistryPage::RegistryPage(GameServer& server, RegistryEditing& editing, const ButtonFaces& faces,
-                           QWidget* parent)
-    : QWidget(parent), server_(server), editing_(editing)
+RegistryPage::RegistryPage(PlayerRegistry& registry, RegistryEditing& editing, Guard guard,
+                           const ButtonFaces& faces, QWidget* parent)
+    : QWidget(parent), registry_(registry), editing_(editing), guard_(std::move(guard))
 {
     setObjectName(QStringLiteral("Cadastro"));
+    buildTable();
+    buildStrip(faces);
+    restoreCurrent();
+}
+
+void RegistryPage::buildTable()
+{
     // The editing rules follow the registry before the model does (they were made first), so the
     // current row has moved when the view is rebuilt.
-    model_ = new RegistryTableModel(server_.registry(), this);
+    model_ = new RegistryTableModel(registry_, this);
     Cad = new QTableView(this);
     Cad->setObjectName(QStringLiteral("Cad"));
     Cad->setGeometry(4, 4, 772, 417);
@@ -76,9 +82,6 @@ RegistryPage::RegistryPage(GameServer& server, RegistryEditing& editing, const B
     });
     connect(model_, &RegistryTableModel::rowsRebuilt, this, &RegistryPage::restoreCurrent);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &RegistryPage::showCount);
-
-    buildStrip(faces);
-    restoreCurrent();
 }
 
 void RegistryPage::buildStrip(const ButtonFaces& faces)
@@ -163,7 +166,7 @@ void RegistryPage::Bcc1MouseDown(PictureButton* sender)
 {
     // The selection's top row: the current row, 0 when nothing is selected.
     const int top = qMax(editing_.CurrentRow, 0);
-    server_.runGuarded([&] {
+    guard_([&] {
         if (sender == Bcc1) {
             editing_.createPlayer(fields());
         } else if (sender == Bcc2) {
@@ -191,8 +194,7 @@ void RegistryPage::Bcc1MouseUp(PictureButton*)
 
 void RegistryPage::restoreCurrent()
 {
-    const PlayerRegistry& registry = server_.registry();
-    Cad->horizontalHeader()->setVisible(registry.headerFixed());
+    Cad->horizontalHeader()->setVisible(registry_.headerFixed());
     for (int c = 0; c < ColumnCount; ++c)
         Cad->setColumnWidth(c, columnWidths_[c]);
     int& current = editing_.CurrentRow;
@@ -218,7 +220,7 @@ void RegistryPage::restoreCurrent()
 void RegistryPage::showCount()
 {
     if (TJogs)
-        TJogs->setText(QString::number(server_.registry().playerCount()));
+        TJogs->setText(QString::number(registry_.playerCount()));
 }
 
 #include "moc_RegistryPage.cpp"

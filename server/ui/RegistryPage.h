@@ -6,8 +6,10 @@
 
 #include <QWidget>
 
-class GameServer;
+#include <functional>
+
 class PictureButton;
+class PlayerRegistry;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -18,11 +20,44 @@ class RegistryTableModel;
 class RegistryPage : public QWidget {
     Q_OBJECT
 public:
-    RegistryPage(GameServer& server, RegistryEditing& editing, const ButtonFaces& faces,
+    // Runs one event's work at its boundary: a failure ends it and its text goes to the operator.
+    using Guard = std::function<void(const std::function<void()>& work)>;
+
+    // The registry and its editing rules must outlive the page.
+    RegistryPage(PlayerRegistry& registry, RegistryEditing& editing, Guard guard, const ButtonFaces& faces,
                  QWidget* parent = nullptr);
 
-    // The bottom strip's page of this page.
+    // Public: the window's bottom notebook shows the strip of this page.
     QWidget* strip() const { return strip_; }
+
+    // The table's current row as a registry row: 0 for the header row of an empty registry, -1
+    // when nothing is selected.
+    int currentRow() const;
+    // Makes a row the table's current row, as a pick does (a pick runs only when it changes).
+    void setCurrentRow(int registryRow);
+
+    RegistryEditing::Fields fields() const;
+    void showFields(const RegistryEditing::Fields& fields);
+
+    void Bcc1MouseDown(PictureButton* sender);
+    void Bcc1MouseUp(PictureButton* sender);
+    void CadClick();
+
+    RegistryTableModel* model() const { return model_; }
+
+private:
+    void buildTable();
+    void buildStrip(const ButtonFaces& faces);
+    void restoreCurrent();
+    void showCount();
+
+    PlayerRegistry& registry_;
+    RegistryEditing& editing_;
+    Guard guard_;
+    RegistryTableModel* model_ = nullptr;
+    QWidget* strip_ = nullptr;
+    // The column widths as the operator left them.
+    int columnWidths_[ColumnCount] = {};
 
     QTableView* Cad = nullptr;
     QLabel* TJogs = nullptr;
@@ -41,31 +76,4 @@ public:
     PictureButton* Bcc5 = nullptr;
     PictureButton* Bcc6 = nullptr;
     PictureButton* Bcc7 = nullptr;
-
-    // The table's current row as a registry row: 0 for the header row of an empty registry, -1
-    // when nothing is selected.
-    int currentRow() const;
-    // Makes a row the table's current row, as a pick does (a pick runs only when it changes).
-    void setCurrentRow(int registryRow);
-
-    RegistryEditing::Fields fields() const;
-    void showFields(const RegistryEditing::Fields& fields);
-
-    void Bcc1MouseDown(PictureButton* sender);
-    void Bcc1MouseUp(PictureButton* sender);
-    void CadClick();
-
-    RegistryTableModel* model() const { return model_; }
-
-private:
-    void buildStrip(const ButtonFaces& faces);
-    void restoreCurrent();
-    void showCount();
-
-    GameServer& server_;
-    RegistryEditing& editing_;
-    RegistryTableModel* model_ = nullptr;
-    QWidget* strip_ = nullptr;
-    // The column widths as the operator left them.
-    int columnWidths_[ColumnCount] = {};
 };

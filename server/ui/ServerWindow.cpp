@@ -1,6 +1,7 @@
 #include "ServerWindow.h"
 
 #include "Artwork.h"
+#include "ConfigPage.h"
 #include "DirectoryLink.h"
 #include "EbookPage.h"
 #include "EditorPage.h"
@@ -9,19 +10,17 @@
 #include "ExtrasPage.h"
 #include "Fonts.h"
 #include "GameServer.h"
+#include "GameSettingsPage.h"
 #include "PictureButton.h"
 #include "RegistryEditing.h"
 #include "RegistryPage.h"
-#include "SettingsPages.h"
 #include "StatusLine.h"
 #include "UiStyle.h"
 #include "UtilsPage.h"
 #include "WelcomePage.h"
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QStackedWidget>
 #include <QThread>
 
@@ -52,9 +51,8 @@ ServerWindow::ServerWindow(GameServer& server, DirectoryLink& directory, HttpFet
     // 1. The skin shapes the window.
     placeSkin(Artwork::image(QStringLiteral("skin.bmp"), SkinSize));
 
-    ExtrasPage* extras = new ExtrasPage;
-    extrasPage = extras;
-    faces_ = {extras->Bt0a->pixmap(), extras->Bt0b->pixmap()};
+    extrasPage = new ExtrasPage;
+    faces_ = extrasPage->buttonFaces();
 
     buildPages();
     buildTopBar();
@@ -85,27 +83,42 @@ void ServerWindow::buildPages()
         server_.registry(), server_.settings(), server_.clock(),
         [this](const QString& text) { ShowStatus(text); }, this);
 
+    buildMainPages();
+    buildSettingsPages();
+    buildStripPages();
+}
+
+void ServerWindow::buildMainPages()
+{
+    const auto guard = [this](const std::function<void()>& work) { server_.runGuarded(work); };
+    const auto status = [this](const QString& text) { ShowStatus(text); };
     welcomePage = new WelcomePage;
     ebookPage = new EbookPage(server_.settings(), server_.programDir(), fetcher_, faces_,
                               [this](const QString& text) { showError(text); });
-    editorPage = new EditorPage(server_.programDir(), server_.settings(), faces_, drag(),
-                                [this](const QString& text) { ShowStatus(text); });
-    registryPage = new RegistryPage(server_, *registryEditing_, faces_);
-    utilsPage = new UtilsPage(server_, faces_, [this](const QString& text) { ShowStatus(text); });
+    editorPage = new EditorPage(server_.programDir(), server_.settings(), faces_, drag(), status);
+    registryPage = new RegistryPage(server_.registry(), *registryEditing_, guard, faces_);
+    utilsPage = new UtilsPage({server_.dayLog(), server_.settings(), server_.programDir(),
+                               [this] { server_.backupRegistry(); }, guard, status},
+                              faces_);
     Abook1->addWidget(welcomePage);
     Abook1->addWidget(extrasPage);
     Abook1->addWidget(ebookPage);
     Abook1->addWidget(editorPage);
     Abook1->addWidget(registryPage);
     Abook1->addWidget(utilsPage);
+}
 
-    gamePage = new GamePage(server_.settings(), faces_);
+void ServerWindow::buildSettingsPages()
+{
+    gameSettingsPage = new GameSettingsPage(server_.settings(), faces_);
     configPage = new ConfigPage(server_.settings());
-    Abook2->addWidget(gamePage);
+    Abook2->addWidget(gameSettingsPage);
     Abook2->addWidget(configPage);
-    connect(gamePage->Bk5, &PictureButton::mouseDown, this, &ServerWindow::Bk0MouseDown);
-    connect(gamePage->Bk5, &PictureButton::mouseUp, this, &ServerWindow::Bk0MouseUp);
+    connect(gameSettingsPage, &GameSettingsPage::mainMasterAsked, this, &ServerWindow::Bk5MouseDown);
+}
 
+void ServerWindow::buildStripPages()
+{
     auto* inicial = new QWidget;
     inicial->setObjectName(QStringLiteral("Inicial"));
     Abook3->addWidget(inicial);
@@ -143,10 +156,9 @@ void ServerWindow::buildTopBar()
     Luz = new QLabel(this);
     Luz->setObjectName(QStringLiteral("Luz"));
     Luz->setGeometry(400, 25, 12, 12);
-    Luz->setPixmap(extrasPage->Lzoff->pixmap());
+    Luz->setPixmap(extrasPage->lampOff());
     connect(&directory_, &DirectoryLink::lampChanged, this, [this](DirectoryLink::Lamp lamp) {
-        const QLabel* picture = lamp == DirectoryLink::Lamp::Blue ? extrasPage->Lzazul : extrasPage->Lzverm;
-        Luz->setPixmap(picture->pixmap());
+        Luz->setPixmap(lamp == DirectoryLink::Lamp::Blue ? extrasPage->lampBlue() : extrasPage->lampRed());
     });
 
     Stk3 = new QLabel(QStringLiteral("Status..."), this);
@@ -190,7 +202,7 @@ void ServerWindow::FormActivate()
 
 void ServerWindow::showSettings()
 {
-    gamePage->showSettings();
+    gameSettingsPage->showSettings();
     configPage->showSettings();
     utilsPage->showSettings();
 }
@@ -217,9 +229,12 @@ void ServerWindow::Bk0MouseDown(PictureButton* sender)
         Abook1->setCurrentWidget(ebookPage);
         Abook3->setCurrentIndex(0);
         ebookPage->openBook(sender == Bk3 ? QStringLiteral("manual/") : QStringLiteral("work/"));
-    } else if (sender == gamePage->Bk5) {
-        server_.runGuarded([this] { registryEditing_->createMainMaster(); });
     }
+}
+
+void ServerWindow::Bk5MouseDown()
+{
+    server_.runGuarded([this] { registryEditing_->createMainMaster(); });
 }
 
 void ServerWindow::Bk0MouseUp(PictureButton*)
@@ -307,7 +322,7 @@ void ServerWindow::exitProgram()
 
 bool ServerWindow::filterEvent(QObject*, QEvent* event)
 {
-    return event->type() == QEvent::ToolTip && configPage && !configPage->Cb1->isChecked();
+    return event->type() == QEvent::ToolTip && configPage && !configPage->hintsShown();
 }
 
 #include "moc_ServerWindow.cpp"

@@ -5,15 +5,15 @@
 
 #include <functional>
 
+class ConfigPage;
 class DirectoryLink;
 class EbookPage;
 class EditorPage;
-class HttpFetcher;
 class ExitButton;
 class ExtrasPage;
-class GamePage;
-class ConfigPage;
 class GameServer;
+class GameSettingsPage;
+class HttpFetcher;
 class PictureButton;
 class QLabel;
 class QStackedWidget;
@@ -52,6 +52,8 @@ public:
     void Bk0MouseUp(PictureButton* sender);
     void Bc1MouseDown(PictureButton* sender);
     void Bc1MouseUp(PictureButton* sender);
+    // Bk5 of the settings strip: the server's own main master.
+    void Bk5MouseDown();
 
     // The exit button, and the same path for every other ordinary stop (closing the window, a stop
     // signal), so that nothing in memory is lost. The exit starts at the press, which withdraws an
@@ -72,7 +74,32 @@ public:
     RegistryEditing& registryEditing() { return *registryEditing_; }
     int exitPauseMs = 500;
 
-    // The controls, by their names (the skin Imp is the shell's).
+protected:
+    // The "Hints" box switches every hint of the window.
+    bool filterEvent(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTopBar();
+    void buildPages();
+    void buildMainPages();
+    void buildSettingsPages();
+    void buildStripPages();
+    void applyPanelColour();
+    void showSettings();
+    void terminate();
+
+    GameServer& server_;
+    DirectoryLink& directory_;
+    HttpFetcher& fetcher_;
+    Listen listen_;
+    ButtonFaces faces_;
+    StatusLine* status_ = nullptr;
+    RegistryEditing* registryEditing_ = nullptr;
+    // The exit begins at the press; the application is told to terminate at the release.
+    bool withdrawing_ = false;  // the press's withdrawal is being sent
+    bool releasePending_ = false;
+    bool saveAtEnd_ = true;
+
     QStackedWidget* Abook1 = nullptr;
     QStackedWidget* Abook2 = nullptr;
     QStackedWidget* Abook3 = nullptr;
@@ -94,29 +121,6 @@ public:
     EditorPage* editorPage = nullptr;
     RegistryPage* registryPage = nullptr;
     UtilsPage* utilsPage = nullptr;
-    GamePage* gamePage = nullptr;
+    GameSettingsPage* gameSettingsPage = nullptr;
     ConfigPage* configPage = nullptr;
-
-protected:
-    // The "Hints" box switches every hint of the window.
-    bool filterEvent(QObject* watched, QEvent* event) override;
-
-private:
-    void buildTopBar();
-    void buildPages();
-    void applyPanelColour();
-    void showSettings();
-    void terminate();
-
-    GameServer& server_;
-    DirectoryLink& directory_;
-    HttpFetcher& fetcher_;
-    Listen listen_;
-    ButtonFaces faces_;
-    StatusLine* status_ = nullptr;
-    RegistryEditing* registryEditing_ = nullptr;
-    // The exit begins at the press; the application is told to terminate at the release.
-    bool withdrawing_ = false;  // the press's withdrawal is being sent
-    bool releasePending_ = false;
-    bool saveAtEnd_ = true;
 };

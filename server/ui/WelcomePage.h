@@ -10,6 +10,7 @@ class WelcomePage : public QWidget {
 public:
     explicit WelcomePage(QWidget* parent = nullptr);
 
+private:
     QLabel* Image3 = nullptr;
     QLabel* Image4 = nullptr;
     QLabel* Label1 = nullptr;

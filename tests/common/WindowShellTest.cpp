@@ -1,6 +1,7 @@
 // The lifecycle both main windows share, over a small window of its own.
 #include "WindowShell.h"
 
+#include "FindControl.h"
 #include "SkinRegion.h"
 
 #include <QApplication>
@@ -77,14 +78,15 @@ TEST(WindowShell, FormCreationNamesTheFormAndTheSkinShapesAndDragsIt)
     ShellWindow window;
     EXPECT_EQ(window.objectName(), "Form1");
     EXPECT_EQ(window.windowTitle(), "Janela");
-    ASSERT_NE(window.Imp, nullptr);
-    EXPECT_EQ(window.Imp->geometry(), QRect(0, 0, 40, 20));
+    QLabel* Imp = findControl<QLabel>(window, "Imp");
+    ASSERT_NE(Imp, nullptr);
+    EXPECT_EQ(Imp->geometry(), QRect(0, 0, 40, 20));
     EXPECT_EQ(window.size(), QSize(40, 20));
     EXPECT_FALSE(window.mask().contains(QPoint(5, 5)));
     EXPECT_TRUE(window.mask().contains(QPoint(20, 5)));
-    QTest::mousePress(window.Imp, Qt::LeftButton, {}, QPoint(20, 5));
+    QTest::mousePress(Imp, Qt::LeftButton, {}, QPoint(20, 5));
     EXPECT_EQ(window.drag().state().active, 1);
-    QTest::mouseRelease(window.Imp, Qt::LeftButton, {}, QPoint(20, 5));
+    QTest::mouseRelease(Imp, Qt::LeftButton, {}, QPoint(20, 5));
     EXPECT_EQ(window.drag().state().active, 0);
 }
 

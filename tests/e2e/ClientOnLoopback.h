@@ -4,20 +4,16 @@
 // window over it, and the player's hands: presses, clicks and typing on the window's own widgets.
 #include "CoreOnLoopback.h"
 
-#include "ChatStrip.h"
 #include "ClientWindow.h"
-#include "ConnectionStrip.h"
-#include "ExtraPage.h"
-#include "GamePage.h"
-#include "ObjectStrip.h"
-#include "OnlineListPage.h"
+#include "FindControl.h"
+#include "PictureButton.h"
 #include "SceneCanvas.h"
 #include "SpriteButton.h"
-#include "WhoStrip.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -41,6 +37,23 @@ struct ClientOnLoopback : CoreOnLoopback {
         QObject::connect(&core.status(), &ClientStatus::textChanged, [this](const QString& text) { shown << text; });
     }
 
+    // The window's controls by their names, its pages and strips by their types.
+    template <class T = QWidget>
+    T* control(const QString& name) const
+    {
+        return findControl<T>(window, name);
+    }
+    PictureButton* button(const QString& name) const { return control<PictureButton>(name); }
+    SpriteButton* sprite(const QString& name) const { return control<SpriteButton>(name); }
+    QLineEdit* edit(const QString& name) const { return control<QLineEdit>(name); }
+    QLabel* label(const QString& name) const { return control<QLabel>(name); }
+    QStackedWidget* notebook(const QString& name) const { return control<QStackedWidget>(name); }
+    template <class T>
+    T* part() const
+    {
+        return findPart<T>(window);
+    }
+
     void press(QWidget* button)
     {
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
@@ -48,13 +61,13 @@ struct ClientOnLoopback : CoreOnLoopback {
     }
     bool lampShows(const QLabel* face) const
     {
-        return window.connectionStrip->Luz1->pixmap().toImage() == face->pixmap().toImage();
+        return label("Luz1")->pixmap().toImage() == face->pixmap().toImage();
     }
 
     // The connect button, then the wait for the first "ddj".
     bool connect()
     {
-        press(window.connectionStrip->Bs2);
+        press(sprite("Bs2"));
         return QTest::qWaitFor([this] { return core.player().connected; }, 5000);
     }
 
@@ -63,14 +76,15 @@ struct ClientOnLoopback : CoreOnLoopback {
     void type(const QString& text)
     {
         for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, window.chatStrip->Memo1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, control<QPlainTextEdit>("Memo1"), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
     }
     void say(const QString& text)
     {
         type(text);
-        QTest::keyClick(window.chatStrip->Memo1, Qt::Key_Return);
+        QTest::keyClick(control<QPlainTextEdit>("Memo1"), Qt::Key_Return);
     }
-    QString chat() const { return window.gamePage->Memo2->toPlainText(); }
+    QString chat() const { return control<QTextEdit>("Memo2")->toPlainText(); }
     bool waitForChat(const QString& text) const
     {
         return QTest::qWaitFor([&] { return chat().contains(text); }, 5000);
@@ -83,8 +97,8 @@ struct ClientOnLoopback : CoreOnLoopback {
     // The mouse onto the scene's point, and a click there.
     void clickScene(QPoint at, Qt::KeyboardModifiers modifiers = {})
     {
-        moveMouse(window.gamePage->Tela, at);
-        QTest::mouseClick(window.gamePage->Tela, Qt::LeftButton, modifiers, at);
+        moveMouse(control<SceneCanvas>("Tela"), at);
+        QTest::mouseClick(control<SceneCanvas>("Tela"), Qt::LeftButton, modifiers, at);
     }
     // A move straight to the widget: one through the window system goes to the window under the
     // pointer, and the players' windows lie over each other.
@@ -95,23 +109,23 @@ struct ClientOnLoopback : CoreOnLoopback {
     }
     bool waitForScene(const QImage& drawn) const
     {
-        return QTest::qWaitFor([&] { return window.gamePage->Tela->canvas() == drawn; }, 5000);
+        return QTest::qWaitFor([&] { return control<SceneCanvas>("Tela")->canvas() == drawn; }, 5000);
     }
     // The object in the place strip's slot (from 1) dragged onto the who-is-here strip: taken.
     void takeFromPlace(int slot = 1)
     {
-        QWidget* objPos = window.gamePage->ObjPos;
+        QWidget* objPos = control<QWidget>("ObjPos");
         const QPoint from(40 * slot - 20, 20);
         moveMouse(objPos, from);
         QTest::mousePress(objPos, Qt::LeftButton, {}, from);
-        const QPoint toWho = window.whoStrip->Imgf->geometry().center() - objPos->mapTo(&window, QPoint());
+        const QPoint toWho = label("Imgf")->geometry().center() - objPos->mapTo(&window, QPoint());
         moveMouse(objPos, toWho, Qt::LeftButton);
         QTest::mouseRelease(objPos, Qt::LeftButton, {}, toWho);
     }
     // A click on the photo of the who-is-here strip's player k (from 0): that player's page opens.
     void pickOnWhoStrip(int k)
     {
-        QLabel* imgf = window.whoStrip->Imgf;
+        QLabel* imgf = label("Imgf");
         const QPoint at(40 * k + 20, 25);
         moveMouse(imgf, at);
         QTest::mouseClick(imgf, Qt::LeftButton, {}, at);
@@ -120,9 +134,9 @@ struct ClientOnLoopback : CoreOnLoopback {
     // player page: left in the place.
     void dropFromOwnStrip(int slot = 1)
     {
-        QLabel* objs = window.objectStrip->Objs;
+        QLabel* objs = label("Objs");
         const QPoint from(40 * slot - 20, 20);
-        const QPoint overThePage = window.Abook->geometry().center() - objs->mapTo(&window, QPoint());
+        const QPoint overThePage = notebook("Abook")->geometry().center() - objs->mapTo(&window, QPoint());
         moveMouse(objs, from);
         QTest::mousePress(objs, Qt::LeftButton, {}, from);
         moveMouse(objs, overThePage, Qt::LeftButton);
@@ -142,7 +156,7 @@ struct ClientOnLoopback : CoreOnLoopback {
     // A click on the nick's line of the online list: the player picked.
     bool pick(const QString& nick)
     {
-        QTextEdit* lista = window.onlineListPage->Lista;
+        QTextEdit* lista = control<QTextEdit>("Lista");
         const bool listed = QTest::qWaitFor(
             [&] {
                 for (QTextBlock block = lista->document()->begin(); block.isValid(); block = block.next())

@@ -4,19 +4,13 @@
 #include "DemoServer.h"
 #include "DemoWeb.h"
 
-#include "ChatStrip.h"
 #include "ClientCore.h"
 #include "ClientWindow.h"
-#include "CodePage.h"
-#include "ConnectionStrip.h"
-#include "ExtraPage.h"
 #include "FakeSecretStore.h"
 #include "GameFolderBuilder.h"
-#include "GamePage.h"
 #include "LineFile.h"
 #include "PictureButton.h"
 #include "PlayerDetails.h"
-#include "PlayerPage.h"
 #include "PlayerSocket.h"
 #include "Ports.h"
 #include "QtHttpFetcher.h"
@@ -109,21 +103,21 @@ TEST(ClientSession, TheWindowConnectsToTheBuiltServerAndDisconnects)
     QStringList shown;
     QObject::connect(&ana.core.status(), &ClientStatus::textChanged,
                      [&](const QString& text) { shown << text; });
-    ana.press(ana.window.connectionStrip->Bs2);
-    EXPECT_TRUE(ana.lampShows(ana.window.extraPage->L1));
+    ana.press(ana.sprite("Bs2"));
+    EXPECT_TRUE(ana.lampShows(ana.label("L1")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ana.core.player().connected; }, 5000));
-    EXPECT_TRUE(ana.lampShows(ana.window.extraPage->L2));
-    EXPECT_EQ(ana.window.Abook->currentIndex(), 1);
+    EXPECT_TRUE(ana.lampShows(ana.label("L2")));
+    EXPECT_EQ(ana.notebook("Abook")->currentIndex(), 1);
     EXPECT_EQ(ana.core.player().place, "hall");
-    const SceneCanvas& tela = *ana.window.gamePage->Tela;
+    const SceneCanvas& tela = *ana.control<SceneCanvas>("Tela");
     ASSERT_TRUE(QTest::qWaitFor([&] { return tela.canvas().pixelColor(250, 100).red() < 50; }, 5000));
     EXPECT_EQ(ana.core.scene().ShownPosition(), "hall");
     // The download of the background follows the entry's text on the status line.
     EXPECT_TRUE(shown.contains("Conectado ao jogo farol")) << shown.join(" / ").toStdString();
     EXPECT_EQ(bia.drain().filter("lst").last(), "u/#lst:0!Bia|0!João|...");
 
-    ana.press(ana.window.connectionStrip->Bs2);
-    EXPECT_TRUE(ana.lampShows(ana.window.extraPage->L0));
+    ana.press(ana.sprite("Bs2"));
+    EXPECT_TRUE(ana.lampShows(ana.label("L0")));
     EXPECT_FALSE(ana.core.player().connected);
     // The server let João go: Bia sees him leave.
     EXPECT_EQ(bia.drain().filter("lst").value(0), "u/#lst:0!Bia|...");
@@ -149,17 +143,17 @@ TEST(ClientSession, AMastersAlterationAndAnEditedActionReachTheServersFiles)
     chefe.core.settings().Server = "127.0.0.1";
     chefe.core.settings().Nick = "Chefe";
     chefe.core.settings().Senha = "pw";
-    chefe.press(chefe.window.connectionStrip->Bs2);
+    chefe.press(chefe.sprite("Bs2"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return chefe.core.player().connected; }, 5000));
 
     // The master opens Ana's page, moves her to the tower and sends the alteration.
     chefe.core.playerDetails().pickPlayer("Ana");
-    PlayerPage* page = chefe.window.playerPage;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->Edit4->text() == "segredo"; }, 5000));
-    page->Edit7->setFocus();
-    QTest::keyClick(page->Edit7, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(page->Edit7, "torre");
-    chefe.press(page->Bx4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chefe.edit("Edit4")->text() == "segredo"; }, 5000));
+    QLineEdit* edit7 = chefe.edit("Edit7");
+    edit7->setFocus();
+    QTest::keyClick(edit7, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit7, "torre");
+    chefe.press(chefe.button("Bx4"));
     const auto anaRow = [&] {
         return server.readFile(server.programDir + "cadastro.txt").filter(",Ana,").value(0);
     };
@@ -170,11 +164,11 @@ TEST(ClientSession, AMastersAlterationAndAnEditedActionReachTheServersFiles)
 
     // The action asked for, edited and saved: only its file changes.
     chefe.core.editSession().requestAction("porta");
-    CodePage* editor = chefe.window.codePage;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chefe.window.Abook1->currentIndex() == 4; }, 5000));
-    editor->Memo3->moveCursor(QTextCursor::End);
-    QTest::keyClicks(editor->Memo3, " msg Fechou.");
-    chefe.press(editor->Bx7);
+    auto* memo3 = chefe.control<QPlainTextEdit>("Memo3");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chefe.notebook("Abook1")->currentIndex() == 4; }, 5000));
+    memo3->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo3, " msg Fechou.");
+    chefe.press(chefe.button("Bx7"));
     const QStringList edited{"5", " msg A porta range.", " msg Fechou."};
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return server.readFile(server.programDir + "porta.txt") == edited; }, 5000));
@@ -192,9 +186,9 @@ TEST(ClientSession, PositionsOfTheDemoShowWithTheirObjectsAndAnEditedLinkPicture
     DemoWeb web;
     ClientOnLoopback mestre(QStringLiteral("127.0.0.2"));
     ASSERT_TRUE(web.serve(mestre, "mestre", "pw"));
-    mestre.press(mestre.window.connectionStrip->Bs2);
+    mestre.press(mestre.sprite("Bs2"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return mestre.core.player().connected; }, 5000));
-    const SceneCanvas* const tela = mestre.window.gamePage->Tela;
+    const SceneCanvas* const tela = mestre.control<SceneCanvas>("Tela");
     const QImage hall = DemoWeb::scene("hall.jpg", {DemoWeb::Chart});
     ASSERT_TRUE(QTest::qWaitFor([&] { return tela->canvas() == hall; }, 5000));
     EXPECT_EQ(mestre.core.scene().ShownPosition(), "hall");
@@ -203,8 +197,8 @@ TEST(ClientSession, PositionsOfTheDemoShowWithTheirObjectsAndAnEditedLinkPicture
     EXPECT_TRUE(mestre.window.screenshot().save(folder + "/client-demo-hall.png"));
 
     // Out to the garden, where the key lies.
-    QTest::mouseMove(mestre.window.gamePage->Tela, QPoint(250, 100));
-    QTest::mouseClick(mestre.window.gamePage->Tela, Qt::LeftButton, {}, QPoint(250, 100));
+    QTest::mouseMove(mestre.control<SceneCanvas>("Tela"), QPoint(250, 100));
+    QTest::mouseClick(mestre.control<SceneCanvas>("Tela"), Qt::LeftButton, {}, QPoint(250, 100));
     const QImage garden = DemoWeb::scene("jardim.jpg", {{"chave.bmp", {3, 196}}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return tela->canvas() == garden; }, 5000));
     EXPECT_EQ(mestre.core.scene().ShownPosition(), "jardim");
@@ -213,17 +207,18 @@ TEST(ClientSession, PositionsOfTheDemoShowWithTheirObjectsAndAnEditedLinkPicture
 
     // Back in the hall, the master gives the bell a picture: Ctrl+click on a position link opens
     // the hall in the code editor, and its save shows the picture at once and reaches the file.
-    QTest::mouseMove(mestre.window.gamePage->Tela, QPoint(50, 150));
-    QTest::mouseClick(mestre.window.gamePage->Tela, Qt::LeftButton, {}, QPoint(50, 150));
+    QTest::mouseMove(mestre.control<SceneCanvas>("Tela"), QPoint(50, 150));
+    QTest::mouseClick(mestre.control<SceneCanvas>("Tela"), Qt::LeftButton, {}, QPoint(50, 150));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tela->canvas() == hall; }, 5000));
-    QTest::mouseMove(mestre.window.gamePage->Tela, QPoint(100, 150));
-    QTest::mouseClick(mestre.window.gamePage->Tela, Qt::LeftButton, Qt::ControlModifier, QPoint(100, 150));
-    CodePage* editor = mestre.window.codePage;
-    ASSERT_EQ(mestre.window.Abook1->currentIndex(), 4);
-    QString text = editor->Memo3->toPlainText();
+    QTest::mouseMove(mestre.control<SceneCanvas>("Tela"), QPoint(100, 150));
+    QTest::mouseClick(mestre.control<SceneCanvas>("Tela"), Qt::LeftButton, Qt::ControlModifier,
+                      QPoint(100, 150));
+    auto* memo3 = mestre.control<QPlainTextEdit>("Memo3");
+    ASSERT_EQ(mestre.notebook("Abook1")->currentIndex(), 4);
+    QString text = memo3->toPlainText();
     text.replace("462 010 496 072 3 1 sino *", "462 010 496 072 3 1 sino luz.bmp");
-    editor->Memo3->setPlainText(text);
-    mestre.press(editor->Bx7);
+    memo3->setPlainText(text);
+    mestre.press(mestre.button("Bx7"));
     const QImage lit = DemoWeb::scene("hall.jpg", {DemoWeb::Chart, {"luz.bmp", {462, 10}}});
     EXPECT_TRUE(QTest::qWaitFor([&] { return tela->canvas() == lit; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor(

@@ -98,14 +98,14 @@ TEST(PlayedDemo, ANewcomerReachesTheTowerWhereKeyAndLanternLieAndLightsTheLamp)
     novata.pickOnWhoStrip(0);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return novata.core.strips().PlayerObjectTable().record(1).name() == "lanterna"; }, 5000));
-    EXPECT_EQ(novata.window.Abook->currentIndex(), ClientWindow::PlayerPageIndex);
+    EXPECT_EQ(novata.notebook("Abook")->currentIndex(), ClientWindow::PlayerPageIndex);
     novata.dropFromOwnStrip();
     ASSERT_TRUE(QTest::qWaitFor([&] { return novata.core.player().objects.isEmpty(); }, 5000));
     EXPECT_EQ(server.readFile(server.programDir + "torre.txt").value(1), "chave:lanterna:");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return novata.window.playerPage->Edit5->text().isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return novata.edit("Edit5")->text().isEmpty(); }, 5000));
     EXPECT_EQ(novata.core.strips().PlayerObjectTable().record(1).name(), "");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return novata.window.Abook->currentIndex() == 1; }, 5000));
-    EXPECT_EQ(novata.window.gamePage->Memo2->geometry(), GamePage::SceneLayout);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return novata.notebook("Abook")->currentIndex() == 1; }, 5000));
+    EXPECT_EQ(novata.control<QTextEdit>("Memo2")->geometry(), GamePage::SceneLayout);
 
     // 5. Down the stairs, through the garden to the quay: with the light on, the boat goes out.
     novata.clickScene(QPoint(50, 200));
@@ -140,7 +140,7 @@ TEST(PlayedDemo, APlayerWhoLeftInTheLibraryComesBackToItsSceneUnderTheRules)
     ASSERT_TRUE(marinheira.connect());
     ASSERT_TRUE(marinheira.waitForScene(DemoWeb::scene("biblioteca.jpg", {{"livro.bmp", {3, 196}}})));
     EXPECT_TRUE(marinheira.waitForChat("Bem-vindo ao Farol, um pequeno jogo de demonstração."));
-    const QTextEdit* memo2 = marinheira.window.gamePage->Memo2;
+    const QTextEdit* memo2 = marinheira.control<QTextEdit>("Memo2");
     EXPECT_TRUE(QTest::qWaitFor([&] { return memo2->geometry() == GamePage::SceneLayout; }, 5000));
-    EXPECT_EQ(marinheira.window.Abook->currentIndex(), 1);
+    EXPECT_EQ(marinheira.notebook("Abook")->currentIndex(), 1);
 }

@@ -4,11 +4,9 @@
 #include "DemoServer.h"
 #include "DemoWeb.h"
 
-#include "CodePage.h"
 #include "GameRegisters.h"
 #include "PictureButton.h"
 #include "PlaceScene.h"
-#include "PlayerPage.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,7 +34,7 @@ TEST(TwoPlayers, ChatAPrivateMessageMailToAnOfflinePlayerAndASuspensionThatRefus
     ClientOnLoopback marinheira(Sailor);
     marinheira.settle("marinheira", "vela");
     ASSERT_TRUE(marinheira.connect());
-    EXPECT_TRUE(marinheira.lampShows(marinheira.window.extraPage->L2));
+    EXPECT_TRUE(marinheira.lampShows(marinheira.label("L2")));
     EXPECT_TRUE(marinheira.waitForChat("Bem-vindo ao Farol")) << marinheira.chat().toStdString();
     EXPECT_TRUE(marinheira.shown.contains("Conectado ao jogo farol"));
 
@@ -44,25 +42,25 @@ TEST(TwoPlayers, ChatAPrivateMessageMailToAnOfflinePlayerAndASuspensionThatRefus
     mestre.say("Olá, marinheira!");
     EXPECT_TRUE(marinheira.waitForChat("mestre:\nOlá, marinheira!")) << marinheira.chat().toStdString();
     EXPECT_TRUE(mestre.waitForChat("mestre:\nOlá, marinheira!"));
-    EXPECT_TRUE(mestre.window.chatStrip->Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(mestre.control<QPlainTextEdit>("Memo1")->toPlainText().isEmpty());
 
     // 3. A private message: she picks him in the online list and presses the PVT button.
     ASSERT_TRUE(marinheira.pick("mestre"));
-    EXPECT_EQ(marinheira.window.playerPage->Edit3->text(), "mestre");
+    EXPECT_EQ(marinheira.edit("Edit3")->text(), "mestre");
     marinheira.type("Psiu, a chave está no jardim.");
-    marinheira.press(marinheira.window.chatStrip->Bs3);
+    marinheira.press(marinheira.sprite("Bs3"));
     EXPECT_TRUE(mestre.waitForChat("Mensagem pvt de marinheira:\nPsiu, a chave está no jardim."))
         << mestre.chat().toStdString();
-    EXPECT_TRUE(marinheira.window.chatStrip->Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(marinheira.control<QPlainTextEdit>("Memo1")->toPlainText().isEmpty());
     EXPECT_FALSE(marinheira.chat().contains("Mensagem pvt"));
 
     // 4. He picks her; she leaves; his mail waits in her mailbox on the server.
     ASSERT_TRUE(mestre.pick("marinheira"));
-    marinheira.press(marinheira.window.connectionStrip->Bs2);
+    marinheira.press(marinheira.sprite("Bs2"));
     EXPECT_FALSE(marinheira.core.player().connected);
     const QString mailbox = server.programDir + "marinheira.eml";
     mestre.type("Volte amanhã cedo.");
-    mestre.press(mestre.window.chatStrip->Email);
+    mestre.press(mestre.sprite("Email"));
     EXPECT_TRUE(mestre.waitForStatus("E-mail enviado..."));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(mailbox); }, 5000));
     ASSERT_EQ(server.readFile(mailbox).size(), 1);
@@ -71,24 +69,24 @@ TEST(TwoPlayers, ChatAPrivateMessageMailToAnOfflinePlayerAndASuspensionThatRefus
     // 5. Her next entry brings the notice; the mail button with an empty line fetches the mail.
     ASSERT_TRUE(marinheira.connect());
     EXPECT_TRUE(marinheira.waitForChat("Administrador:\nExiste e-mail para você!")) << marinheira.chat().toStdString();
-    marinheira.press(marinheira.window.chatStrip->Email);
+    marinheira.press(marinheira.sprite("Email"));
     EXPECT_TRUE(marinheira.waitForChat("E-mail de mestre (")) << marinheira.chat().toStdString();
     EXPECT_TRUE(marinheira.chat().contains("Volte amanhã cedo."));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(mailbox); }, 5000));
 
     // 6. The master suspends her from the player page; her next line is refused and she is out.
     ASSERT_TRUE(mestre.pick("marinheira"));
-    mestre.press(mestre.window.playerPage->Bx3);
+    mestre.press(mestre.button("Bx3"));
     EXPECT_TRUE(mestre.waitForStatus("Feito!")) << mestre.shown.join(" / ").toStdString();
     marinheira.say("Alguém aí?");
     EXPECT_TRUE(marinheira.waitForStatus("Você está suspenso!")) << marinheira.shown.join(" / ").toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !marinheira.core.player().connected; }, 5000));
-    EXPECT_TRUE(marinheira.lampShows(marinheira.window.extraPage->L0));
+    EXPECT_TRUE(marinheira.lampShows(marinheira.label("L0")));
     // Entering again is refused as well; nobody heard her.
     marinheira.shown.clear();
-    marinheira.press(marinheira.window.connectionStrip->Bs2);
+    marinheira.press(marinheira.sprite("Bs2"));
     EXPECT_TRUE(marinheira.waitForStatus("Você está suspenso!"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return marinheira.lampShows(marinheira.window.extraPage->L0); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return marinheira.lampShows(marinheira.label("L0")); }, 5000));
     EXPECT_FALSE(marinheira.core.player().connected);
     mestre.say("Até logo.");
     ASSERT_TRUE(mestre.waitForChat("Até logo."));
@@ -137,10 +135,10 @@ TEST(TwoPlayers, WalkTakeTheKeyOpenTheDoorAndAnActionEditedInPlay)
     // 3. With the right to edit the game, his Ctrl+click on the bell opens its action in the code
     //    editor; he changes the bell's line and saves it to the server.
     mestre.clickScene(QPoint(480, 40), Qt::ControlModifier);
-    CodePage* editor = mestre.window.codePage;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->Memo3->toPlainText().contains("Dlim, dlom!"); }, 5000));
-    editor->Memo3->setPlainText(editor->Memo3->toPlainText().replace("Dlim, dlom!", "Blém, blém!"));
-    mestre.press(editor->Bx7);
+    auto* memo3 = mestre.control<QPlainTextEdit>("Memo3");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return memo3->toPlainText().contains("Dlim, dlom!"); }, 5000));
+    memo3->setPlainText(memo3->toPlainText().replace("Dlim, dlom!", "Blém, blém!"));
+    mestre.press(mestre.button("Bx7"));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return server.readFile(server.programDir + "sino.txt").join(u'\n').contains("Blém, blém!"); }, 5000));
     // She rings it next, and her client runs the new text.

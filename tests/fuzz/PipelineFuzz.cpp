@@ -209,7 +209,7 @@ struct ServerWorld {
         clock.time = QDateTime(QDate(2024, 3, 10), QTime(23, 58, 0));
         sink.statuses = {};
         sink.errors = {};
-        server.dayLog().logSent = true;
+        server.dayLog().setLogSent(true);
         server.openDayLog();
         server.firstActivation();
     }

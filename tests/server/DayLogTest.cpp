@@ -66,7 +66,7 @@ TEST_F(DayLogFile, LinesWaitInMemoryUntilTheTimerTheirSizeOrTheEnd)
 
 TEST_F(DayLogFile, ControlCharactersAreWrittenAsHexSoEachDatagramStaysOneLine)
 {
-    server->dayLog().logSent = true;
+    server->dayLog().setLogSent(true);
     receive(Ana, QStringLiteral("u/#Ana|segredo|msg:oi\r\n127.0.0.4: 12:00:00 u/#mestre|******|del:ana"));
     receive(Ana, QString::fromUtf8("u/#Ana|segredo|msg:\ttab\x7f\x01 ç \\x0D"));
     server->SendToPlayer(Ana, QStringLiteral("rgs:linha 1\r\nlinha 2"));

@@ -232,8 +232,8 @@ TEST_F(Pipeline, ReceivedLinesMaskThePassword)
 
 TEST_F(Pipeline, SwitchesDecideWhichLinesAreLogged)
 {
-    server->dayLog().logReceived = false;
-    server->dayLog().logSent = true;
+    server->dayLog().setLogReceived(false);
+    server->dayLog().setLogSent(true);
     receive(Ana, QStringLiteral("u/#Ana|errada|png"));
     EXPECT_EQ(fileLines(server->dayLogPath(QStringLiteral("10-03-2024"))),
               QStringList{">>> 127.0.0.2: 12:00:00 sys: Este personagem já existe!"});

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(Sends, SendToPlayerFramesLogsAndSendsToTheClientPort)
 {
-    server->dayLog().logSent = true;
+    server->dayLog().setLogSent(true);
     EXPECT_FALSE(server->SendToPlayer(QString(), QStringLiteral("sys:x")));
     EXPECT_TRUE(server->SendToPlayer(QStringLiteral("127.0.0.9"), QStringLiteral("sys:Olá")));
     ASSERT_EQ(udp.sent.size(), 1u);
@@ -82,7 +82,7 @@ TEST_F(Sends, NoDatagramOverTheLimitIsSent)
 
 TEST_F(Sends, PlaceAndAllOnlineReachOnlineRowsWithAnAddressInRowOrder)
 {
-    server->dayLog().logSent = true;
+    server->dayLog().setLogSent(true);
     server->SendToPlace(QStringLiteral("hall"), QStringLiteral("msg:oi"));
     EXPECT_EQ(hosts(), QStringList({"127.0.0.2", "127.0.0.3"}));  // "Hall" differs; eva has no address
 

@@ -6,12 +6,9 @@
 #include "ChatStrip.h"
 #include "ChatView.h"
 #include "GamePage.h"
-#include "PlayerPage.h"
 #include "ScriptFakes.h"
-#include "SettingsSidePage.h"
 #include "TextHolder.h"
 #include "ToolkitTranslation.h"
-#include "WhoStrip.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,8 +44,8 @@ public:
         open();
         connectable();
         enterGame();
-        Memo1 = window->chatStrip->Memo1;
-        Memo2 = window->gamePage->Memo2;
+        Memo1 = control<QPlainTextEdit>("Memo1");
+        Memo2 = control<QTextEdit>("Memo2");
         udp.clear();
         sounds.calls.clear();
     }
@@ -126,10 +123,10 @@ TEST_F(ChatWidgets, F12BringsBackTheLastSentLineAlsoAfterAPrivateMessage)
 {
     key(Qt::Key_F12);
     EXPECT_EQ(Memo1->toPlainText(), "");
-    window->playerPage->Edit3->setText("bia");
-    window->whoStrip->Label10->setText("bia");
+    edit("Edit3")->setText("bia");
+    label("Label10")->setText("bia");
     input("segredo");
-    pressSprite(window->chatStrip->Bs3);
+    pressSprite(sprite("Bs3"));
     EXPECT_EQ(sentMessages(), QStringList{"pvt:bia|segredo"});
     EXPECT_EQ(Memo1->toPlainText(), "");
     EXPECT_TRUE(Memo1->hasFocus());
@@ -160,14 +157,14 @@ TEST_F(ChatWidgets, PrivateMessageAndMailNeedEdit3AndTheConnection)
         {"empty line, not connected", "", false, "", {"tml:"}, ""},
     };
     for (const Case& c : cases) {
-        window->playerPage->Edit3->setText(c.edit3);
+        edit("Edit3")->setText(c.edit3);
         core->player().connected = c.connected;
         core->status().showText("");
         udp.clear();
         input(c.text);
-        pressSprite(window->chatStrip->Bs3);
+        pressSprite(sprite("Bs3"));
         input(c.text);
-        pressSprite(window->chatStrip->Email);
+        pressSprite(sprite("Email"));
         EXPECT_EQ(sentMessages(), c.sent) << c.name;
         EXPECT_EQ(core->status().text(), c.status) << c.name;
         // What was not sent stays in the line.
@@ -187,12 +184,12 @@ TEST_F(ChatWidgets, AFrameOverTheLimitIsRefusedAndTheLineKeepsItsText)
     EXPECT_EQ(Memo1->toPlainText(), tooLong);
 
     // "u/#ana|pw|pvt:Jogador|" is 22 characters.
-    window->playerPage->Edit3->setText("bia");
+    edit("Edit3")->setText("bia");
     input("curta");
-    pressSprite(window->chatStrip->Bs3);
+    pressSprite(sprite("Bs3"));
     const QString tooLongPvt(2027, u'y');
     input(tooLongPvt);
-    pressSprite(window->chatStrip->Bs3);
+    pressSprite(sprite("Bs3"));
     EXPECT_EQ(sentMessages(), QStringList{"pvt:Jogador|curta"});
     EXPECT_EQ(Memo1->toPlainText(), tooLongPvt);
     input("");
@@ -201,7 +198,7 @@ TEST_F(ChatWidgets, AFrameOverTheLimitIsRefusedAndTheLineKeepsItsText)
     // "u/#ana|pw|eml:bia|" is 18 characters.
     const QString tooLongMail(2031, u'z');
     input(tooLongMail);
-    pressSprite(window->chatStrip->Email);
+    pressSprite(sprite("Email"));
     EXPECT_EQ(sentMessages(), QStringList{"pvt:Jogador|curta"});
     EXPECT_EQ(core->status().text(), "Mensagem longa demais: não foi enviada!");
     EXPECT_EQ(Memo1->toPlainText(), tooLongMail);
@@ -261,12 +258,12 @@ TEST_F(ChatWidgets, RulesWithHeaderOneShowTheChatOverTheWholePage)
     window->showPages(ClientWindow::ConfigPage);
     EXPECT_EQ(Memo2->geometry(), GamePage::SceneLayout);
     receive("u/#rgs:1\r\nregra um\r\nregra dois");
-    EXPECT_EQ(window->Abook->currentIndex(), ClientWindow::GamePageIndex);
-    EXPECT_EQ(window->Abook1->currentIndex(), ClientWindow::GamePageIndex);
+    EXPECT_EQ(notebook("Abook")->currentIndex(), ClientWindow::GamePageIndex);
+    EXPECT_EQ(notebook("Abook1")->currentIndex(), ClientWindow::GamePageIndex);
     EXPECT_EQ(Memo2->geometry(), GamePage::ChatLayout);
     EXPECT_EQ(sentMessages(), QStringList{"fc+"});
     EXPECT_TRUE(Memo1->hasFocus());
-    window->chatView->SceneLayout();
+    part<ChatView>()->SceneLayout();
     EXPECT_EQ(Memo2->geometry(), GamePage::SceneLayout);
 }
 
@@ -278,13 +275,13 @@ TEST_F(ChatWidgets, TheScrollLockKeepsThePlaceWhileTheViewLacksTheFocus)
     ASSERT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
 
-    window->settingsSidePage->Rol->click();
+    control<QCheckBox>("Rol")->click();
     bar->setValue(0);
     receive("u/#msg:Ana: mais uma");
     EXPECT_EQ(bar->value(), 0);
     EXPECT_LT(bar->value(), bar->maximum());
 
-    window->settingsSidePage->Rol->click();
+    control<QCheckBox>("Rol")->click();
     receive("u/#msg:Ana: e outra");
     EXPECT_EQ(bar->value(), bar->maximum());
 }
@@ -292,14 +289,14 @@ TEST_F(ChatWidgets, TheScrollLockKeepsThePlaceWhileTheViewLacksTheFocus)
 TEST_F(ChatWidgets, K7SavesTheWholeViewAsPlainText)
 {
     const QString path = dir.filePath("chat.txt");
-    window->chatStrip->chooseSaveFile = [&] { return path; };
+    part<ChatStrip>()->chooseSaveFile = [&] { return path; };
     receive("u/#rgs:0\r\nSeja gentil.");
     receive("u/#msg:Ana: olá");
     receive("u/#msg::> Ana pegou espada.");
     receive("u/#pvt:Mensagem pvt de Bia: oi");
     window->showPages(ClientWindow::ConfigPage);  // lines are added whichever page is shown
     receive("u/#eml:E-mail de Caio (01/02/2024): até");
-    pressSprite(window->chatStrip->K7);
+    pressSprite(sprite("K7"));
     EXPECT_EQ(saved(path), QString::fromLatin1("Seja gentil.\r\n\r\nAna:\r\nol\xE1\r\n\r\n> Ana pegou espada.\r\n"
                                                "\r\nMensagem pvt de Bia:\r\noi\r\n"
                                                "\r\nE-mail de Caio (01/02/2024):\r\nat\xE9\r\n"));
@@ -307,9 +304,9 @@ TEST_F(ChatWidgets, K7SavesTheWholeViewAsPlainText)
     EXPECT_TRUE(errors.isEmpty());
 
     // Cancelled: nothing.
-    window->chatStrip->chooseSaveFile = [] { return QString(); };
+    part<ChatStrip>()->chooseSaveFile = [] { return QString(); };
     core->status().showText("");
-    pressSprite(window->chatStrip->K7);
+    pressSprite(sprite("K7"));
     EXPECT_EQ(core->status().text(), "");
 }
 
@@ -320,10 +317,10 @@ TEST_F(ChatWidgets, ASaveThatCannotBeWrittenShowsItsErrorAndKeepsTheOldFile)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("antes\r\n");
     old.close();
-    window->chatStrip->chooseSaveFile = [&] { return dir.filePath("antigo.txt/chat.txt"); };
+    part<ChatStrip>()->chooseSaveFile = [&] { return dir.filePath("antigo.txt/chat.txt"); };
     receive("u/#msg:Ana: oi");
     core->status().showText("");
-    pressSprite(window->chatStrip->K7);
+    pressSprite(sprite("K7"));
     EXPECT_EQ(errors.size(), 1);
     EXPECT_EQ(core->status().text(), "");
     EXPECT_EQ(saved(dir.filePath("antigo.txt")), "antes\r\n");
@@ -361,7 +358,7 @@ TEST_F(ChatWidgets, K7sSaveDialogSpeaksPortugueseWhereTheToolkitsTranslationIsIn
         });
         look.start(10);
         core->status().showText("");
-        pressSprite(window->chatStrip->K7);
+        pressSprite(sprite("K7"));
         look.stop();
         EXPECT_EQ(shown, c.texts) << c.folder.toStdString();
         EXPECT_EQ(core->status().text(), "");  // cancelled: nothing saved
@@ -413,7 +410,7 @@ TEST_F(ChatWidgets, K7sSaveDialogListsTheFilesInPortugueseWhateverTheMachinesLoc
         dialog->reject();
     });
     look.start(10);
-    pressSprite(window->chatStrip->K7);
+    pressSprite(sprite("K7"));
     look.stop();
 
     ASSERT_EQ(shown.size(), 2) << shown.keys().join(" ").toStdString();
@@ -466,7 +463,7 @@ TEST(ChatViewBounds, TheViewLetsGoOfWhatTheLogLetsGo)
     ChatLog log(regras, server, status, ChatBounds{40, 400});
     GamePage page;
     ChatView view(page, log);
-    const QTextEdit& Memo2 = *page.Memo2;
+    const QTextEdit& Memo2 = *findControl<QTextEdit>(page, "Memo2");
 
     // Past forty paragraphs the oldest leave; the first one kept takes its own format.
     for (int i = 0; i < 20; ++i) {

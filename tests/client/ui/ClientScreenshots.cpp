@@ -3,15 +3,11 @@
 // each kind of line in both layouts, the reader with a manual page and both games lists.
 #include "ClientWindowFixture.h"
 
-#include "ChatStrip.h"
 #include "ChatView.h"
 #include "EbookReader.h"
 #include "GamesLists.h"
 #include "IndexOutline.h"
-#include "IndexPage.h"
 #include "LineFile.h"
-#include "ReaderButtons.h"
-#include "ReaderPage.h"
 #include "SkinLayout.h"
 #include "WebView.h"
 
@@ -56,9 +52,9 @@ TEST_F(Screenshots, OfThePagesAButtonAndADownload)
     shoot("page3-empty");
     window->showPages(ClientWindow::GamePageIndex);
 
-    QTest::mousePress(window->chatStrip->Email, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(sprite("Email"), Qt::LeftButton, {}, QPoint(5, 5));
     shoot("sprite-pressed", SkinLayout::Email.adjusted(-30, -30, 30, 30), 4);
-    QTest::mouseRelease(window->chatStrip->Email, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(sprite("Email"), Qt::LeftButton, {}, QPoint(5, 5));
 
     // The status line while a body arrives: lamp lime, the gauge part-filled, the text.
     web.route("/farol/mar.jpg", {200, QByteArray(4000, 'x'), 1000, 40});
@@ -131,9 +127,9 @@ TEST_F(Screenshots, OfTheChatWithEachKindOfLineInBothLayouts)
     receive("u/#eml:E-mail de Caio (01/02/2024): a reunião é amanhã");
     receive("u/#msg:sem dois pontos, uma linha só");
     receive("u/#msg:Bia: <b>isto</b> &amp; aquilo");
-    window->chatStrip->Memo1->setPlainText(QStringLiteral("Vou até o farol"));
+    control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("Vou até o farol"));
     shoot("chat-scene-layout");
-    window->chatView->ChatLayout();
+    part<ChatView>()->ChatLayout();
     shoot("chat-chat-layout");
 }
 
@@ -153,13 +149,13 @@ TEST_F(Screenshots, OfTheReaderWithAManualPageAndOfBothGamesLists)
     LineFile::write(programDir + "jogos.txt", {"farol           visitante,segredo", "zorv            ana,x"});
     open();
 
-    QTest::mousePress(window->readerButtons->Menu, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(window->readerButtons->Menu, Qt::LeftButton, {}, QPoint(5, 5));
-    WebView* web = window->readerPage->Web1;
-    const auto found = window->indexPage->Indice->findItems("Entrar num jogo:conectar.htm",
-                                                            Qt::MatchExactly | Qt::MatchRecursive);
+    QTest::mousePress(sprite("Menu"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(sprite("Menu"), Qt::LeftButton, {}, QPoint(5, 5));
+    WebView* web = control<WebView>("Web1");
+    const auto found = control<IndexOutline>("Indice")->findItems("Entrar num jogo:conectar.htm",
+                                                                  Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1);
-    window->indexPage->Indice->setCurrentItem(found.first());
+    control<IndexOutline>("Indice")->setCurrentItem(found.first());
     core->reader().IndiceClick(IndexOutline::lineOf(found.first()));
     for (int i = 0; i < 300 && web->loading(); ++i)
         QTest::qWait(10);

@@ -5,11 +5,15 @@
 #include "ClientCoreFixture.h"
 
 #include "ClientWindow.h"
-#include "ConnectionStrip.h"
+#include "FindControl.h"
 #include "PictureButton.h"
 #include "SpriteButton.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
 #include <QTest>
 
 class ClientWindowFixture : public ClientCoreFixture {
@@ -26,6 +30,23 @@ public:
         window->FormActivate();
         QCoreApplication::processEvents();
         sounds.calls.clear();
+    }
+
+    // The window's controls by their names, its pages and strips by their types.
+    template <class T = QWidget>
+    T* control(const QString& name) const
+    {
+        return findControl<T>(*window, name);
+    }
+    PictureButton* button(const QString& name) const { return control<PictureButton>(name); }
+    SpriteButton* sprite(const QString& name) const { return control<SpriteButton>(name); }
+    QLineEdit* edit(const QString& name) const { return control<QLineEdit>(name); }
+    QLabel* label(const QString& name) const { return control<QLabel>(name); }
+    QStackedWidget* notebook(const QString& name) const { return control<QStackedWidget>(name); }
+    template <class T>
+    T* part() const
+    {
+        return findPart<T>(*window);
     }
 
     static void press(QWidget* control)
@@ -48,5 +69,21 @@ public:
         core->transport().SendToServer("png:");
         receive("u/#ddj:9!hall|espada:|foto:**********:1:2:3:4:5:6|...");
         QCoreApplication::processEvents();
+    }
+};
+
+// The window of a player in the game "farol", with its cache folder made.
+class InGameWindowFixture : public ClientWindowFixture {
+public:
+    QString cache;
+
+    InGameWindowFixture()
+    {
+        open();
+        connectable();
+        settings().Jogo = "farol";
+        cache = programDir + "farol/";
+        QDir().mkpath(cache);
+        enterGame();
     }
 };

@@ -2,16 +2,9 @@
 // the exit.
 #include "ClientWindowFixture.h"
 
-#include "ChatStrip.h"
-#include "ExtraPage.h"
-#include "GamePage.h"
+#include "ChatView.h"
 #include "LineFile.h"
-#include "PlayerPage.h"
 #include "SettingEdit.h"
-#include "SettingsPage.h"
-#include "SettingsSidePage.h"
-#include "StatusStrip.h"
-#include "ViewButtons.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -48,11 +41,11 @@ TEST_F(Window, FormCreationOpensTheSkinShapedWindowOnItsSettingsPage)
     EXPECT_EQ(window->windowTitle(), "Talewyn 3.0.b");
     EXPECT_EQ(window->size(), QSize(780, 448));
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(window->Abook->count(), 5);
-    EXPECT_EQ(window->Abook1->count(), 5);
-    EXPECT_EQ(window->Abook->currentIndex(), 0);
-    EXPECT_EQ(window->Abook1->currentIndex(), 0);
-    EXPECT_EQ(window->statusStrip->Stk->text(), "Status...");
+    EXPECT_EQ(notebook("Abook")->count(), 5);
+    EXPECT_EQ(notebook("Abook1")->count(), 5);
+    EXPECT_EQ(notebook("Abook")->currentIndex(), 0);
+    EXPECT_EQ(notebook("Abook1")->currentIndex(), 0);
+    EXPECT_EQ(label("Stk")->text(), "Status...");
     // Every control of the layout lies at its place on the skin, over a part the window shows.
     // The labels size themselves to their text: only where they start is fixed.
     struct Place {
@@ -138,26 +131,24 @@ TEST_F(Window, TheControlsShowTheirTextsAndHints)
             EXPECT_EQ(control->toolTip(), c.hint);
         }
     }
-    EXPECT_FALSE(window->settingsSidePage->Cds->isChecked());
-    EXPECT_FALSE(window->settingsSidePage->Rol->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("Cds")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("Rol")->isChecked());
 
     // Each control of the two settings pages with its label beside it.
     struct Labelled {
         QWidget* control;
         QString text;
     };
-    const SettingsPage* page = window->settingsPage;
-    const SettingsSidePage* side = window->settingsSidePage;
     const Labelled labelled[] = {
-        {page->Nick, "Seu nick:"},
-        {page->Senha, "Sua senha:"},
-        {page->Jogo, "Jogo:"},
-        {page->Url, "Url básica:"},
-        {page->Bx8, "Acrescentar à sua lista"},
-        {side->Proxy, "Proxy:"},
-        {side->PrPort, "Porta:"},
-        {side->Server, "Servidor:"},
-        {side->Jogos, "Jogos nos quais você está cadastrado:"},
+        {control<SettingEdit>("Nick"), "Seu nick:"},
+        {control<SettingEdit>("Senha"), "Sua senha:"},
+        {control<SettingEdit>("Jogo"), "Jogo:"},
+        {control<SettingEdit>("Url"), "Url básica:"},
+        {button("Bx8"), "Acrescentar à sua lista"},
+        {control<SettingEdit>("Proxy"), "Proxy:"},
+        {control<SettingEdit>("PrPort"), "Porta:"},
+        {control<SettingEdit>("Server"), "Servidor:"},
+        {control<QListWidget>("Jogos"), "Jogos nos quais você está cadastrado:"},
     };
     for (const Labelled& l : labelled) {
         SCOPED_TRACE(l.text.toStdString());
@@ -173,28 +164,28 @@ TEST_F(Window, TheNotebooksAndTheChatTakeTheSkinsColour)
 {
     const QColor skin = window->skin().pixelColor(233, 20);  // Abook's top-left corner
     EXPECT_EQ(skin, QColor(232, 224, 200));
-    EXPECT_EQ(window->Abook->palette().color(QPalette::Window), skin);
-    EXPECT_EQ(window->Abook1->palette().color(QPalette::Window), skin);
-    EXPECT_EQ(window->chatStrip->Memo1->palette().color(QPalette::Base), skin);
-    EXPECT_EQ(window->gamePage->Memo2->palette().color(QPalette::Base), skin);
+    EXPECT_EQ(notebook("Abook")->palette().color(QPalette::Window), skin);
+    EXPECT_EQ(notebook("Abook1")->palette().color(QPalette::Window), skin);
+    EXPECT_EQ(control<QPlainTextEdit>("Memo1")->palette().color(QPalette::Base), skin);
+    EXPECT_EQ(control<QTextEdit>("Memo2")->palette().color(QPalette::Base), skin);
 }
 
 TEST_F(Window, EachFamilyShowsItsFacesAndPlaysItsSounds)
 {
-    PictureButton* bt4 = window->viewButtons->Bt4;
+    PictureButton* bt4 = button("Bt4");
     QTest::mousePress(bt4, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(bt4->pixmap().toImage(), window->extraPage->Bt0b->pixmap().toImage());
+    EXPECT_EQ(bt4->pixmap().toImage(), label("Bt0b")->pixmap().toImage());
     QTest::mouseRelease(bt4, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(bt4->pixmap().toImage(), window->extraPage->Bt0a->pixmap().toImage());
+    EXPECT_EQ(bt4->pixmap().toImage(), label("Bt0a")->pixmap().toImage());
 
-    PictureButton* bx8 = window->settingsPage->Bx8;
+    PictureButton* bx8 = button("Bx8");
     QTest::mousePress(bx8, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(bx8->pixmap().toImage(), window->extraPage->Sbb->pixmap().toImage());
+    EXPECT_EQ(bx8->pixmap().toImage(), label("Sbb")->pixmap().toImage());
     QTest::mouseRelease(bx8, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(bx8->pixmap().toImage(), window->extraPage->Sb1->pixmap().toImage());
+    EXPECT_EQ(bx8->pixmap().toImage(), label("Sb1")->pixmap().toImage());
 
     // A sprite copies its sunk face, then its lit face, over the one it shows.
-    SpriteButton* bs3 = window->chatStrip->Bs3;
+    SpriteButton* bs3 = sprite("Bs3");
     const QImage picture = bs3->picture();
     QTest::mousePress(bs3, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(shown(bs3), face(picture, 23));
@@ -208,28 +199,28 @@ TEST_F(Window, EachFamilyShowsItsFacesAndPlaysItsSounds)
 
 TEST_F(Window, SemSomSilencesEverySoundAndClearingItClicks)
 {
-    QCheckBox* cds = window->settingsSidePage->Cds;
+    QCheckBox* cds = control<QCheckBox>("Cds");
     press(cds);
     EXPECT_TRUE(cds->isChecked());
-    press(window->viewButtons->Bt4);
-    QTest::keyClick(window->settingsPage->Nick, Qt::Key_A);
+    press(button("Bt4"));
+    QTest::keyClick(control<SettingEdit>("Nick"), Qt::Key_A);
     core->status().ShowStatus(5, "sem som");
     EXPECT_TRUE(sounds.calls.isEmpty());
-    EXPECT_EQ(window->statusStrip->Stk->text(), "sem som");
+    EXPECT_EQ(label("Stk")->text(), "sem som");
     press(cds);
     EXPECT_EQ(sounds.calls, QStringList{"play 8"});
 
     // Rol clicks too, and gives the focus to the chat input.
-    press(window->settingsSidePage->Rol);
+    press(control<QCheckBox>("Rol"));
     EXPECT_EQ(sounds.calls.last(), "play 8");
-    EXPECT_TRUE(window->gamePage->scrollLock());
-    EXPECT_TRUE(window->chatStrip->Memo1->hasFocus());
+    EXPECT_TRUE(part<ChatView>()->scrollLock());
+    EXPECT_TRUE(control<QPlainTextEdit>("Memo1")->hasFocus());
 }
 
 TEST_F(Window, KeysInTheEditBoxesPlayTheirSounds)
 {
-    for (QWidget* edit : {static_cast<QWidget*>(window->settingsPage->Url),
-                          static_cast<QWidget*>(window->playerPage->Edit15)}) {
+    for (QWidget* edit :
+         {static_cast<QWidget*>(control<SettingEdit>("Url")), static_cast<QWidget*>(edit("Edit15"))}) {
         sounds.calls.clear();
         edit->setFocus();
         for (const Qt::Key key :
@@ -247,32 +238,31 @@ TEST_F(Window, KeysInTheEditBoxesPlayTheirSounds)
 
 TEST_F(Window, TheSettingsEditsAreTheLiveSettings)
 {
-    type(window->settingsPage->Nick, "um nick longo demais para caber");
+    type(control<SettingEdit>("Nick"), "um nick longo demais para caber");
     EXPECT_EQ(settings().Nick, "um nick longo de");
-    type(window->settingsSidePage->Server, "farol.talewyn.test");
+    type(control<SettingEdit>("Server"), "farol.talewyn.test");
     EXPECT_EQ(settings().Server, "farol.talewyn.test");
-    EXPECT_EQ(window->settingsPage->Senha->echoMode(), QLineEdit::Password);
-    type(window->settingsPage->Senha, "uma senha longa");
+    EXPECT_EQ(control<SettingEdit>("Senha")->echoMode(), QLineEdit::Password);
+    type(control<SettingEdit>("Senha"), "uma senha longa");
     EXPECT_EQ(settings().Senha, "uma senha lo");
-    type(window->settingsPage->Jogo, "um jogo de nome longo");
+    type(control<SettingEdit>("Jogo"), "um jogo de nome longo");
     EXPECT_EQ(settings().Jogo, "um jogo de n");
     const QString longUrl = "127.0.0.1:8880/" + QString(40, u'u') + "/";
-    type(window->settingsPage->Url, longUrl);
+    type(control<SettingEdit>("Url"), longUrl);
     EXPECT_EQ(settings().Url, longUrl);
 
     receive("u/#url:127.0.0.1/outro/");  // nothing sent yet: not heard
-    EXPECT_EQ(window->settingsPage->Url->text(), settings().Url);
+    EXPECT_EQ(control<SettingEdit>("Url")->text(), settings().Url);
     settings().Server = "127.0.0.1";
     core->transport().SendToServer("png:");
     receive("u/#url:127.0.0.1/outro/");
-    EXPECT_EQ(window->settingsPage->Url->text(), "127.0.0.1/outro/");
+    EXPECT_EQ(control<SettingEdit>("Url")->text(), "127.0.0.1/outro/");
 }
 
 TEST_F(Window, ALineBreakPastedIntoAnEditIsRefused)
 {
-    SettingEdit* const edits[] = {window->settingsPage->Nick, window->settingsPage->Url,
-                                  window->settingsSidePage->Server,
-                                  static_cast<SettingEdit*>(window->playerPage->Edit3)};
+    SettingEdit* const edits[] = {control<SettingEdit>("Nick"), control<SettingEdit>("Url"),
+                                  control<SettingEdit>("Server"), static_cast<SettingEdit*>(edit("Edit3"))};
     for (SettingEdit* edit : edits) {
         SCOPED_TRACE(edit->objectName().toStdString());
         type(edit, "ana");
@@ -299,11 +289,11 @@ TEST_F(Window, ValuesFromTheFileAreShownWholeAndTheGamesWithoutPasswords)
     LineFile::write(programDir + "jogos.txt", {"farol           ana,segredo"});
     LineFile::write(programDir + "jogadores.txt", {"bia", "caio"});
     open();
-    EXPECT_EQ(window->settingsPage->Nick->text(), "um nick de mais de dezesseis");
-    EXPECT_EQ(window->settingsPage->Jogo->text(), "farol");
-    ASSERT_EQ(window->settingsSidePage->Jogos->count(), 1);
-    EXPECT_EQ(window->settingsSidePage->Jogos->item(0)->text(), "farol           ana");
-    EXPECT_EQ(window->playerPage->Jogadores->count(), 2);
+    EXPECT_EQ(control<SettingEdit>("Nick")->text(), "um nick de mais de dezesseis");
+    EXPECT_EQ(control<SettingEdit>("Jogo")->text(), "farol");
+    ASSERT_EQ(control<QListWidget>("Jogos")->count(), 1);
+    EXPECT_EQ(control<QListWidget>("Jogos")->item(0)->text(), "farol           ana");
+    EXPECT_EQ(control<QListWidget>("Jogadores")->count(), 2);
 }
 
 TEST_F(Window, ALaterActivationLoadsNothingAgain)
@@ -317,7 +307,7 @@ TEST_F(Window, ALaterActivationLoadsNothingAgain)
 TEST_F(Window, PressingOnTheSkinOrTheVersionLabelDragsTheWindow)
 {
     window->move(100, 100);
-    for (QWidget* control : {static_cast<QWidget*>(window->Imp), static_cast<QWidget*>(window->Label1)}) {
+    for (QWidget* control : {static_cast<QWidget*>(label("Imp")), static_cast<QWidget*>(label("Label1"))}) {
         const QPoint start = window->pos();
         QTest::mousePress(control, Qt::LeftButton, {}, QPoint(3, 3));
         QTest::mouseMove(control, QPoint(13, 8));
@@ -329,20 +319,20 @@ TEST_F(Window, PressingOnTheSkinOrTheVersionLabelDragsTheWindow)
 TEST_F(Window, EnteringTheGameShowsItsPagesAndDisablesTheIdentity)
 {
     connectable();
-    press(window->connectionStrip->Bs2);
-    EXPECT_EQ(window->connectionStrip->Luz1->pixmap().toImage(), window->extraPage->L1->pixmap().toImage());
+    press(sprite("Bs2"));
+    EXPECT_EQ(label("Luz1")->pixmap().toImage(), label("L1")->pixmap().toImage());
     enterGame();
-    EXPECT_EQ(window->Abook->currentIndex(), 1);
-    EXPECT_EQ(window->Abook1->currentIndex(), 1);
-    EXPECT_EQ(window->connectionStrip->Luz1->pixmap().toImage(), window->extraPage->L2->pixmap().toImage());
-    EXPECT_FALSE(window->settingsPage->Nick->isEnabled());
-    EXPECT_FALSE(window->settingsPage->Jogo->isEnabled());
-    EXPECT_TRUE(window->settingsPage->Url->isEnabled());
-    EXPECT_TRUE(window->chatStrip->Memo1->hasFocus());
+    EXPECT_EQ(notebook("Abook")->currentIndex(), 1);
+    EXPECT_EQ(notebook("Abook1")->currentIndex(), 1);
+    EXPECT_EQ(label("Luz1")->pixmap().toImage(), label("L2")->pixmap().toImage());
+    EXPECT_FALSE(control<SettingEdit>("Nick")->isEnabled());
+    EXPECT_FALSE(control<SettingEdit>("Jogo")->isEnabled());
+    EXPECT_TRUE(control<SettingEdit>("Url")->isEnabled());
+    EXPECT_TRUE(control<QPlainTextEdit>("Memo1")->hasFocus());
 
-    press(window->connectionStrip->Bs2);
-    EXPECT_EQ(window->connectionStrip->Luz1->pixmap().toImage(), window->extraPage->L0->pixmap().toImage());
-    EXPECT_TRUE(window->settingsPage->Nick->isEnabled());
+    press(sprite("Bs2"));
+    EXPECT_EQ(label("Luz1")->pixmap().toImage(), label("L0")->pixmap().toImage());
+    EXPECT_TRUE(control<SettingEdit>("Nick")->isEnabled());
 }
 
 TEST_F(Window, TheSettingsButtonShowsPageZeroAndReportsTheAbsence)
@@ -350,14 +340,14 @@ TEST_F(Window, TheSettingsButtonShowsPageZeroAndReportsTheAbsence)
     connectable();
     enterGame();
     udp.clear();
-    press(window->viewButtons->Bt4);
-    EXPECT_EQ(window->Abook->currentIndex(), 0);
-    EXPECT_EQ(window->Abook1->currentIndex(), 0);
+    press(button("Bt4"));
+    EXPECT_EQ(notebook("Abook")->currentIndex(), 0);
+    EXPECT_EQ(notebook("Abook1")->currentIndex(), 0);
     EXPECT_EQ(sentMessages(), QStringList{"fc-"});
 
-    press(window->connectionStrip->Bs2);  // disconnected: the button sends nothing more
+    press(sprite("Bs2"));  // disconnected: the button sends nothing more
     udp.clear();
-    press(window->viewButtons->Bt4);
+    press(button("Bt4"));
     EXPECT_TRUE(udp.sent.empty());
 }
 
@@ -370,9 +360,9 @@ TEST_F(Window, ExitWhileConnectedSendsOffBeforeTheFilesAndThenNothingIsHandled)
         seen << (QFile::exists(programDir + "jogo.ini") ? "send after" : "send before");
     };
     QSignalSpy terminate(window.get(), &ClientWindow::terminateRequested);
-    QTest::mousePress(window->Bs1, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(sprite("Bs1"), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(terminate.count(), 0);
-    QTest::mouseRelease(window->Bs1, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(sprite("Bs1"), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(terminate.count(), 1);
     EXPECT_EQ(seen, QStringList{"send before"});
     EXPECT_EQ(sentMessages().last(), "off:");
@@ -381,10 +371,10 @@ TEST_F(Window, ExitWhileConnectedSendsOffBeforeTheFilesAndThenNothingIsHandled)
 
     // From here on no click and no datagram is handled; closing is let through.
     udp.clear();
-    press(window->connectionStrip->Bs2);
+    press(sprite("Bs2"));
     receive("u/#off:");
     EXPECT_TRUE(udp.sent.empty());
-    EXPECT_EQ(window->connectionStrip->Luz1->pixmap().toImage(), window->extraPage->L2->pixmap().toImage());
+    EXPECT_EQ(label("Luz1")->pixmap().toImage(), label("L2")->pixmap().toImage());
     window->exitProgram();
     EXPECT_EQ(terminate.count(), 1);
     EXPECT_TRUE(window->close());
@@ -422,7 +412,7 @@ TEST_F(ClientWindowFixture, WithTheGamePortTakenTheStatusLineSaysSoInWordsThatFi
 {
     portFree = false;
     open();
-    const QLabel* stk = window->statusStrip->Stk;
+    const QLabel* stk = label("Stk");
     EXPECT_EQ(stk->text(), "Porta 8877 ocupada: nada é enviado!");
     EXPECT_EQ(stk->geometry(), QRect(545, 426, 211, 14));
     EXPECT_LE(stk->fontMetrics().horizontalAdvance(stk->text()), 211);

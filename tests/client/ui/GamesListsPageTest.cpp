@@ -3,8 +3,6 @@
 
 #include "LineFile.h"
 #include "SettingEdit.h"
-#include "SettingsPage.h"
-#include "SettingsSidePage.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -14,9 +12,6 @@ namespace {
 
 class GamesPages : public ClientWindowFixture {
 public:
-    SettingsPage* page() const { return window->settingsPage; }
-    SettingsSidePage* sidePage() const { return window->settingsSidePage; }
-
     static QStringList shown(const QListWidget* list)
     {
         QStringList texts;
@@ -40,15 +35,16 @@ TEST_F(GamesPages, MyGamesShowGameAndNickAndAPickFillsTheSettingsEdits)
     settings().Jogo = "zorv";
     settings().Nick = "ana";
     settings().Senha = "pw";
-    press(page()->Bx8);
-    EXPECT_EQ(shown(sidePage()->Jogos), (QStringList{"farol           visitante", "zorv            ana"}));
+    press(button("Bx8"));
+    EXPECT_EQ(shown(control<QListWidget>("Jogos")),
+              (QStringList{"farol           visitante", "zorv            ana"}));
 
-    click(sidePage()->Jogos, 0);
-    EXPECT_EQ(page()->Jogo->text(), "farol");
-    EXPECT_EQ(page()->Nick->text(), "visitante");
+    click(control<QListWidget>("Jogos"), 0);
+    EXPECT_EQ(control<SettingEdit>("Jogo")->text(), "farol");
+    EXPECT_EQ(control<SettingEdit>("Nick")->text(), "visitante");
     EXPECT_EQ(settings().Senha, "segredo");
 
-    click(sidePage()->Jogos, -1);  // beside the entries: nothing
+    click(control<QListWidget>("Jogos"), -1);  // beside the entries: nothing
     EXPECT_EQ(settings().Jogo, "farol");
 }
 
@@ -56,24 +52,24 @@ TEST_F(GamesPages, TheAvailableGamesAndAGamesInformationAsPlainTextFromItsFirstL
 {
     open();
     connectable();
-    press(page()->Bx12);
+    press(button("Bx12"));
     EXPECT_EQ(sentMessages(), QStringList{"jdo:"});
     receive("u/#ldj:farol|----------|<b>sal</b>|");
-    EXPECT_EQ(shown(page()->QueJogs), (QStringList{"farol", "----------", "<b>sal</b>"}));
+    EXPECT_EQ(shown(control<QListWidget>("QueJogs")), (QStringList{"farol", "----------", "<b>sal</b>"}));
 
-    click(page()->QueJogs, 2);
+    click(control<QListWidget>("QueJogs"), 2);
     EXPECT_EQ(sentMessages().last(), "ifj:<b>sal</b>");
-    EXPECT_EQ(page()->Memo4->toPlainText(), "Dados sobre o jogo foram solicitados!");
+    EXPECT_EQ(control<QPlainTextEdit>("Memo4")->toPlainText(), "Dados sobre o jogo foram solicitados!");
 
     QStringList lines{"<i>Ilha do sal</i>", "Um jogo de piratas."};
     for (int i = 0; i < 40; ++i)
         lines << QStringLiteral("Linha %1").arg(i);
     receive("u/#ifj:" + lines.join("\r\n"));
-    EXPECT_EQ(page()->Memo4->toPlainText(), lines.join('\n'));
-    EXPECT_GT(page()->Memo4->verticalScrollBar()->maximum(), 0);
-    EXPECT_EQ(page()->Memo4->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(control<QPlainTextEdit>("Memo4")->toPlainText(), lines.join('\n'));
+    EXPECT_GT(control<QPlainTextEdit>("Memo4")->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(control<QPlainTextEdit>("Memo4")->verticalScrollBar()->value(), 0);
 
-    click(page()->QueJogs, 1);  // the separator only empties the view
-    EXPECT_EQ(page()->Memo4->toPlainText(), "");
+    click(control<QListWidget>("QueJogs"), 1);  // the separator only empties the view
+    EXPECT_EQ(control<QPlainTextEdit>("Memo4")->toPlainText(), "");
     EXPECT_EQ(sentMessages().size(), 2);
 }

@@ -2,11 +2,6 @@
 // driven as a player would, offscreen.
 #include "ClientWindowFixture.h"
 
-#include "ChatStrip.h"
-#include "CodePage.h"
-#include "ExtraPage.h"
-#include "OnlineListPage.h"
-#include "PhotoPage.h"
 #include "PlayerPage.h"
 #include "WhoStrip.h"
 
@@ -47,12 +42,9 @@ public:
         ASSERT_TRUE(image.save(cache + name, name.endsWith(".bmp") ? "BMP" : "JPEG", 100));
     }
 
-    QImage strip() const
-    {
-        return window->whoStrip->Imgf->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-    }
-    QLabel* label10() const { return window->whoStrip->Label10; }
-    PlayerPage* page() const { return window->playerPage; }
+    QImage strip() const { return label("Imgf")->pixmap().toImage().convertToFormat(QImage::Format_ARGB32); }
+    QLabel* label10() const { return label("Label10"); }
+    PlayerPage* page() const { return part<PlayerPage>(); }
 };
 
 const QColor Rainbow[] = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::yellow, Qt::darkGreen, Qt::gray};
@@ -67,22 +59,22 @@ TEST_F(PlayerWindow, TheStripShowsSixOfSevenPhotosAndAClickOpensThePlayersPage)
         payload += QStringLiteral("f%1,p%1|").arg(k);
     }
     receive("u/#who:" + payload + "...");
-    EXPECT_EQ(window->whoStrip->WhoBitmap.width(), 280);
+    EXPECT_EQ(part<WhoStrip>()->whoBitmap().width(), 280);
     const QImage shown = strip();
     ASSERT_EQ(shown.size(), QSize(240, 50));
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(QColor(shown.pixel(40 * k + 20, 25)), Rainbow[k]) << k;
 
-    QLabel* imgf = window->whoStrip->Imgf;
+    QLabel* imgf = label("Imgf");
     QTest::mouseMove(imgf, QPoint(239, 10));
     EXPECT_EQ(imgf->cursor().shape(), Qt::DragMoveCursor);
     QTest::mousePress(imgf, Qt::LeftButton, {}, QPoint(239, 10));
     EXPECT_EQ(label10()->text(), "p5");
     EXPECT_EQ(sentMessages(), QStringList({"fc-", "inf:p5"}));
-    EXPECT_EQ(window->Abook->currentIndex(), ClientWindow::PlayerPageIndex);
-    EXPECT_EQ(window->Abook1->currentIndex(), ClientWindow::PlayerPageIndex);
-    EXPECT_EQ(page()->Edit3->text(), "p5");
-    EXPECT_TRUE(window->chatStrip->Memo1->hasFocus());
+    EXPECT_EQ(notebook("Abook")->currentIndex(), ClientWindow::PlayerPageIndex);
+    EXPECT_EQ(notebook("Abook1")->currentIndex(), ClientWindow::PlayerPageIndex);
+    EXPECT_EQ(edit("Edit3")->text(), "p5");
+    EXPECT_TRUE(control<QPlainTextEdit>("Memo1")->hasFocus());
     EXPECT_EQ(sounds.calls.first(), "play 8");
 }
 
@@ -99,7 +91,7 @@ TEST_F(PlayerWindow, RightOfTheLastPlayerAndWherePhotosFailTheStripIsSeeThrough)
     EXPECT_EQ(QColor(shown.pixel(60, 25)), QColor(Qt::red));
     EXPECT_EQ(qAlpha(shown.pixel(100, 25)), 0);
 
-    QLabel* imgf = window->whoStrip->Imgf;
+    QLabel* imgf = label("Imgf");
     QTest::mouseMove(imgf, QPoint(150, 10));
     EXPECT_EQ(imgf->cursor().shape(), Qt::ArrowCursor);
     QTest::mousePress(imgf, Qt::LeftButton, {}, QPoint(150, 10));
@@ -117,7 +109,7 @@ TEST_F(PlayerWindow, TheOnlineListColoursItsNicksAndAClickBelowThemOpensAnEmptyP
     for (int level = 0; level <= 9; ++level)
         payload += QStringLiteral("%1%2n%1|").arg(level).arg(level == 3 ? "-" : level == 4 ? "?" : "!");
     receive("u/#lst:" + payload + "...");
-    QTextEdit* lista = window->onlineListPage->Lista;
+    QTextEdit* lista = control<QTextEdit>("Lista");
     ASSERT_EQ(lista->document()->blockCount(), 10);
     const QColor colours[] = {{192, 192, 192}, {0, 255, 255}, {0, 255, 0},   {255, 255, 0}, {255, 0, 0},
                               {255, 0, 255},   {0, 128, 128}, {128, 0, 128}, {128, 0, 0},   {0, 0, 0}};
@@ -142,7 +134,7 @@ TEST_F(PlayerWindow, TheOnlineListColoursItsNicksAndAClickBelowThemOpensAnEmptyP
     QTest::mousePress(lista->viewport(), Qt::LeftButton, {}, QPoint(20, 200));
     EXPECT_EQ(label10()->text(), "");
     EXPECT_EQ(sentMessages(), QStringList{"fc-"});
-    EXPECT_EQ(window->Abook->currentIndex(), ClientWindow::PlayerPageIndex);
+    EXPECT_EQ(notebook("Abook")->currentIndex(), ClientWindow::PlayerPageIndex);
 
     receive("u/#off:");
     EXPECT_TRUE(lista->toPlainText().isEmpty());
@@ -151,21 +143,21 @@ TEST_F(PlayerWindow, TheOnlineListColoursItsNicksAndAClickBelowThemOpensAnEmptyP
 TEST_F(PlayerWindow, ThePageShowsAnInfWithItsMarksAndPhotoAndTheEditsAreItsFields)
 {
     photo("ana.jpg", Qt::blue, {80, 100});
-    press(window->whoStrip->Bt3);
-    EXPECT_EQ(window->Abook->currentIndex(), ClientWindow::PlayerPageIndex);
-    EXPECT_FALSE(window->photoPage->Img4->isVisible());
+    press(button("Bt3"));
+    EXPECT_EQ(notebook("Abook")->currentIndex(), ClientWindow::PlayerPageIndex);
+    EXPECT_FALSE(label("Img4")->isVisible());
     receive("u/#inf:3-torre|chave:|ana:-*---*----:5:0:0:0:0:1|segredo");
-    EXPECT_EQ(page()->Edit4->text(), "segredo");
-    EXPECT_EQ(page()->Edit7->text(), "torre");
-    EXPECT_EQ(page()->Edit10->text(), "5");
-    EXPECT_EQ(page()->Edit15->text(), "1");
-    EXPECT_TRUE(window->photoPage->Img4->isVisible());
-    const QColor shownPhoto = window->photoPage->Img4->pixmap().toImage().pixelColor(10, 10);
+    EXPECT_EQ(edit("Edit4")->text(), "segredo");
+    EXPECT_EQ(edit("Edit7")->text(), "torre");
+    EXPECT_EQ(edit("Edit10")->text(), "5");
+    EXPECT_EQ(edit("Edit15")->text(), "1");
+    EXPECT_TRUE(label("Img4")->isVisible());
+    const QColor shownPhoto = label("Img4")->pixmap().toImage().pixelColor(10, 10);
     EXPECT_GT(shownPhoto.blue(), 240);
     EXPECT_LT(shownPhoto.red() + shownPhoto.green(), 16);
 
     // The marks: the mark's pixels in cells 2 and 6, the background elsewhere.
-    const QImage marks = page()->Img10->pixmap().toImage();
+    const QImage marks = label("Img10")->pixmap().toImage();
     auto cell = [&](int p) { return marks.copy(9 * p - 8, 1, 7, 7); };
     const QImage mark = marks.copy(90, 1, 7, 7);
     EXPECT_EQ(cell(2), mark);
@@ -189,37 +181,38 @@ TEST_F(PlayerWindow, ThePageShowsAnInfWithItsMarksAndPhotoAndTheEditsAreItsField
     };
     for (const Click& c : clicks) {
         SCOPED_TRACE(c.what);
-        QTest::mousePress(page()->Prm[0], c.button, {}, QPoint(5, 5));
-        QTest::mouseRelease(page()->Prm[0], c.button, {}, c.release);
+        QTest::mousePress(label("Prm0"), c.button, {}, QPoint(5, 5));
+        QTest::mouseRelease(label("Prm0"), c.button, {}, c.release);
         EXPECT_EQ(core->playerDetails().ViewedMask(), QString::fromLatin1(c.mask));
     }
-    EXPECT_NE(page()->Img10->pixmap().toImage().copy(1, 1, 7, 7), mark);
-    press(page()->Prm[0]);
-    EXPECT_EQ(page()->Img10->pixmap().toImage().copy(1, 1, 7, 7), mark);
+    EXPECT_NE(label("Img10")->pixmap().toImage().copy(1, 1, 7, 7), mark);
+    press(label("Prm0"));
+    EXPECT_EQ(label("Img10")->pixmap().toImage().copy(1, 1, 7, 7), mark);
     EXPECT_EQ(core->playerDetails().ViewedMask(), "**---*----");
 
     // What the player types is the field: over the typing limit nothing more is taken.
-    type(page()->Edit3, "um nick longo demais para caber");
+    type(edit("Edit3"), "um nick longo demais para caber");
     EXPECT_EQ(core->playerDetails().fields().nick, "um nick longo de");
     udp.clear();
-    press(page()->Bx6);
+    press(button("Bx6"));
     EXPECT_EQ(sentMessages(), QStringList{"inf:um nick longo de"});
 
     // The portrait is the own level's: "9".
-    EXPECT_EQ(page()->Mago->pixmap().toImage(), window->extraPage->Mago3->pixmap().toImage());
+    EXPECT_EQ(label("Mago")->pixmap().toImage(), label("Mago3")->pixmap().toImage());
 
     // A pick in the personal list asks for that player and hides the photo.
-    page()->Jogadores->addItem("bia");
+    control<QListWidget>("Jogadores")->addItem("bia");
     udp.clear();
-    QListWidgetItem* item = page()->Jogadores->item(page()->Jogadores->count() - 1);
-    QTest::mouseClick(page()->Jogadores->viewport(), Qt::LeftButton, {},
-                      page()->Jogadores->visualItemRect(item).center());
+    QListWidgetItem* item =
+        control<QListWidget>("Jogadores")->item(control<QListWidget>("Jogadores")->count() - 1);
+    QTest::mouseClick(control<QListWidget>("Jogadores")->viewport(), Qt::LeftButton, {},
+                      control<QListWidget>("Jogadores")->visualItemRect(item).center());
     EXPECT_EQ(sentMessages(), QStringList{"inf:bia"});
-    EXPECT_FALSE(window->photoPage->Img4->isVisible());
+    EXPECT_FALSE(label("Img4")->isVisible());
     EXPECT_EQ(label10()->text(), "bia");
 
     receive("u/#ttj:42");
-    EXPECT_EQ(page()->TotalJog->text(), "42");
+    EXPECT_EQ(label("TotalJog")->text(), "42");
 
     // "Total de jogadores:" and its count stand whole between the list, which ends at x 200, and
     // the button column at x 292.
@@ -232,24 +225,24 @@ TEST_F(PlayerWindow, ThePageShowsAnInfWithItsMarksAndPhotoAndTheEditsAreItsField
     EXPECT_TRUE(between.contains(caption->geometry()))
         << caption->geometry().x() << "," << caption->geometry().width();
     EXPECT_LE(caption->heightForWidth(caption->width()), caption->height());
-    EXPECT_TRUE(between.contains(page()->TotalJog->geometry()));
-    EXPECT_FALSE(caption->geometry().intersects(page()->TotalJog->geometry()));
+    EXPECT_TRUE(between.contains(label("TotalJog")->geometry()));
+    EXPECT_FALSE(caption->geometry().intersects(label("TotalJog")->geometry()));
 }
 
 TEST_F(PlayerWindow, TheEditorOpensOnATxaAndSavesWithCrLf)
 {
     core->editSession().requestAction("porta");
     receive("u/#txa:5\r\n abrir\r\n");
-    EXPECT_EQ(window->Abook1->currentIndex(), ClientWindow::ExtraPageIndex);
-    QPlainTextEdit* memo3 = window->codePage->Memo3;
+    EXPECT_EQ(notebook("Abook1")->currentIndex(), ClientWindow::ExtraPageIndex);
+    QPlainTextEdit* memo3 = control<QPlainTextEdit>("Memo3");
     EXPECT_EQ(memo3->toPlainText(), "5\n abrir\n");
-    EXPECT_EQ(window->codePage->Label40->text(), "Alterar ação");
+    EXPECT_EQ(label("Label40")->text(), "Alterar ação");
 
     memo3->moveCursor(QTextCursor::End);
     QTest::keyClicks(memo3, " fechar");
     memo3->insertPlainText(QString::fromUtf8("\u00a0já"));
     udp.clear();
-    press(window->codePage->Bx7);
+    press(button("Bx7"));
     EXPECT_EQ(sentMessages(), QStringList{QString::fromUtf8("nva:porta|5\r\n abrir\r\n fechar\u00a0já")});
-    EXPECT_EQ(window->Abook1->currentIndex(), ClientWindow::GamePageIndex);
+    EXPECT_EQ(notebook("Abook1")->currentIndex(), ClientWindow::GamePageIndex);
 }

@@ -7,11 +7,7 @@
 #include "GameFileCache.h"
 #include "Gauge.h"
 #include "IndexOutline.h"
-#include "IndexPage.h"
 #include "LineFile.h"
-#include "ReaderButtons.h"
-#include "ReaderPage.h"
-#include "StatusStrip.h"
 #include "WebView.h"
 
 #include <QElapsedTimer>
@@ -35,9 +31,8 @@ public:
     Reader() { open(); }
 
     EbookReader& reader() { return core->reader(); }
-    WebView* view() const { return window->readerPage->Web1; }
-    IndexOutline* outlineView() const { return window->indexPage->Indice; }
-    ReaderButtons* buttons() const { return window->readerButtons; }
+    WebView* view() const { return control<WebView>("Web1"); }
+    IndexOutline* outlineView() const { return control<IndexOutline>("Indice"); }
 
     void route(const QByteArray& name, const TestHttpServer::Response& response)
     {
@@ -57,8 +52,8 @@ public:
     bool lampRed() const { return core->progress().lamp() == DownloadProgress::Lamp::Busy; }
     bool onReaderPages() const
     {
-        return window->Abook->currentIndex() == ClientWindow::EbookPage &&
-               window->Abook1->currentIndex() == ClientWindow::EbookPage;
+        return notebook("Abook")->currentIndex() == ClientWindow::EbookPage &&
+               notebook("Abook1")->currentIndex() == ClientWindow::EbookPage;
     }
 };
 
@@ -66,11 +61,11 @@ public:
 
 TEST_F(Reader, TheButtonsStandWithTheirHintsAndTheViewsFillPageTwo)
 {
-    EXPECT_EQ(buttons()->Bt1->toolTip(), "Leitor e-book");
-    EXPECT_EQ(buttons()->Menu->toolTip(), "Índice do manual");
-    EXPECT_EQ(buttons()->News->toolTip(), "Notícias recentes");
-    EXPECT_EQ(view()->geometry(), QRect(QPoint(0, 0), window->Abook->size()));
-    EXPECT_EQ(outlineView()->geometry(), QRect(QPoint(0, 0), window->Abook1->size()));
+    EXPECT_EQ(button("Bt1")->toolTip(), "Leitor e-book");
+    EXPECT_EQ(sprite("Menu")->toolTip(), "Índice do manual");
+    EXPECT_EQ(sprite("News")->toolTip(), "Notícias recentes");
+    EXPECT_EQ(view()->geometry(), QRect(QPoint(0, 0), notebook("Abook")->size()));
+    EXPECT_EQ(outlineView()->geometry(), QRect(QPoint(0, 0), notebook("Abook1")->size()));
     EXPECT_TRUE(outlineView()->isHeaderHidden());
 }
 
@@ -78,19 +73,19 @@ TEST_F(Reader, TheFirstOpeningShowsTheStartPageAndOnlyAConnectedPlayerIsReported
 {
     LineFile::write(programDir + "0.htm", {"<p>Bem-vindo</p>"});
     connectable();
-    press(buttons()->Bt1);
+    press(button("Bt1"));
     settle();
     EXPECT_TRUE(onReaderPages());
     EXPECT_FALSE(reader().firstOpening());
     EXPECT_EQ(view()->pageUrl(), QUrl::fromLocalFile(programDir + "0.htm"));
     EXPECT_TRUE(view()->toPlainText().contains("Bem-vindo"));
     EXPECT_TRUE(udp.sent.empty());
-    EXPECT_EQ(window->statusStrip->Stk->text(), "");
+    EXPECT_EQ(label("Stk")->text(), "");
 
     enterGame();
     udp.clear();
     view()->clear();
-    press(buttons()->Bt1);
+    press(button("Bt1"));
     settle();
     EXPECT_EQ(sentMessages(), QStringList{"fc-"});
     EXPECT_TRUE(view()->toPlainText().isEmpty());  // the start page only once a run
@@ -100,12 +95,12 @@ TEST_F(Reader, TheFirstMenuPressOfARunLoadsTheManualsIndexAndFirstPage)
 {
     manual({"Manual:0000.htm", "Jogar", "\tConectar:conectar.htm"});
     settings().EbookMode = u' ';
-    QTest::mousePress(buttons()->Menu, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(sprite("Menu"), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(sounds.calls.value(0), "play 0");
     EXPECT_TRUE(onReaderPages());
     EXPECT_EQ(outline(), (QStringList{"Manual:0000.htm", "Jogar", "\tConectar:conectar.htm"}));
     EXPECT_EQ(settings().EbookMode, u'*');
-    QTest::mouseRelease(buttons()->Menu, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(sprite("Menu"), Qt::LeftButton, {}, QPoint(5, 5));
     settle();
     EXPECT_EQ(view()->pageUrl(), QUrl::fromLocalFile(programDir + "0000.htm"));
     EXPECT_TRUE(view()->toPlainText().contains("O manual"));
@@ -130,7 +125,7 @@ TEST_F(Reader, AnIndexLineOpensItsPageLocallyForTheManualAndUnderTheWebBaseForTh
         {"Sem página", ""},
     };
 
-    press(buttons()->Menu);
+    press(sprite("Menu"));
     settle();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry.toStdString());
@@ -150,7 +145,7 @@ TEST_F(Reader, AnIndexLineOpensItsPageLocallyForTheManualAndUnderTheWebBaseForTh
     EXPECT_TRUE(view()->toPlainText().contains("a página"));
     EXPECT_TRUE(requested().isEmpty());
 
-    press(buttons()->News);
+    press(sprite("News"));
     settle();
     EXPECT_EQ(settings().EbookMode, u' ');
     for (const Case& c : cases) {
@@ -178,7 +173,7 @@ TEST_F(Reader, ANewsPageOfFortyNestedTablesIsShownWithinASecond)
     route("news.txt", {200, index({"Notícias:news.htm"}), 0, 0});
     QElapsedTimer clock;
     clock.start();
-    press(buttons()->News);
+    press(sprite("News"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return view()->toPlainText().contains("Notícia funda"); }, 1000));
     EXPECT_LT(clock.elapsed(), 1000);
     settle();
@@ -194,8 +189,8 @@ TEST_F(Reader, TheNewsAskForTheirPageAndIndexAndLeaveNoIndexFile)
     ASSERT_EQ(settings().EbookMode, u'*');
     EXPECT_TRUE(outline().isEmpty());  // the mode restored, the outline empty at start
 
-    press(buttons()->News);
-    EXPECT_EQ(window->statusStrip->G1->position(), 0);  // until the page's own progress
+    press(sprite("News"));
+    EXPECT_EQ(control<Gauge>("G1")->position(), 0);  // until the page's own progress
     settle();
 
     EXPECT_TRUE(onReaderPages());
@@ -213,18 +208,18 @@ TEST_F(Reader, TheNewsAskForTheirPageAndIndexAndLeaveNoIndexFile)
 TEST_F(Reader, ANewsIndexThatIsMissingOrEmptyGivesAnEmptyOutlineWithoutAWord)
 {
     route("news.txt", {200, index({"Antes:antes.htm"}), 0, 0});
-    press(buttons()->News);
+    press(sprite("News"));
     settle();
     ASSERT_EQ(outline().size(), 1);
 
     route("news.txt", {404, "<p>não há</p>", 0, 0});
-    press(buttons()->News);
+    press(sprite("News"));
     settle();
     EXPECT_TRUE(outline().isEmpty());
     EXPECT_FALSE(QFile::exists(programDir + "news.txt"));
 
     route("news.txt", {200, {}, 0, 0});
-    press(buttons()->News);
+    press(sprite("News"));
     EXPECT_TRUE(outline().isEmpty());
     EXPECT_TRUE(QFile::exists(programDir + "news.txt"));  // empty, until the next download
     EXPECT_TRUE(errors.isEmpty());
@@ -234,13 +229,13 @@ TEST_F(Reader, AnIndexThatBreaksTheLevelRuleKeepsItsFirstLinesAndOnlyTheNewsSayS
 {
     const QStringList broken{"Capa:capa.htm", "\tUm:um.htm", "\t\t\tFundo demais:x.htm", "Depois:d.htm"};
     manual(broken);
-    press(buttons()->Menu);
+    press(sprite("Menu"));
     settle();
     EXPECT_EQ(outline(), (QStringList{"Capa:capa.htm", "\tUm:um.htm"}));
     EXPECT_TRUE(errors.isEmpty());
 
     route("news.txt", {200, index(broken), 0, 0});
-    press(buttons()->News);
+    press(sprite("News"));
     EXPECT_EQ(errors, QStringList{"Erro no índice, linha 3"});
     EXPECT_EQ(outline(), (QStringList{"Capa:capa.htm", "\tUm:um.htm"}));
     EXPECT_TRUE(QFile::exists(programDir + "news.txt"));  // left to be looked at
@@ -255,18 +250,18 @@ TEST_F(Reader, WhileThePageLoadsTheLampIsRedAndMenuAndNewsOnlyOpenTheReader)
     route("news.txt", {200, index({"Capa:capa.htm", "Lenta:lenta.htm"}), 0, 0});
     route("lenta.htm", {200, page(QByteArray(30'000, 'x')), 500, 100, "text/html"});
     manual({"Manual:0000.htm"});
-    press(buttons()->News);
+    press(sprite("News"));
     settle();
     click(item("Lenta:lenta.htm"));
     QTest::qWait(150);
     ASSERT_TRUE(view()->loading());
     EXPECT_TRUE(lampRed());
-    EXPECT_EQ(window->statusStrip->Stk->text(), "Baixando página...");
+    EXPECT_EQ(label("Stk")->text(), "Baixando página...");
 
     window->showPages(ClientWindow::ConfigPage);
     const qsizetype before = web.seen().size();
-    press(buttons()->Menu);
-    press(buttons()->News);
+    press(sprite("Menu"));
+    press(sprite("News"));
     EXPECT_TRUE(onReaderPages());
     EXPECT_EQ(web.seen().size(), before);
     EXPECT_EQ(outline(), (QStringList{"Capa:capa.htm", "Lenta:lenta.htm"}));
@@ -274,12 +269,12 @@ TEST_F(Reader, WhileThePageLoadsTheLampIsRedAndMenuAndNewsOnlyOpenTheReader)
     EXPECT_TRUE(view()->loading());
 
     // Para: the page stops, the lamp goes back to maroon and the status text empties.
-    press(buttons()->Para);
+    press(button("Para"));
     EXPECT_FALSE(view()->loading());
     EXPECT_FALSE(lampRed());
-    EXPECT_EQ(window->statusStrip->Stk->text(), "");
+    EXPECT_EQ(label("Stk")->text(), "");
 
-    press(buttons()->Menu);
+    press(sprite("Menu"));
     EXPECT_EQ(outline(), QStringList{"Manual:0000.htm"});
 }
 
@@ -292,15 +287,15 @@ TEST_F(Reader, MenuOrNewsPressedWhileTheNewsIndexArrivesOnlyOpenTheReader)
         &fetcher, &HttpFetcher::documentData, window.get(),
         [&] {
             window->showPages(ClientWindow::ConfigPage);
-            press(buttons()->Menu);
+            press(sprite("Menu"));
             EXPECT_TRUE(onReaderPages());
             EXPECT_EQ(settings().EbookMode, u' ');
             EXPECT_TRUE(outline().isEmpty());
-            press(buttons()->News);
+            press(sprite("News"));
         },
         Qt::SingleShotConnection);
 
-    press(buttons()->News);
+    press(sprite("News"));
 
     EXPECT_EQ(outline(), news);
     EXPECT_EQ(settings().EbookMode, u' ');
@@ -318,7 +313,7 @@ TEST_F(Reader, ParaLeavesAGameDownloadRunning)
         &fetcher, &HttpFetcher::documentData, window.get(),
         [&] {
             pressed = true;
-            press(buttons()->Para);
+            press(button("Para"));
         },
         Qt::SingleShotConnection);
     EXPECT_TRUE(core->cache().EnsureGameFile(core->cache().gameFileCache(), "mar.jpg"));
@@ -330,18 +325,18 @@ TEST_F(Reader, TheViewsEventsDriveTheLampTheGaugeAndTheStatusText)
 {
     reader().Web1DownloadBegin();
     EXPECT_TRUE(lampRed());
-    EXPECT_EQ(window->statusStrip->Stk->text(), "Baixando página...");
+    EXPECT_EQ(label("Stk")->text(), "Baixando página...");
     struct Case {
         qint64 progress, maximum, position;
     };
     const Case cases[] = {{50, 200, 50}, {300, 200, 200}, {-5, 200, 0}, {50, 0, 0}, {50, -1, 0}};
     for (const Case& c : cases) {
         reader().Web1ProgressChange(c.progress, c.maximum);
-        EXPECT_EQ(window->statusStrip->G1->position(), c.position) << c.progress << " of " << c.maximum;
+        EXPECT_EQ(control<Gauge>("G1")->position(), c.position) << c.progress << " of " << c.maximum;
     }
     reader().Web1DownloadComplete();
     EXPECT_FALSE(lampRed());
-    EXPECT_EQ(window->statusStrip->Stk->text(), "");
+    EXPECT_EQ(label("Stk")->text(), "");
 }
 
 // A line wider than the outline's 201 pixels is shown whole, the outline scrolling sideways; a
@@ -350,7 +345,7 @@ TEST_F(Reader, TheOutlineShowsALongLineWholeAndScrollsSideways)
 {
     const QString longLine = "Configurações pessoais e muito mais que cabe numa linha:config.htm";
     manual({"Capa:0000.htm", longLine});
-    press(buttons()->Menu);
+    press(sprite("Menu"));
     settle();
     IndexOutline* outline = outlineView();
     EXPECT_EQ(outline->geometry(), QRect(0, 0, 201, 272));

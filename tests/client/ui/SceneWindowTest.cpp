@@ -3,16 +3,12 @@
 // folder, to be looked at.
 #include "ClientWindowFixture.h"
 
-#include "CodePage.h"
 #include "EditSession.h"
 #include "GamePage.h"
-#include "GameScene.h"
 #include "ObjectStrip.h"
 #include "SceneCanvas.h"
 #include "ScenePictureChecks.h"
 #include "ScenePictures.h"
-#include "ViewButtons.h"
-#include "WhoStrip.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,20 +34,8 @@ QString lines(const QStringList& text)
     return joined;
 }
 
-class SceneWindow : public ClientWindowFixture {
+class SceneWindow : public InGameWindowFixture {
 public:
-    QString cache;
-
-    SceneWindow()
-    {
-        open();
-        connectable();
-        settings().Jogo = "farol";
-        cache = programDir + "farol/";
-        QDir().mkpath(cache);
-        enterGame();
-    }
-
     // A bitmap of 40 x 40 in the cache: a frame of the key around a square of the colour.
     void object(const QString& name, QRgb colour)
     {
@@ -118,7 +102,7 @@ TEST_F(SceneWindow, TelaShowsThePositionAndItsHotAreasFollowTheMouse)
     ASSERT_TRUE(filled(502, 237, 0x0000C0).save(cache + "hall.jpg", "JPG"));
     object("porta.bmp", 0x00FF00);
     receive("u/#pos:" + lines({"hall.jpg", "", "", "5", "010 010 100 100 3 2 jardim porta.bmp Para o jardim"}));
-    SceneCanvas& tela = *window->gamePage->Tela;
+    SceneCanvas& tela = *control<SceneCanvas>("Tela");
     EXPECT_GT(tela.canvas().pixelColor(200, 200).blue(), 150);  // the background
     EXPECT_EQ(tela.canvas().pixel(30, 30), 0xFF00FF00u);          // the link's picture
     EXPECT_GT(tela.canvas().pixelColor(12, 12).blue(), 150);      // its key: the background shows
@@ -134,21 +118,21 @@ TEST_F(SceneWindow, TelaShowsThePositionAndItsHotAreasFollowTheMouse)
     const qsizetype before = sentMessages().size();
     QTest::mouseClick(&tela, Qt::RightButton, {}, QPoint(50, 50));
     EXPECT_EQ(sentSince(before), QStringList{"mov:jardim"});
-    EXPECT_EQ(window->Abook1->currentIndex(), 1);
+    EXPECT_EQ(notebook("Abook1")->currentIndex(), 1);
 }
 
 TEST_F(SceneWindow, Bt2TogglesTheLayoutOnTheGamePageAndReturnsToItFromOthers)
 {
-    QTextEdit* memo = window->gamePage->Memo2;
-    press(window->viewButtons->Bt2);
+    QTextEdit* memo = control<QTextEdit>("Memo2");
+    press(button("Bt2"));
     EXPECT_EQ(memo->geometry(), GamePage::ChatLayout);
-    press(window->viewButtons->Bt2);
+    press(button("Bt2"));
     EXPECT_EQ(memo->geometry(), GamePage::SceneLayout);
     window->showPages(ClientWindow::PlayerPageIndex);
     const qsizetype before = sentMessages().size();
-    press(window->viewButtons->Bt2);
-    EXPECT_EQ(window->Abook->currentIndex(), 1);
-    EXPECT_EQ(window->Abook1->currentIndex(), 1);
+    press(button("Bt2"));
+    EXPECT_EQ(notebook("Abook")->currentIndex(), 1);
+    EXPECT_EQ(notebook("Abook1")->currentIndex(), 1);
     EXPECT_EQ(sentSince(before), QStringList{"fc+"});
 }
 
@@ -159,31 +143,31 @@ TEST_F(SceneWindow, AnObjectDraggedFromEachStripIsDroppedOrTaken)
     window->core().strips().showPlayerObjects("");
     receive("u/#obj:" + record("espada"));
     receive("u/#obp:" + record("chave"));
-    ObjectStrip& strips = *window->objectStrip;
-    EXPECT_EQ(strips.ObjsPicture.pixel(20, 20), 0xFFC00000u);
-    EXPECT_EQ(window->gamePage->Tela->canvas().pixel(3 + 20, 196 + 20), 0xFF00C0C0u);
-    EXPECT_EQ(window->gamePage->ObjPos->width(), 40);
+    ObjectStrip& strips = *part<ObjectStrip>();
+    EXPECT_EQ(strips.objsPicture().pixel(20, 20), 0xFFC00000u);
+    EXPECT_EQ(control<SceneCanvas>("Tela")->canvas().pixel(3 + 20, 196 + 20), 0xFF00C0C0u);
+    EXPECT_EQ(control<QWidget>("ObjPos")->width(), 40);
 
     // From the player strip to the scene: dropped into the place.
-    QLabel* objs = strips.Objs;
+    QLabel* objs = label("Objs");
     QTest::mouseMove(objs, QPoint(20, 20));
     EXPECT_EQ(objs->cursor().shape(), Qt::DragMoveCursor);
     qsizetype before = sentMessages().size();
     QTest::mousePress(objs, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_EQ(strips.Panel1->pos(), QPoint(14 + 10, 324 + 10));
-    EXPECT_EQ(strips.Image3->pixmap().toImage().pixel(10, 10), 0xFFC00000u);  // halved
+    EXPECT_EQ(control<QWidget>("Panel1")->pos(), QPoint(14 + 10, 324 + 10));
+    EXPECT_EQ(label("Image3")->pixmap().toImage().pixel(10, 10), 0xFFC00000u);  // halved
     QTest::mouseMove(objs, QPoint(150, -150));
-    EXPECT_EQ(strips.Panel1->pos(), QPoint(14 + 140, 324 - 160));
+    EXPECT_EQ(control<QWidget>("Panel1")->pos(), QPoint(14 + 140, 324 - 160));
     QTest::mouseRelease(objs, Qt::LeftButton, {}, QPoint(150, -150));
     EXPECT_EQ(sentSince(before), QStringList{"slt:espada"});
-    EXPECT_GE(strips.Panel1->y(), 1000);
+    EXPECT_GE(control<QWidget>("Panel1")->y(), 1000);
 
     // From the place strip to the who-is-here strip: taken.
-    QWidget* objPos = window->gamePage->ObjPos;
+    QWidget* objPos = control<QWidget>("ObjPos");
     QTest::mouseMove(objPos, QPoint(20, 20));
     before = sentMessages().size();
     QTest::mousePress(objPos, Qt::LeftButton, {}, QPoint(20, 20));
-    const QPoint toWho = window->whoStrip->Imgf->geometry().center() - objPos->mapTo(window.get(), QPoint());
+    const QPoint toWho = label("Imgf")->geometry().center() - objPos->mapTo(window.get(), QPoint());
     QTest::mouseMove(objPos, toWho);
     QTest::mouseRelease(objPos, Qt::LeftButton, {}, toWho);
     EXPECT_EQ(sentSince(before), QStringList{"peg:chave"});
@@ -198,36 +182,36 @@ TEST_F(SceneWindow, ADoubleClickWritesTheDescriptionAndAsksForTheAction)
 {
     object("espada.bmp", 0xC00000);
     receive("u/#obj:" + record("espada", "brandir"));
-    QLabel* objs = window->objectStrip->Objs;
+    QLabel* objs = label("Objs");
     QTest::mouseMove(objs, QPoint(20, 20));
     const qsizetype before = sentMessages().size();
     sounds.calls.clear();
     QTest::mouseDClick(objs, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(sentSince(before), QStringList{"exa:brandir"});
     EXPECT_TRUE(sounds.calls.contains("play 8"));
-    EXPECT_TRUE(window->gamePage->Memo2->toPlainText().endsWith("\nUma espada"));
-    EXPECT_TRUE(window->gamePage->Memo2->toHtml().contains("Uma espada"));
+    EXPECT_TRUE(control<QTextEdit>("Memo2")->toPlainText().endsWith("\nUma espada"));
+    EXPECT_TRUE(control<QTextEdit>("Memo2")->toHtml().contains("Uma espada"));
 }
 
 TEST_F(SceneWindow, ACtrlClickedObjectOpensInTheCodeEditorAndItsSaveFreesItsSlot)
 {
     object("espada.bmp", 0xC00000);
     receive("u/#obj:" + lines({"espada.bmp", "Uma espada", "", "0", "", "", "", "", "5", "espada"}));
-    QLabel* objs = window->objectStrip->Objs;
+    QLabel* objs = label("Objs");
     QTest::mouseMove(objs, QPoint(20, 20));
     QTest::mouseClick(objs, Qt::LeftButton, Qt::ControlModifier, QPoint(20, 20));
-    CodePage& editor = *window->codePage;
-    EXPECT_EQ(window->Abook1->currentIndex(), 4);
-    EXPECT_EQ(editor.Label40->text(), "Alterar objeto");
-    EXPECT_EQ(editor.Memo3->toPlainText(), "espada.bmp\nUma espada\n\n0\n\n\n\n\n5\nespada\n");
+    EXPECT_EQ(notebook("Abook1")->currentIndex(), 4);
+    EXPECT_EQ(label("Label40")->text(), "Alterar objeto");
+    EXPECT_EQ(control<QPlainTextEdit>("Memo3")->toPlainText(),
+              "espada.bmp\nUma espada\n\n0\n\n\n\n\n5\nespada\n");
     EXPECT_EQ(window->drag().state().active, 0);  // no drag
 
     const qsizetype before = sentMessages().size();
-    press(editor.Bx7);
+    press(button("Bx7"));
     EXPECT_EQ(sentSince(before), (QStringList{"nva:espada|espada.bmp\r\nUma espada\r\n\r\n0\r\n\r\n\r\n\r\n\r\n5\r\nespada\r\n",
                                               "obj:espada"}));
     EXPECT_FALSE(core->strips().PlayerObjectTable().filled(1));
-    EXPECT_EQ(window->Abook1->currentIndex(), 1);
+    EXPECT_EQ(notebook("Abook1")->currentIndex(), 1);
 }
 
 TEST_F(SceneWindow, AnUnchangedTextSavedFromTheEditorComesBackByteForByte)
@@ -251,9 +235,8 @@ TEST_F(SceneWindow, AnUnchangedTextSavedFromTheEditorComesBackByteForByte)
         {EditSession::Object, espada + "\r\n"},
         {EditSession::Object, espada},
     };
-    SceneCanvas* tela = window->gamePage->Tela;
-    QLabel* objs = window->objectStrip->Objs;
-    CodePage& editor = *window->codePage;
+    SceneCanvas* tela = control<SceneCanvas>("Tela");
+    QLabel* objs = label("Objs");
     for (const Case& c : cases) {
         const std::string name = c.text.toStdString();
         QString element;
@@ -274,16 +257,16 @@ TEST_F(SceneWindow, AnUnchangedTextSavedFromTheEditorComesBackByteForByte)
                 receive("u/#txa:" + c.text);
             element = c.kind == EditSession::Position ? "hall" : "porta";
         }
-        ASSERT_EQ(window->Abook1->currentIndex(), 4) << name;
+        ASSERT_EQ(notebook("Abook1")->currentIndex(), 4) << name;
         const qsizetype before = sentMessages().size();
-        press(editor.Bx7);
+        press(button("Bx7"));
         EXPECT_EQ(sentSince(before).value(0), "nva:" + element + "|" + c.text) << name;
         // A position saved and shown at once opens again with the same text.
         if (c.kind == EditSession::Position) {
             QTest::mouseMove(tela, QPoint(200, 100));
             QTest::mouseClick(tela, Qt::LeftButton, Qt::ControlModifier, QPoint(200, 100));
             const qsizetype again = sentMessages().size();
-            press(editor.Bx7);
+            press(button("Bx7"));
             EXPECT_EQ(sentSince(again).value(0), "nva:hall|" + c.text) << name;
         }
     }
@@ -295,7 +278,7 @@ TEST_F(SceneWindow, PicturesOfDemoPositionsShowTheSceneItsLinkPictureAndTheDragg
     const QString demo = QStringLiteral(TALEWYN_DEMO_RUN_DIR) + "/";
     for (const char* name : {"hall.jpg", "jardim.jpg", "luz.bmp", "chave.bmp", "lanterna.bmp", "livro.bmp"})
         ASSERT_TRUE(QFile::copy(demo + name, cache + name)) << name;
-    const SceneCanvas* tela = window->gamePage->Tela;
+    const SceneCanvas* tela = control<SceneCanvas>("Tela");
     const auto shot = [&] {
         QCoreApplication::processEvents();
         return window->screenshot();
@@ -313,11 +296,11 @@ TEST_F(SceneWindow, PicturesOfDemoPositionsShowTheSceneItsLinkPictureAndTheDragg
     EXPECT_TRUE(screenshotShowsScene(shot(), *window, *tela, tela->canvas()));
 
     // Mid-drag the object's icon lies under the pointer, over the scene, and the picture shows it.
-    QLabel* objs = window->objectStrip->Objs;
+    QLabel* objs = label("Objs");
     QTest::mouseMove(objs, QPoint(20, 20));
     QTest::mousePress(objs, Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseMove(objs, QPoint(300, -120));
-    QWidget* icon = window->objectStrip->Panel1;
+    QWidget* icon = control<QWidget>("Panel1");
     const QPoint pointer = objs->mapTo(window.get(), QPoint(300, -120));
     EXPECT_TRUE(icon->isVisible());
     EXPECT_TRUE(icon->geometry().contains(pointer));

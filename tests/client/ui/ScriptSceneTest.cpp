@@ -3,7 +3,6 @@
 // page after a demo action, to be looked at.
 #include "ClientWindowFixture.h"
 
-#include "ChatStrip.h"
 #include "GamePage.h"
 #include "SceneCanvas.h"
 #include "SceneFont.h"
@@ -20,20 +19,8 @@
 
 namespace {
 
-class ScriptWindow : public ClientWindowFixture {
+class ScriptWindow : public InGameWindowFixture {
 public:
-    QString cache;
-
-    ScriptWindow()
-    {
-        open();
-        connectable();
-        settings().Jogo = "farol";
-        cache = programDir + "farol/";
-        QDir().mkpath(cache);
-        enterGame();
-    }
-
     void run(const QStringList& lines)
     {
         QString text = "*mestre\r\n";
@@ -42,7 +29,7 @@ public:
         receive("u/#aco:" + text);
     }
 
-    const QImage& tela() const { return window->gamePage->Tela->canvas(); }
+    const QImage& tela() const { return control<SceneCanvas>("Tela")->canvas(); }
 };
 
 }  // namespace
@@ -165,13 +152,13 @@ TEST_F(ScriptWindow, DrawingsAtTheExtremesOfTheirNumbersClipOrDrawNothing)
 
 TEST_F(ScriptWindow, MsgWritesABlackChatLineAndLeavesTheFocus)
 {
-    window->chatStrip->Memo1->setFocus();
+    control<QPlainTextEdit>("Memo1")->setFocus();
     run({" msg \"Guia: bem-vindo ao farol\"", " msg \"Silêncio\""});
-    QTextEdit* memo = window->gamePage->Memo2;
+    QTextEdit* memo = control<QTextEdit>("Memo2");
     EXPECT_TRUE(memo->toPlainText().contains("Guia:\nbem-vindo ao farol\n\nSilêncio"))
         << memo->toPlainText().toStdString();
     EXPECT_TRUE(memo->toHtml().contains("font-weight:700; text-decoration: underline;"));
-    EXPECT_TRUE(window->chatStrip->Memo1->hasFocus());
+    EXPECT_TRUE(control<QPlainTextEdit>("Memo1")->hasFocus());
 }
 
 TEST_F(ScriptWindow, LayoutsShowBothNotebooksOnTheGamePageAndReportPresence)
@@ -179,11 +166,11 @@ TEST_F(ScriptWindow, LayoutsShowBothNotebooksOnTheGamePageAndReportPresence)
     window->showPages(ClientWindow::PlayerPageIndex);
     const qsizetype before = sentMessages().size();
     run({" chat"});
-    EXPECT_EQ(window->gamePage->Memo2->geometry(), GamePage::ChatLayout);
-    EXPECT_EQ(window->Abook->currentIndex(), 1);
-    EXPECT_EQ(window->Abook1->currentIndex(), 1);
+    EXPECT_EQ(control<QTextEdit>("Memo2")->geometry(), GamePage::ChatLayout);
+    EXPECT_EQ(notebook("Abook")->currentIndex(), 1);
+    EXPECT_EQ(notebook("Abook1")->currentIndex(), 1);
     run({" visor"});
-    EXPECT_EQ(window->gamePage->Memo2->geometry(), GamePage::SceneLayout);
+    EXPECT_EQ(control<QTextEdit>("Memo2")->geometry(), GamePage::SceneLayout);
     EXPECT_EQ(sentMessages().mid(before), (QStringList{"fc+", "fc+"}));
 }
 
@@ -221,7 +208,7 @@ TEST_F(ScriptWindow, PictureOfTheGamePageAfterADemoActionShowsTheSceneAndItsPict
     QCoreApplication::processEvents();
     const QImage luz = ScenePictures::loadBitmap(cache + "luz.bmp");
     EXPECT_TRUE(canvasShowsPictureAt(tela(), luz, {200, 60}));
-    EXPECT_TRUE(screenshotShowsScene(window->screenshot(), *window, *window->gamePage->Tela, tela()));
+    EXPECT_TRUE(screenshotShowsScene(window->screenshot(), *window, *control<SceneCanvas>("Tela"), tela()));
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(core->status().text(), "Conectado ao jogo farol");  // no error took its place
 }

@@ -28,7 +28,7 @@ protected:
     {
         open();
         core.settings.UrlBas = web.base();
-        ebook = window->ebookPage;
+        ebook = part<EbookPage>();
     }
 
     void route(const QByteArray& name, const TestHttpServer::Response& response)
@@ -36,13 +36,16 @@ protected:
         web.route("/Talewyn/work/" + name, response);
     }
 
-    void settle() { EbookTestSupport::settle(ebook->Web2); }
-    QStringList outline() const { return EbookTestSupport::outline(ebook->Indice); }
-    QTreeWidgetItem* item(const QString& text) const { return EbookTestSupport::entry(ebook->Indice, text); }
-    void click(QTreeWidgetItem* entry) { EbookTestSupport::click(ebook->Indice, entry, QPoint(100, 320)); }
+    WebView* Web2() const { return control<WebView>("Web2"); }
+    IndexOutline* Indice() const { return control<IndexOutline>("Indice"); }
+
+    void settle() { EbookTestSupport::settle(Web2()); }
+    QStringList outline() const { return EbookTestSupport::outline(Indice()); }
+    QTreeWidgetItem* item(const QString& text) const { return EbookTestSupport::entry(Indice(), text); }
+    void click(QTreeWidgetItem* entry) { EbookTestSupport::click(Indice(), entry, QPoint(100, 320)); }
     QStringList requested() const { return EbookTestSupport::requested(web); }
 
-    bool lampRed() const { return ebook->Shp3->brushColor() == EbookPage::Loading; }
+    bool lampRed() const { return control<Shape>("Shp3")->brushColor() == EbookPage::Loading; }
     QString indexFile() const { return file("indice.txt"); }
 
     TestHttpServer web;
@@ -60,13 +63,13 @@ TEST_F(EbookPageTest, TheWorkshopAsksForItsStartPageAndIndexAndKeepsNoIndexFile)
     core.settings.Login = "autor";
     core.settings.Passw = "segredo";
 
-    press(window->Bk4);
+    press(button("Bk4"));
     settle();
 
-    EXPECT_EQ(window->Abook1->currentWidget(), ebook);
+    EXPECT_EQ(notebook("Abook1")->currentWidget(), ebook);
     EXPECT_EQ(ebook->ebook().EbookFolder, "work/");
-    EXPECT_TRUE(ebook->Image8->isVisible());
-    EXPECT_FALSE(ebook->Image1->isVisible());
+    EXPECT_TRUE(label("Image8")->isVisible());
+    EXPECT_FALSE(label("Image1")->isVisible());
     EXPECT_EQ(outline(),
               (QStringList{"Workshop:0000.htm", "Lição 1", "\tA figura:licao1.htm", "Publicar:pub.htm"}));
     EXPECT_FALSE(QFile::exists(indexFile()));
@@ -75,9 +78,9 @@ TEST_F(EbookPageTest, TheWorkshopAsksForItsStartPageAndIndexAndKeepsNoIndexFile)
     EXPECT_TRUE(requested().contains("/Talewyn/work/indice.txt"));
     for (const auto& seen : web.seen())
         EXPECT_EQ(seen.headers.value("authorization"), "Basic " + QByteArray("autor:segredo").toBase64());
-    EXPECT_TRUE(ebook->Web2->toPlainText().contains("Bem-vindo ao workshop"));
+    EXPECT_TRUE(Web2()->toPlainText().contains("Bem-vindo ao workshop"));
     EXPECT_FALSE(lampRed());
-    EXPECT_EQ(ebook->Stk2->text(), "Status...");
+    EXPECT_EQ(label("Stk2")->text(), "Status...");
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -88,8 +91,8 @@ TEST_F(EbookPageTest, AWorkshopPageOfFortyNestedTablesIsShownWithinASecond)
     openWindow();
     QElapsedTimer clock;
     clock.start();
-    press(window->Bk4);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return ebook->Web2->toPlainText().contains("Lição funda"); }, 1000));
+    press(button("Bk4"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Web2()->toPlainText().contains("Lição funda"); }, 1000));
     EXPECT_LT(clock.elapsed(), 1000);
     settle();
     EXPECT_FALSE(lampRed());
@@ -100,7 +103,7 @@ TEST_F(EbookPageTest, AnEmptyWorkshopIndexLeavesAnEmptyOutlineAndAnEmptyFile)
     route("0000.htm", {200, page("início"), 0, 0, "text/html"});
     route("indice.txt", {200, {}, 0, 0});
     openWindow();
-    press(window->Bk4);
+    press(button("Bk4"));
     settle();
     EXPECT_TRUE(outline().isEmpty());
     ASSERT_TRUE(QFile::exists(indexFile()));
@@ -113,7 +116,7 @@ TEST_F(EbookPageTest, AnIndexThatBreaksTheLevelRuleKeepsItsFirstLines)
     const QStringList broken{"Capa:0000.htm", "\tUm:um.htm", "\t\t\tFundo demais:x.htm", "Depois:d.htm"};
     route("indice.txt", {200, index(broken), 0, 0});
     openWindow();
-    press(window->Bk4);
+    press(button("Bk4"));
     EXPECT_EQ(errors, QStringList{"Erro no índice, linha 3"});
     EXPECT_EQ(outline(), (QStringList{"Capa:0000.htm", "\tUm:um.htm"}));
     EXPECT_TRUE(QFile::exists(indexFile()));  // left for the author to see
@@ -123,11 +126,11 @@ TEST_F(EbookPageTest, AnIndexThatBreaksTheLevelRuleKeepsItsFirstLines)
     errors.clear();
     QDir().mkpath(file("manual"));
     LineFile::write(file("manual/indice.txt"), broken);
-    press(window->Bk3);
+    press(button("Bk3"));
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(outline(), (QStringList{"Capa:0000.htm", "\tUm:um.htm"}));
-    EXPECT_TRUE(ebook->Image1->isVisible());
-    EXPECT_FALSE(ebook->Image8->isVisible());
+    EXPECT_TRUE(label("Image1")->isVisible());
+    EXPECT_FALSE(label("Image8")->isVisible());
 }
 
 TEST_F(EbookPageTest, AnIndexEntryOpensItsPageUnderTheBooksBase)
@@ -139,20 +142,20 @@ TEST_F(EbookPageTest, AnIndexEntryOpensItsPageUnderTheBooksBase)
                      "Longa:" + longPage, "Sem página"});
     LineFile::write(file("manual/pagina.htm"), {"<p>a página</p>"});
     openWindow();
-    press(window->Bk3);
+    press(button("Bk3"));
     settle();
 
     click(item("Título:pagina.htm"));
     settle();
-    EXPECT_EQ(ebook->Web2->pageUrl(), QUrl::fromLocalFile(file("manual/pagina.htm")));
-    EXPECT_TRUE(ebook->Web2->toPlainText().contains("a página"));
+    EXPECT_EQ(Web2()->pageUrl(), QUrl::fromLocalFile(file("manual/pagina.htm")));
+    EXPECT_TRUE(Web2()->toPlainText().contains("a página"));
 
     // The same entries in the workshop: the page follows the first ":", at most 100 characters.
     route("indice.txt", {200,
                          index({"Manual", "\tParte", "\t\tTítulo:pagina.htm", "Dois pontos::segunda.htm",
                                 "Longa:" + longPage, "Sem página"}),
                          0, 0});
-    press(window->Bk4);
+    press(button("Bk4"));
     settle();
     struct Case {
         QString entry;
@@ -185,31 +188,31 @@ TEST_F(EbookPageTest, WhileAPageLoadsTheLampStaysRedAndTheIndexButtonDoesNothing
     route("indice.txt", {200, index({"Capa:0000.htm", "Lenta:lenta.htm"}), 0, 0});
     route("lenta.htm", {200, page(QByteArray(30'000, 'x')), 500, 100, "text/html"});
     openWindow();
-    press(window->Bk4);
+    press(button("Bk4"));
     settle();
 
     click(item("Lenta:lenta.htm"));
     QTest::qWait(150);
-    ASSERT_TRUE(ebook->Web2->loading());
+    ASSERT_TRUE(Web2()->loading());
     EXPECT_TRUE(lampRed());
-    EXPECT_EQ(ebook->Stk2->text(), "Baixando página...");
+    EXPECT_EQ(label("Stk2")->text(), "Baixando página...");
     const qsizetype before = web.seen().size();
-    press(ebook->MInd);
+    press(button("MInd"));
     EXPECT_EQ(web.seen().size(), before);
     EXPECT_EQ(outline().size(), 2);
     EXPECT_TRUE(lampRed());
 
     // Parar: the page stops, the status text empties rather than reading "Status...".
-    press(ebook->MStp);
-    EXPECT_FALSE(ebook->Web2->loading());
+    press(button("MStp"));
+    EXPECT_FALSE(Web2()->loading());
     EXPECT_FALSE(lampRed());
-    EXPECT_EQ(ebook->G2->position(), 0);
-    EXPECT_EQ(ebook->Stk2->text(), "");
+    EXPECT_EQ(control<Gauge>("G2")->position(), 0);
+    EXPECT_EQ(label("Stk2")->text(), "");
     QTest::qWait(100);
-    EXPECT_EQ(ebook->Stk2->text(), "");
+    EXPECT_EQ(label("Stk2")->text(), "");
 
     // Idle again, the index button reloads the book.
-    press(ebook->MInd);
+    press(button("MInd"));
     settle();
     EXPECT_GT(web.seen().size(), before);
     EXPECT_EQ(outline().size(), 2);
@@ -223,19 +226,19 @@ TEST_F(EbookPageTest, WhileTheWorkshopIndexArrivesNoOtherBookOpensAndAClickInThe
     QObject::connect(
         &fetcher, &HttpFetcher::documentData, window.get(),
         [&] {
-            press(window->Bk3);  // the manual opens nothing meanwhile
+            press(button("Bk3"));  // the manual opens nothing meanwhile
             inside << ebook->ebook().EbookFolder;
-            press(ebook->MInd);
+            press(button("MInd"));
             click(nullptr);  // beside the entries: the download is aborted
         },
         Qt::SingleShotConnection);
 
-    press(window->Bk4);
+    press(button("Bk4"));
 
     EXPECT_EQ(inside, QStringList{"work/"});
     EXPECT_EQ(ebook->ebook().EbookFolder, "work/");
-    EXPECT_TRUE(ebook->Image8->isVisible());
-    EXPECT_FALSE(ebook->Image1->isVisible());
+    EXPECT_TRUE(label("Image8")->isVisible());
+    EXPECT_FALSE(label("Image1")->isVisible());
     EXPECT_TRUE(outline().isEmpty());
     EXPECT_FALSE(QFile::exists(indexFile()));
     EXPECT_EQ(requested().count("/Talewyn/work/indice.txt"), 1);
@@ -247,7 +250,7 @@ TEST_F(EbookPageTest, AnIndexFileThatCannotBeCreatedIsToldInTheErrorBox)
     route("indice.txt", {200, index({"Capa:0000.htm"}), 0, 0});
     ASSERT_TRUE(QDir().mkpath(indexFile()));  // a folder where the file should go
     openWindow();
-    press(window->Bk4);
+    press(button("Bk4"));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains("indice.txt")) << errors[0].toStdString();
     EXPECT_TRUE(outline().isEmpty());
@@ -256,10 +259,10 @@ TEST_F(EbookPageTest, AnIndexFileThatCannotBeCreatedIsToldInTheErrorBox)
 TEST_F(EbookPageTest, AMissingManualShowsAnEmptyOutlineAndTheViewsOwnPage)
 {
     openWindow();
-    press(window->Bk3);
+    press(button("Bk3"));
     settle();
     EXPECT_TRUE(outline().isEmpty());
-    EXPECT_TRUE(ebook->Web2->toPlainText().startsWith("Não foi possível abrir a página"));
+    EXPECT_TRUE(Web2()->toPlainText().startsWith("Não foi possível abrir a página"));
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -271,15 +274,19 @@ TEST_F(EbookPageTest, ControlsStandWhereTheLayoutPutsThem)
         QRect geometry;
     };
     const Place places[] = {
-        {ebook->Image1, {8, 4, 93, 21}},    {ebook->Image8, {8, 4, 129, 24}},
-        {ebook->Indice, {8, 32, 201, 336}}, {ebook->MInd, {8, 376, 18, 14}},
-        {ebook->MStp, {100, 376, 18, 14}},  {ebook->Shp3, {8, 398, 15, 5}},
-        {ebook->G2, {30, 398, 101, 5}},     {ebook->Web2, {222, 0, 553, 425}},
+        {label("Image1"), {8, 4, 93, 21}},
+        {label("Image8"), {8, 4, 129, 24}},
+        {Indice(), {8, 32, 201, 336}},
+        {button("MInd"), {8, 376, 18, 14}},
+        {button("MStp"), {100, 376, 18, 14}},
+        {control<Shape>("Shp3"), {8, 398, 15, 5}},
+        {control<Gauge>("G2"), {30, 398, 101, 5}},
+        {Web2(), {222, 0, 553, 425}},
     };
     for (const Place& p : places)
         EXPECT_EQ(p.control->geometry(), p.geometry) << p.control->objectName().toStdString();
-    EXPECT_EQ(ebook->Stk2->pos(), QPoint(8, 406));
-    EXPECT_EQ(ebook->Stk2->palette().color(QPalette::WindowText), QColor(128, 0, 0));
-    EXPECT_FALSE(ebook->Indice->headerItem()->isHidden() && !ebook->Indice->isHeaderHidden());
-    EXPECT_TRUE(ebook->Indice->isHeaderHidden());
+    EXPECT_EQ(label("Stk2")->pos(), QPoint(8, 406));
+    EXPECT_EQ(label("Stk2")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_FALSE(Indice()->headerItem()->isHidden() && !Indice()->isHeaderHidden());
+    EXPECT_TRUE(Indice()->isHeaderHidden());
 }

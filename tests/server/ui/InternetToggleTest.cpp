@@ -2,7 +2,6 @@
 
 #include "DirectoryLink.h"
 #include "ExitButton.h"
-#include "ExtrasPage.h"
 #include "Ports.h"
 #include "QtPrinters.h"
 #include "QtUdpEndpoint.h"
@@ -26,7 +25,7 @@ protected:
     }
 
     QStringList sent() const { return directoryUdp.messagesTo("10.0.0.9"); }
-    QImage lamp() const { return window->Luz->pixmap().toImage(); }
+    QImage lamp() const { return label("Luz")->pixmap().toImage(); }
     QImage picture(QLabel* label) const { return label->pixmap().toImage(); }
 };
 
@@ -34,24 +33,24 @@ protected:
 
 TEST_F(InternetToggleTest, EachPressOfTheToggleSendsItsFrameAndTheAnswersLightTheLamp)
 {
-    EXPECT_EQ(lamp(), picture(window->extrasPage->Lzoff));
-    press(window->Bc1);
-    press(window->Bc1);
+    EXPECT_EQ(lamp(), picture(label("Lzoff")));
+    press(button("Bc1"));
+    press(button("Bc1"));
     EXPECT_EQ(sent(), (QStringList{"Farol|s3gredo|atv:", "Farol|s3gredo|atf:"}));
     EXPECT_EQ(directoryUdp.sent[0].port, Ports::DirectoryPort);
 
     directory.UDP2DataReceived(TextCodec::encode("u/#atv:Farol está no diretório"), "10.0.0.9", Ports::DirectoryPort);
-    EXPECT_EQ(lamp(), picture(window->extrasPage->Lzazul));
+    EXPECT_EQ(lamp(), picture(label("Lzazul")));
     EXPECT_EQ(core.sink.statuses.last(), "Farol está no diretório");
     directory.UDP2DataReceived("u/#atf:Farol saiu", "10.0.0.9", Ports::DirectoryPort);
-    EXPECT_EQ(lamp(), picture(window->extrasPage->Lzverm));
+    EXPECT_EQ(lamp(), picture(label("Lzverm")));
     EXPECT_FALSE(directory.DirectoryOnline());
 }
 
 TEST_F(InternetToggleTest, AToggleWhoseSendFailsIsShownInTheErrorBox)
 {
     core.settings.IpAdv = "";
-    press(window->Bc1);
+    press(button("Bc1"));
     EXPECT_EQ(core.sink.errors.size(), 1);
     EXPECT_TRUE(directory.DirectoryOnline());  // the press counted all the same
 }
@@ -59,23 +58,23 @@ TEST_F(InternetToggleTest, AToggleWhoseSendFailsIsShownInTheErrorBox)
 TEST_F(InternetToggleTest, TheExitWithdrawsAnAnnouncedServerOnceAtThePress)
 {
     QSignalSpy terminate(window.get(), &ServerWindow::terminateRequested);
-    QTest::mousePress(window->btSair, Qt::LeftButton);
+    QTest::mousePress(btSair(), Qt::LeftButton);
     EXPECT_TRUE(sent().isEmpty());  // not announced: nothing to withdraw
-    QTest::mouseRelease(window->btSair, Qt::LeftButton);
+    QTest::mouseRelease(btSair(), Qt::LeftButton);
     EXPECT_EQ(terminate.count(), 1);
 
     WindowFixture::TearDown();
     directoryUdp.clear();
     open();
     core.settings.IpAdv = "10.0.0.9";
-    press(window->Bc1);
+    press(button("Bc1"));
     directoryUdp.clear();
     QSignalSpy again(window.get(), &ServerWindow::terminateRequested);
-    QTest::mousePress(window->btSair, Qt::LeftButton);
+    QTest::mousePress(btSair(), Qt::LeftButton);
     EXPECT_EQ(sent().size(), 1);
     EXPECT_TRUE(sent()[0].endsWith("|atf:"));
     EXPECT_EQ(again.count(), 0);  // the release ends the program
-    QTest::mouseRelease(window->btSair, Qt::LeftButton);
+    QTest::mouseRelease(btSair(), Qt::LeftButton);
     EXPECT_EQ(again.count(), 1);
     window->exitProgram();
     EXPECT_EQ(sent().size(), 1);
@@ -83,26 +82,26 @@ TEST_F(InternetToggleTest, TheExitWithdrawsAnAnnouncedServerOnceAtThePress)
 
 TEST_F(InternetToggleTest, WhileTheWithdrawalWaitsForItsLookupNothingElseStartsAnExit)
 {
-    press(window->Bc1);
+    press(button("Bc1"));
     directoryUdp.clear();
     QSignalSpy terminate(window.get(), &ServerWindow::terminateRequested);
     QStringList order;
     directoryUdp.beforeSend = [&](const QString&) {
         // Inside the lookup's wait: a second press, a close, a stop signal and the release.
-        QTest::mousePress(window->btSair, Qt::LeftButton);
+        QTest::mousePress(btSair(), Qt::LeftButton);
         window->close();
         window->exitProgram();
-        QTest::mouseRelease(window->btSair, Qt::LeftButton);
+        QTest::mouseRelease(btSair(), Qt::LeftButton);
         order << QStringLiteral("terminate x%1").arg(terminate.count());
     };
     QObject::connect(window.get(), &ServerWindow::terminateRequested, [&] { order << "terminate"; });
 
-    QTest::mousePress(window->btSair, Qt::LeftButton);
+    QTest::mousePress(btSair(), Qt::LeftButton);
 
     EXPECT_EQ(sent().size(), 1);
     EXPECT_EQ(order, (QStringList{"terminate x0", "terminate"}));  // the release, once the send returned
     EXPECT_EQ(terminate.count(), 1);
-    QTest::mouseRelease(window->btSair, Qt::LeftButton);
+    QTest::mouseRelease(btSair(), Qt::LeftButton);
     EXPECT_EQ(terminate.count(), 1);
     EXPECT_TRUE(window->close());
 }
@@ -133,6 +132,7 @@ TEST(InternetToggleExit, ALookupThatNeverAnswersEndsTheExitInTime)
     window.exitProgram();
     EXPECT_EQ(terminate.count(), 1);
     EXPECT_LT(clock.elapsed(), 3000);
-    EXPECT_TRUE(window.Stk3->text().contains("diretorio.example")) << window.Stk3->text().toStdString();
+    const QLabel* stk3 = findControl<QLabel>(window, "Stk3");
+    EXPECT_TRUE(stk3->text().contains("diretorio.example")) << stk3->text().toStdString();
     EXPECT_TRUE(boxes.isEmpty());  // nobody may be there to close a box
 }

@@ -3,12 +3,10 @@
 #include "DateText.h"
 #include "MessageCode.h"
 #include "QtPrinters.h"
-#include "RegistryRow.h"
 #include "RegistryEditing.h"
 #include "RegistryPage.h"
+#include "RegistryRow.h"
 #include "RegistryTableModel.h"
-#include "SettingEdit.h"
-#include "SettingsPages.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -31,16 +29,18 @@ public:
     {
         core.game().players(players).write();
         open();
-        page = window->registryPage;
-        press(window->Bc2);  // the page as the operator opens it
+        page = part<RegistryPage>();
+        press(button("Bc2"));  // the page as the operator opens it
     }
+
+    QTableView* Cad() const { return control<QTableView>("Cad"); }
 
     // Picks a registry row with the mouse, as the operator does.
     void pick(int row)
     {
         const int at = page->model()->modelRow(row);
-        const QRect cell = page->Cad->visualRect(page->model()->index(at, 1));
-        QTest::mouseClick(page->Cad->viewport(), Qt::LeftButton, {}, cell.center());
+        const QRect cell = Cad()->visualRect(page->model()->index(at, 1));
+        QTest::mouseClick(Cad()->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
     QStringList nicks() const
@@ -71,61 +71,61 @@ public:
 TEST_F(RegistryPageTest, TableShowsTheRegistryWithItsColumnsAndMaskedPasswords)
 {
     openWith({player("ana", "01/01/2030", "segredo"), player("rui", "02/02/2030")});
-    EXPECT_EQ(window->Abook1->currentWidget(), page);
-    EXPECT_EQ(window->Abook3->currentWidget(), page->strip());
+    EXPECT_EQ(notebook("Abook1")->currentWidget(), page);
+    EXPECT_EQ(notebook("Abook3")->currentWidget(), page->strip());
     const int widths[] = {14, 103, 77, 93, 22, 61, 20, 120, 170, 61};
     for (int c = 0; c < 10; ++c)
-        EXPECT_EQ(page->Cad->columnWidth(c), widths[c]) << c;
-    EXPECT_EQ(page->Cad->verticalHeader()->defaultSectionSize(), 16);
-    EXPECT_TRUE(page->Cad->horizontalHeader()->isVisible());
-    EXPECT_EQ(page->Cad->horizontalHeader()->height(), 16);  // the header row is a 16-pixel row too
+        EXPECT_EQ(Cad()->columnWidth(c), widths[c]) << c;
+    EXPECT_EQ(Cad()->verticalHeader()->defaultSectionSize(), 16);
+    EXPECT_TRUE(Cad()->horizontalHeader()->isVisible());
+    EXPECT_EQ(Cad()->horizontalHeader()->height(), 16);  // the header row is a 16-pixel row too
     EXPECT_EQ(page->model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Nick");
     EXPECT_EQ(page->model()->index(0, 1).data().toString(), "ana");
     EXPECT_EQ(page->model()->index(0, 2).data().toString(), "*******");
-    EXPECT_EQ(page->Cad->editTriggers(), QAbstractItemView::NoEditTriggers);
-    EXPECT_EQ(page->TJogs->text(), "2");
+    EXPECT_EQ(Cad()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(label("TJogs")->text(), "2");
 
     pick(1);
-    EXPECT_EQ(page->qNick->text(), "ana");
-    EXPECT_EQ(page->qSenha->text(), "segredo");
-    EXPECT_EQ(page->qSenha->displayText(), "*******");
-    EXPECT_EQ(page->qVida->text(), "01/01/2030");
+    EXPECT_EQ(edit("qNick")->text(), "ana");
+    EXPECT_EQ(edit("qSenha")->text(), "segredo");
+    EXPECT_EQ(edit("qSenha")->displayText(), "*******");
+    EXPECT_EQ(edit("qVida")->text(), "01/01/2030");
 
     // The fixed header row cannot be picked: a click on it leaves the current row and the fields.
     pick(2);
-    type(page->qNick, "outro");
-    QHeaderView* header = page->Cad->horizontalHeader();
+    type(edit("qNick"), "outro");
+    QHeaderView* header = Cad()->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
     EXPECT_EQ(page->currentRow(), 2);
-    EXPECT_EQ(page->Cad->selectionModel()->currentIndex().row(), 1);
-    EXPECT_EQ(page->Cad->selectionModel()->selectedRows().size(), 1);
-    EXPECT_EQ(page->qNick->text(), "outro");
+    EXPECT_EQ(Cad()->selectionModel()->currentIndex().row(), 1);
+    EXPECT_EQ(Cad()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(edit("qNick")->text(), "outro");
 }
 
 TEST_F(RegistryPageTest, CreatingIntoAnEmptyRegistryAddsRowOneAndFixesTheHeader)
 {
     openWith({});
-    EXPECT_FALSE(page->Cad->horizontalHeader()->isVisible());
+    EXPECT_FALSE(Cad()->horizontalHeader()->isVisible());
     EXPECT_EQ(page->model()->rowCount(), 1);  // row 0 is the one ordinary row
-    EXPECT_EQ(page->TJogs->text(), "0");
+    EXPECT_EQ(label("TJogs")->text(), "0");
 
     // Picking the header, the one row there is, empties the fields but the life; the search and
     // the buttons that need a player do nothing.
-    type(page->qNick, "x");
-    type(page->qVida, "01/01/2030");
+    type(edit("qNick"), "x");
+    type(edit("qVida"), "01/01/2030");
     pick(0);
-    EXPECT_EQ(page->qNick->text(), "");
-    EXPECT_EQ(page->qVida->text(), "01/01/2030");
-    press(page->Bcc4);
-    press(page->Bcc3);
-    press(page->Bcc2);
+    EXPECT_EQ(edit("qNick")->text(), "");
+    EXPECT_EQ(edit("qVida")->text(), "01/01/2030");
+    press(button("Bcc4"));
+    press(button("Bcc3"));
+    press(button("Bcc2"));
     EXPECT_EQ(core.registry().RegistryCount(), 1);
     EXPECT_EQ(page->currentRow(), 0);
 
-    type(page->qNick, "bia");
-    type(page->qSenha, "pw");
-    press(page->Bcc1);
+    type(edit("qNick"), "bia");
+    type(edit("qSenha"), "pw");
+    press(button("Bcc1"));
     ASSERT_EQ(core.registry().playerCount(), 1);
     const PlayerRecord& row = core.registry().row(1);
     EXPECT_EQ(row.OnlineMark, "");
@@ -136,28 +136,28 @@ TEST_F(RegistryPageTest, CreatingIntoAnEmptyRegistryAddsRowOneAndFixesTheHeader)
     EXPECT_EQ(row.Vida, today(30));
     EXPECT_EQ(window->registryEditing().SelectedRow, 1);
     EXPECT_EQ(savedNicks(), QStringList{"bia"});
-    EXPECT_TRUE(page->Cad->horizontalHeader()->isVisible());
-    EXPECT_EQ(page->TJogs->text(), "1");
+    EXPECT_TRUE(Cad()->horizontalHeader()->isVisible());
+    EXPECT_EQ(label("TJogs")->text(), "1");
 }
 
 TEST_F(RegistryPageTest, DeletingMovesTheLaterRowsUp)
 {
     openWith({player("a", "01/01/2030"), player("b", "01/01/2030"), player("c", "01/01/2030")});
     pick(3);
-    press(page->Bcc2);
+    press(button("Bcc2"));
     EXPECT_EQ(nicks(), (QStringList{"a", "b"}));
-    EXPECT_EQ(page->TJogs->text(), "2");
+    EXPECT_EQ(label("TJogs")->text(), "2");
     EXPECT_EQ(savedNicks(), (QStringList{"a", "b"}));
 
     pick(1);
-    press(page->Bcc2);
+    press(button("Bcc2"));
     EXPECT_EQ(nicks(), QStringList{"b"});
     EXPECT_EQ(page->model()->index(0, 1).data().toString(), "b");
 
-    press(page->Bcc2);
+    press(button("Bcc2"));
     EXPECT_EQ(core.registry().playerCount(), 0);
-    EXPECT_FALSE(page->Cad->horizontalHeader()->isVisible());
-    press(page->Bcc2);  // only the header is left: nothing happens
+    EXPECT_FALSE(Cad()->horizontalHeader()->isVisible());
+    press(button("Bcc2"));  // only the header is left: nothing happens
     EXPECT_EQ(core.registry().RegistryCount(), 1);
 }
 
@@ -166,20 +166,20 @@ TEST_F(RegistryPageTest, AfterADeleteTheButtonsActOnThePlayerWhoMovedUp)
     openWith({player("a", "01/01/2030"), player("b", "01/01/2030"), player("c", "01/01/2030"),
               player("d", "01/01/2030")});
     pick(2);
-    press(page->Bcc2);
-    EXPECT_EQ(page->qNick->text(), "b");  // the fields still show the deleted player
+    press(button("Bcc2"));
+    EXPECT_EQ(edit("qNick")->text(), "b");  // the fields still show the deleted player
     EXPECT_EQ(window->registryEditing().SelectedRow, 2);
-    press(page->Bcc5);
+    press(button("Bcc5"));
     EXPECT_EQ(core.registry().row(2).Nick, "c");
     EXPECT_EQ(core.registry().row(2).Vida, today(30));
 
     pick(3);
-    press(page->Bcc2);  // the last row
+    press(button("Bcc2"));  // the last row
     const QStringList before = nicks();
-    press(page->Bcc5);
-    press(page->Bcc6);
-    press(page->Bcc7);
-    press(page->Bcc3);
+    press(button("Bcc5"));
+    press(button("Bcc6"));
+    press(button("Bcc7"));
+    press(button("Bcc3"));
     EXPECT_EQ(nicks(), before);
     EXPECT_EQ(core.registry().row(1).Vida, "01/01/2030");
 
@@ -187,9 +187,9 @@ TEST_F(RegistryPageTest, AfterADeleteTheButtonsActOnThePlayerWhoMovedUp)
     core.receive("10.0.0.9", "u/#novo|pw|zzz:");
     ASSERT_EQ(core.registry().row(3).Nick, "novo");
     const QString life = core.registry().row(3).Vida;
-    press(page->Bcc5);
-    press(page->Bcc7);
-    press(page->Bcc3);
+    press(button("Bcc5"));
+    press(button("Bcc7"));
+    press(button("Bcc3"));
     EXPECT_EQ(core.registry().row(3).Nick, "novo");
     EXPECT_EQ(core.registry().row(3).Vida, life);
 }
@@ -222,9 +222,9 @@ TEST_F(RegistryPageTest, NextExpiredSearchesOnFromTheCurrentRow)
         game.write();
         core.registry().LoadRegistry();
         pick(c.current);
-        press(page->Bcc4);
+        press(button("Bcc4"));
         EXPECT_EQ(page->currentRow(), c.found) << c.name;
-        EXPECT_EQ(page->qNick->text(), QString(u'p') + QString::number(c.found)) << c.name;
+        EXPECT_EQ(edit("qNick")->text(), QString(u'p') + QString::number(c.found)) << c.name;
     }
 }
 
@@ -247,20 +247,20 @@ TEST_F(RegistryPageTest, LifeButtonsChangeOnlyTheLifeAndDoNotSave)
         core.game().player(player("ana", c.vida)).write();
         core.registry().LoadRegistry();
         pick(1);
-        PictureButton* buttons[] = {page->Bcc5, page->Bcc6, page->Bcc7};
+        PictureButton* buttons[] = {button("Bcc5"), button("Bcc6"), button("Bcc7")};
         press(buttons[c.button - 5]);
         EXPECT_EQ(core.registry().row(1).Vida, c.expected) << c.name;
-        EXPECT_EQ(page->qVida->text(), c.vida) << c.name;  // the field keeps its text
+        EXPECT_EQ(edit("qVida")->text(), c.vida) << c.name;  // the field keeps its text
         EXPECT_TRUE(core.fileLines(core.programDir + "cadastro.txt")[1].contains(c.vida)) << c.name;
     }
     // "hoje" and then "Atualizar jogador" writes the field's old life back.
-    press(page->Bcc3);
+    press(button("Bcc3"));
     EXPECT_EQ(core.registry().row(1).Vida, "31/01/2023");
 
     core.game().player(player("ana", "")).write();
     core.registry().LoadRegistry();
     pick(1);
-    press(page->Bcc6);  // "+30" on a life that is not a date
+    press(button("Bcc6"));  // "+30" on a life that is not a date
     EXPECT_EQ(core.registry().row(1).Vida, "");
     EXPECT_EQ(statusText(), RegistryEditing::invalidLifeStatus());
 }
@@ -271,9 +271,9 @@ TEST_F(RegistryPageTest, UpdateWritesTheFieldsAndRefusesWhatTheRegistryCannotHol
     core.receive("10.0.0.7", "u/#ana|pw|zzz:");
     ASSERT_EQ(core.registry().row(1).Ip, "10.0.0.7");
     pick(1);
-    type(page->qNiv, "7");
-    type(page->qObj, "chave:");
-    press(page->Bcc3);
+    type(edit("qNiv"), "7");
+    type(edit("qObj"), "chave:");
+    press(button("Bcc3"));
     const PlayerRecord& row = core.registry().row(1);
     EXPECT_EQ(row.Nv, "7");
     EXPECT_EQ(row.Obj, "chave:");
@@ -285,11 +285,12 @@ TEST_F(RegistryPageTest, UpdateWritesTheFieldsAndRefusesWhatTheRegistryCannotHol
         QLineEdit* field;
         const char* text;
     };
-    const Refusal refusals[] = {{page->qVida, "32/01/2030"}, {page->qVida, "amanha"}, {page->qNick, "a,b"}};
+    const Refusal refusals[] = {
+        {edit("qVida"), "32/01/2030"}, {edit("qVida"), "amanha"}, {edit("qNick"), "a,b"}};
     for (const Refusal& r : refusals) {
         pick(1);
         type(r.field, QString::fromUtf8(r.text));
-        press(page->Bcc3);
+        press(button("Bcc3"));
         EXPECT_EQ(core.registry().row(1).Nick, "ana") << r.text;
         EXPECT_EQ(core.registry().row(1).Vida, "01/01/2030") << r.text;
         EXPECT_FALSE(statusText().isEmpty()) << r.text;
@@ -300,8 +301,8 @@ TEST_F(RegistryPageTest, CreateRefusesALifeSettingThatIsNotAWholeNumber)
 {
     openWith({});
     core.settings.QtDias = "trinta";
-    type(page->qNick, "bia");
-    press(page->Bcc1);
+    type(edit("qNick"), "bia");
+    press(button("Bcc1"));
     EXPECT_EQ(core.registry().playerCount(), 0);
     EXPECT_TRUE(statusText().contains("trinta"));
 }
@@ -309,9 +310,9 @@ TEST_F(RegistryPageTest, CreateRefusesALifeSettingThatIsNotAWholeNumber)
 TEST_F(RegistryPageTest, MainMasterIsCreatedOnceFromTheServersOwnSettings)
 {
     openWith({});
-    type(window->gamePage->Nick, "dono");
-    type(window->gamePage->Senha, "forte");
-    press(window->gamePage->Bk5);
+    type(edit("Nick"), "dono");
+    type(edit("Senha"), "forte");
+    press(button("Bk5"));
     ASSERT_EQ(core.registry().playerCount(), 1);
     const PlayerRecord& master = core.registry().row(1);
     EXPECT_EQ(master.Nick, "dono");
@@ -319,15 +320,15 @@ TEST_F(RegistryPageTest, MainMasterIsCreatedOnceFromTheServersOwnSettings)
     EXPECT_EQ(master.Atrib, ":**********:0:0:0:0:0:0");
     EXPECT_EQ(master.Vida, today(1825));
     EXPECT_EQ(statusText(), "Mestre principal criado com sucesso...");
-    EXPECT_EQ(page->TJogs->text(), "1");
-    EXPECT_TRUE(page->Cad->horizontalHeader()->isVisible());
+    EXPECT_EQ(label("TJogs")->text(), "1");
+    EXPECT_TRUE(Cad()->horizontalHeader()->isVisible());
     EXPECT_EQ(savedNicks(), QStringList{"dono"});
 
-    press(window->gamePage->Bk5);
+    press(button("Bk5"));
     EXPECT_EQ(statusText(), "Você já está registrado");
     EXPECT_EQ(core.registry().row(1).OnlineMark, "");
-    type(window->gamePage->Senha, "outra");
-    press(window->gamePage->Bk5);
+    type(edit("Senha"), "outra");
+    press(button("Bk5"));
     EXPECT_EQ(statusText(), "Este nome já está registrado");
     EXPECT_EQ(core.registry().playerCount(), 1);
 }
@@ -344,25 +345,25 @@ TEST_F(RegistryPageTest, DatagramsChangeTheTableWhileItIsShown)
     EXPECT_EQ(page->model()->rowCount(), 4);
     EXPECT_EQ(page->model()->index(3, 1).data().toString(), "novo");
     EXPECT_EQ(page->model()->index(3, 0).data().toString(), ">");
-    EXPECT_EQ(page->TJogs->text(), "4");
+    EXPECT_EQ(label("TJogs")->text(), "4");
 
-    page->Cad->horizontalHeader()->resizeSection(8, 240);  // the operator widens "Atrib"
+    Cad()->horizontalHeader()->resizeSection(8, 240);  // the operator widens "Atrib"
     core.receive("10.0.0.9", "u/#novo|pw|del:a");  // a row above the selected one goes
-    EXPECT_EQ(page->TJogs->text(), "3");
-    EXPECT_EQ(page->Cad->columnWidth(8), 240);
+    EXPECT_EQ(label("TJogs")->text(), "3");
+    EXPECT_EQ(Cad()->columnWidth(8), 240);
     EXPECT_EQ(window->registryEditing().SelectedRow, 2);
     EXPECT_EQ(page->currentRow(), 2);
     EXPECT_EQ(core.registry().row(2).Nick, "c");
-    press(page->Bcc7);
+    press(button("Bcc7"));
     EXPECT_EQ(core.registry().row(2).Vida, today());  // still on "c"
 
     core.receive("10.0.0.9", "u/#novo|pw|del:c");  // the selected player itself goes
     EXPECT_EQ(window->registryEditing().SelectedRow, 0);
     const QStringList before = nicks();
     const QString life = core.registry().row(2).Vida;
-    type(page->qNick, "x");
-    press(page->Bcc3);
-    press(page->Bcc5);
+    type(edit("qNick"), "x");
+    press(button("Bcc3"));
+    press(button("Bcc5"));
     EXPECT_EQ(nicks(), before);
     EXPECT_EQ(core.registry().row(2).Vida, life);
 }

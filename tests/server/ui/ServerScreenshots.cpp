@@ -1,14 +1,11 @@
 #include "WindowTestSupport.h"
 
-#include "EbookPage.h"
 #include "EditorListBox.h"
 #include "EditorMemo.h"
-#include "EditorPage.h"
 #include "LineFile.h"
 #include "RegistryPage.h"
 #include "RegistryRow.h"
 #include "RegistryTableModel.h"
-#include "UtilsPage.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,45 +98,45 @@ TEST_F(WindowFixture, SavesAScreenshotOfEveryPage)
 
     window->ShowStatus("Servidor Talewyn/adventures 3.1a");
     shoot("welcome");
-    press(window->Bc2);
-    window->registryPage->Cad->setFocus();
-    QTest::mouseClick(
-        window->registryPage->Cad->viewport(), Qt::LeftButton, {},
-        window->registryPage->Cad->visualRect(window->registryPage->model()->index(1, 1)).center());
+    press(button("Bc2"));
+    auto* Cad = control<QTableView>("Cad");
+    Cad->setFocus();
+    QTest::mouseClick(Cad->viewport(), Qt::LeftButton, {},
+                      Cad->visualRect(part<RegistryPage>()->model()->index(1, 1)).center());
     shoot("registry");
-    press(window->Bc4);
-    press(window->utilsPage->Bu2);
-    press(window->Bk1);
+    press(button("Bc4"));
+    press(button("Bu2"));
+    press(button("Bk1"));
     shoot("utilities");
-    press(window->Bk0);
-    press(window->Bc3);
+    press(button("Bk0"));
+    press(button("Bc3"));
     // An object open, then the hall with one of its link lines clicked: the rectangle, its handle
     // and the link's picture (the key by the tower door) over the scene.
     layOutDemo(core.programDir, {QString::fromUtf8("posições.txt"), "objetos.txt", "hall.txt", "lanterna.txt",
                                  "hall.jpg", "lanterna.bmp", "chave.bmp"});
-    EditorPage* editor = window->editorPage;
+    auto* Box1 = control<EditorListBox>("Box1");
+    auto* Memo1 = control<EditorMemo>("Memo1");
     auto pick = [&](const QString& name) {
-        const QList<QListWidgetItem*> items = editor->Box1->findItems(name, Qt::MatchExactly);
+        const QList<QListWidgetItem*> items = Box1->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << name.toStdString();
-        QTest::mouseClick(editor->Box1->viewport(), Qt::LeftButton, {},
-                          editor->Box1->visualItemRect(items[0]).center());
+        QTest::mouseClick(Box1->viewport(), Qt::LeftButton, {}, Box1->visualItemRect(items[0]).center());
     };
-    press(editor->Be3);
+    press(button("Be3"));
     pick("lanterna");
     shoot("editor-object");
-    press(editor->Be1);
+    press(button("Be1"));
     pick("hall");
-    const QTextBlock door = editor->Memo1->document()->findBlockByNumber(6);
+    const QTextBlock door = Memo1->document()->findBlockByNumber(6);
     QTextCursor caret(door);
     caret.setPosition(door.position() + int(door.text().indexOf(" * ")) + 1);
     caret.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    editor->Memo1->setTextCursor(caret);
-    QTest::keyClicks(editor->Memo1, "chave.bmp");
-    QTest::mouseClick(editor->Memo1->viewport(), Qt::LeftButton, {}, editor->Memo1->cursorRect().center());
+    Memo1->setTextCursor(caret);
+    QTest::keyClicks(Memo1, "chave.bmp");
+    QTest::mouseClick(Memo1->viewport(), Qt::LeftButton, {}, Memo1->cursorRect().center());
     shoot("editor");
     layOutManual(core.programDir + "manual/");
-    press(window->Bk3);
-    for (int i = 0; i < 200 && window->ebookPage->Stk2->text() != "Status..."; ++i)
+    press(button("Bk3"));
+    for (int i = 0; i < 200 && label("Stk2")->text() != "Status..."; ++i)
         QTest::qWait(10);
     QTest::qWait(50);
     shoot("ebook");

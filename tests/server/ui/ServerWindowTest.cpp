@@ -3,18 +3,12 @@
 #include "Artwork.h"
 #include "ConfigFile.h"
 #include "EbookPage.h"
-#include "EditorPage.h"
 #include "ExitButton.h"
-#include "ExtrasPage.h"
 #include "Fonts.h"
 #include "LineFile.h"
 #include "QtPrinters.h"
-#include "RegistryPage.h"
 #include "RegistryRow.h"
-#include "SettingEdit.h"
-#include "SettingsPages.h"
 #include "StatusLine.h"
-#include "UtilsPage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -62,7 +56,7 @@ TEST_F(ServerWindowTest, IsOneBorderlessSkinShapedWindowWithEveryControlInPlace)
         ASSERT_NE(control, nullptr) << place.name;
         EXPECT_EQ(control->geometry(), place.geometry) << place.name;
     }
-    EXPECT_EQ(window->Stk3->pos(), QPoint(405, 58));
+    EXPECT_EQ(label("Stk3")->pos(), QPoint(405, 58));
 
     // The labels beside the top bar's buttons Bc1 to Bc4: navy, bold, 11 pixels, on the skin.
     struct Caption {
@@ -91,7 +85,7 @@ TEST_F(ServerWindowTest, IsOneBorderlessSkinShapedWindowWithEveryControlInPlace)
     const QStringList pages2 = {"Default", "pg1"};
     const QStringList pages3 = {"Inicial", "Default", "Cadastro"};
     const std::pair<QStackedWidget*, QStringList> books[] = {
-        {window->Abook1, pages1}, {window->Abook2, pages2}, {window->Abook3, pages3}};
+        {notebook("Abook1"), pages1}, {notebook("Abook2"), pages2}, {notebook("Abook3"), pages3}};
     for (const auto& [book, names] : books) {
         ASSERT_EQ(book->count(), names.size()) << book->objectName().toStdString();
         for (int i = 0; i < names.size(); ++i)
@@ -99,7 +93,7 @@ TEST_F(ServerWindowTest, IsOneBorderlessSkinShapedWindowWithEveryControlInPlace)
         EXPECT_EQ(book->currentIndex(), 0) << book->objectName().toStdString();
         EXPECT_EQ(book->palette().color(QPalette::Window), panelColour()) << book->objectName().toStdString();
     }
-    EXPECT_EQ(window->Stk3->palette().color(QPalette::Window), panelColour());
+    EXPECT_EQ(label("Stk3")->palette().color(QPalette::Window), panelColour());
 }
 
 TEST_F(ServerWindowTest, PressingAndDraggingTheSkinMovesTheWindow)
@@ -107,11 +101,11 @@ TEST_F(ServerWindowTest, PressingAndDraggingTheSkinMovesTheWindow)
     open();
     window->move(200, 150);
     // (3, 300) is skin that no control covers: the frame left of the main area.
-    QTest::mousePress(window->Imp, Qt::LeftButton, {}, QPoint(3, 300));
+    QTest::mousePress(label("Imp"), Qt::LeftButton, {}, QPoint(3, 300));
     EXPECT_EQ(window->drag().state().active, 1);
-    QTest::mouseMove(window->Imp, QPoint(10, 296));
+    QTest::mouseMove(label("Imp"), QPoint(10, 296));
     EXPECT_EQ(window->pos(), QPoint(207, 146));
-    QTest::mouseRelease(window->Imp, Qt::LeftButton, {}, QPoint(3, 300));
+    QTest::mouseRelease(label("Imp"), Qt::LeftButton, {}, QPoint(3, 300));
     EXPECT_EQ(window->drag().state().active, 0);
 }
 
@@ -130,7 +124,7 @@ TEST_F(ServerWindowTest, TheLayoutsFontFacesDrawWithInstalledFontsOfTheSameMetri
         EXPECT_TRUE(drawn == QLatin1String(face.name) || drawn == QLatin1String(face.twin))
             << face.name << " is drawn with " << drawn.toStdString();
     }
-    EXPECT_EQ(QFontInfo(window->Stk3->font()).family(), QFontInfo(Fonts::font("Arial", 11)).family());
+    EXPECT_EQ(QFontInfo(label("Stk3")->font()).family(), QFontInfo(Fonts::font("Arial", 11)).family());
     EXPECT_EQ(QFontInfo(window->font()).family(), QFontInfo(Fonts::font("MS Sans Serif", 11)).family());
 }
 
@@ -142,31 +136,32 @@ TEST_F(ServerWindowTest, TopBarButtonsShowTheirPressedFaceAndSwitchPages)
         int abook1, abook2, abook3;  // -1: unchanged
     };
     const Case cases[] = {
-        {window->Bc2, 4, -1, 2},  {window->Bc3, 3, -1, 1}, {window->Bc4, 5, -1, 0}, {window->Bk1, -1, 1, -1},
-        {window->Bk0, -1, 0, -1}, {window->Bk3, 2, -1, 0}, {window->Bk4, 2, -1, 0},
+        {button("Bc2"), 4, -1, 2},  {button("Bc3"), 3, -1, 1},  {button("Bc4"), 5, -1, 0},
+        {button("Bk1"), -1, 1, -1}, {button("Bk0"), -1, 0, -1}, {button("Bk3"), 2, -1, 0},
+        {button("Bk4"), 2, -1, 0},
     };
-    const QImage released = window->extrasPage->Bt0a->pixmap().toImage();
-    const QImage pressed = window->extrasPage->Bt0b->pixmap().toImage();
+    const QImage released = label("Bt0a")->pixmap().toImage();
+    const QImage pressed = label("Bt0b")->pixmap().toImage();
     for (const Case& c : cases) {
-        window->Abook3->setCurrentIndex(2);
-        const int before1 = window->Abook1->currentIndex();
-        const int before2 = window->Abook2->currentIndex();
+        notebook("Abook3")->setCurrentIndex(2);
+        const int before1 = notebook("Abook1")->currentIndex();
+        const int before2 = notebook("Abook2")->currentIndex();
         QTest::mousePress(c.button, Qt::LeftButton, {}, QPoint(4, 4));
         EXPECT_EQ(c.button->pixmap().toImage(), pressed) << c.button->objectName().toStdString();
-        EXPECT_EQ(window->Abook1->currentIndex(), c.abook1 < 0 ? before1 : c.abook1);
-        EXPECT_EQ(window->Abook2->currentIndex(), c.abook2 < 0 ? before2 : c.abook2);
-        EXPECT_EQ(window->Abook3->currentIndex(), c.abook3 < 0 ? 2 : c.abook3);
+        EXPECT_EQ(notebook("Abook1")->currentIndex(), c.abook1 < 0 ? before1 : c.abook1);
+        EXPECT_EQ(notebook("Abook2")->currentIndex(), c.abook2 < 0 ? before2 : c.abook2);
+        EXPECT_EQ(notebook("Abook3")->currentIndex(), c.abook3 < 0 ? 2 : c.abook3);
         // Let go anywhere: the pressed button still gets the release.
         QTest::mouseRelease(c.button, Qt::LeftButton, {}, QPoint(300, 200));
         EXPECT_EQ(c.button->pixmap().toImage(), released);
     }
-    EXPECT_EQ(window->ebookPage->ebook().EbookFolder, "work/");
+    EXPECT_EQ(part<EbookPage>()->ebook().EbookFolder, "work/");
 
-    EXPECT_EQ(window->Bk0->toolTip(), "Jogo");
-    EXPECT_EQ(window->Bk1->toolTip(), "Config");
-    EXPECT_EQ(window->Bk3->toolTip(), "Manual técnico");
-    EXPECT_EQ(window->Bk4->toolTip(), "Workshop");
-    EXPECT_TRUE(window->gamePage->Bk5->toolTip().isEmpty());
+    EXPECT_EQ(button("Bk0")->toolTip(), "Jogo");
+    EXPECT_EQ(button("Bk1")->toolTip(), "Config");
+    EXPECT_EQ(button("Bk3")->toolTip(), "Manual técnico");
+    EXPECT_EQ(button("Bk4")->toolTip(), "Workshop");
+    EXPECT_TRUE(button("Bk5")->toolTip().isEmpty());
 }
 
 TEST_F(ServerWindowTest, StatusTextFadesInTwentyFiveTicksAndRestartsOnANewText)
@@ -183,7 +178,7 @@ TEST_F(ServerWindowTest, StatusTextFadesInTwentyFiveTicksAndRestartsOnANewText)
     status.ShowStatus("segundo");
     EXPECT_EQ(status.text(), "segundo");
     EXPECT_EQ(status.fontColour(), 72);
-    EXPECT_EQ(window->Stk3->palette().color(QPalette::WindowText), QColor(72, 0, 0));
+    EXPECT_EQ(label("Stk3")->palette().color(QPalette::WindowText), QColor(72, 0, 0));
     int ticks = 0;
     while (status.timer().isActive() && ticks < 100) {
         status.Timer1Timer();
@@ -191,7 +186,7 @@ TEST_F(ServerWindowTest, StatusTextFadesInTwentyFiveTicksAndRestartsOnANewText)
     }
     EXPECT_EQ(ticks, 25);
     EXPECT_EQ(status.fontColour(), 13158572);
-    EXPECT_EQ(window->Stk3->palette().color(QPalette::WindowText), QColor(172, 200, 200));
+    EXPECT_EQ(label("Stk3")->palette().color(QPalette::WindowText), QColor(172, 200, 200));
     EXPECT_EQ(status.text(), "segundo");  // the text stays after the fade
 }
 
@@ -204,8 +199,8 @@ TEST_F(ServerWindowTest, FirstActivationLoadsTheSettingsAndTheRegistryOnce)
     window->show();
     QCoreApplication::processEvents();  // the first activation follows the showing
     EXPECT_TRUE(window->activated());
-    EXPECT_EQ(window->gamePage->Nick->text(), "meu servidor");
-    EXPECT_EQ(window->registryPage->TJogs->text(), "1");
+    EXPECT_EQ(edit("Nick")->text(), "meu servidor");
+    EXPECT_EQ(label("TJogs")->text(), "1");
     EXPECT_TRUE(core.sink.statuses.contains("Servidor Talewyn/adventures 3.1a"));
 
     core.registry().appendRow(core.registry().row(1));
@@ -241,11 +236,10 @@ TEST_F(ServerWindowTest, ConfigLinesFillTheSettingControlsByPosition)
             LineFile::write(fresh.programDir + "config.ini", c.lines);
         ServerWindow w(*fresh.server, directory, fetcher);
         w.FormActivate();
-        const QStringList shown = {
-            w.gamePage->Nick->text(),     w.gamePage->Senha->text(),   w.gamePage->Jogo->text(),
-            w.gamePage->Url->text(),      w.configPage->IpAdv->text(), w.configPage->Proxy->text(),
-            w.configPage->PrPort->text(), w.utilsPage->QtDias->text(), w.utilsPage->UrlBas->text(),
-            w.utilsPage->Login->text(),   w.utilsPage->Passw->text(),  w.utilsPage->PosIni->text()};
+        QStringList shown;
+        for (const char* name : {"Nick", "Senha", "Jogo", "Url", "IpAdv", "Proxy", "PrPort", "QtDias",
+                                 "UrlBas", "Login", "Passw", "PosIni"})
+            shown << findControl<QLineEdit>(w, QString::fromLatin1(name))->text();
         EXPECT_EQ(shown, c.shown) << c.name;
     }
 }
@@ -255,19 +249,19 @@ TEST_F(ServerWindowTest, ExitWritesThirteenLinesWithLineEightAndProtectedPasswor
     LineFile::write(file("config.ini"), {"srv", "segredo", "jogo", "url", "dir", "", "80", "reservado;x",
                                          "30", "web/", "eu", "senha-http", "hall", "linha 14"});
     open();
-    EXPECT_EQ(window->gamePage->Senha->text(), "segredo");  // read in clear
-    EXPECT_EQ(window->gamePage->Senha->displayText(), "*******");  // shown as asterisks
-    EXPECT_EQ(window->utilsPage->Passw->displayText(), "**********");
+    EXPECT_EQ(edit("Senha")->text(), "segredo");         // read in clear
+    EXPECT_EQ(edit("Senha")->displayText(), "*******");  // shown as asterisks
+    EXPECT_EQ(edit("Passw")->displayText(), "**********");
 
     // What the operator types is the live setting.
-    type(window->gamePage->Jogo, "aventura");
+    type(edit("Jogo"), "aventura");
     EXPECT_EQ(core.settings.Jogo, "aventura");
 
     QSignalSpy terminate(window.get(), &ServerWindow::terminateRequested);
-    QTest::mousePress(window->btSair, Qt::LeftButton);
-    EXPECT_EQ(window->btSair->shownFace(),
+    QTest::mousePress(btSair(), Qt::LeftButton);
+    EXPECT_EQ(btSair()->shownFace(),
               Artwork::image("btSair.bmp", {}).convertToFormat(QImage::Format_RGB32).copy(0, 37, 37, 37));
-    QTest::mouseRelease(window->btSair, Qt::LeftButton, {}, QPoint(-200, 300));
+    QTest::mouseRelease(btSair(), Qt::LeftButton, {}, QPoint(-200, 300));
     EXPECT_EQ(terminate.count(), 1);
     window->FormDestroy();
 
@@ -331,12 +325,12 @@ TEST_F(ServerWindowTest, TypingLimitsApplyOnlyToWhatTheOperatorTypes)
     const QString longName = QString(20, u'n');
     LineFile::write(file("config.ini"), {longName, "0123456789abc"});
     open();
-    EXPECT_EQ(window->gamePage->Nick->text(), longName);
-    EXPECT_EQ(window->gamePage->Senha->text(), "0123456789abc");
+    EXPECT_EQ(edit("Nick")->text(), longName);
+    EXPECT_EQ(edit("Senha")->text(), "0123456789abc");
 
-    type(window->gamePage->Nick, QString(20, u'x'));
+    type(edit("Nick"), QString(20, u'x'));
     EXPECT_EQ(core.settings.Nick, QString(16, u'x'));
-    type(window->gamePage->Senha, "abcdefghijkl");
+    type(edit("Senha"), "abcdefghijkl");
     EXPECT_EQ(core.settings.Senha, "abcdefghij");
 }
 
@@ -358,19 +352,19 @@ struct HintProbe : QObject {
 TEST_F(ServerWindowTest, HintsFollowTheHintsBox)
 {
     open();
-    EXPECT_TRUE(window->configPage->Cb1->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("Cb1")->isChecked());
     HintProbe probe;
-    window->Bk0->installEventFilter(&probe);
+    button("Bk0")->installEventFilter(&probe);
     auto hover = [this] {
-        QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), window->Bk0->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(window->Bk0, &tip);
+        QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), button("Bk0")->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(button("Bk0"), &tip);
     };
     hover();
     EXPECT_EQ(probe.hints, 1);
-    window->configPage->Cb1->setChecked(false);
+    control<QCheckBox>("Cb1")->setChecked(false);
     hover();
     EXPECT_EQ(probe.hints, 1);
-    window->configPage->Cb1->setChecked(true);
+    control<QCheckBox>("Cb1")->setChecked(true);
     hover();
     EXPECT_EQ(probe.hints, 2);
     QToolTip::hideText();

@@ -2,7 +2,6 @@
 
 #include "LineFile.h"
 #include "QtPrinters.h"
-#include "SettingEdit.h"
 #include "UtilsPage.h"
 
 #include <QCheckBox>
@@ -19,8 +18,8 @@ public:
     void openPage()
     {
         open();
-        page = window->utilsPage;
-        press(window->Bc4);
+        page = part<UtilsPage>();
+        press(button("Bc4"));
     }
 
     QByteArray bytes(const QString& name) const
@@ -37,25 +36,25 @@ TEST_F(UtilsPageTest, RulesAndDescriptionAreLoadedAndSavedToTheirOwnFiles)
     LineFile::write(file("regras.inf"), {"0", "Seja gentil."});
     LineFile::write(file("jogo.inf"), {"Um farol à beira-mar."});
     openPage();
-    EXPECT_EQ(window->Abook1->currentWidget(), page);
+    EXPECT_EQ(notebook("Abook1")->currentWidget(), page);
 
-    press(page->Bu3);  // "Gravar" before anything was loaded writes nothing
+    press(button("Bu3"));  // "Gravar" before anything was loaded writes nothing
     EXPECT_TRUE(page->UtilsFileName.isEmpty());
     EXPECT_NE(statusText(), "Gravado!");
 
-    press(page->Bu5);
+    press(button("Bu5"));
     EXPECT_EQ(page->UtilsFileName, "jogo.inf");
-    EXPECT_EQ(page->Memo2->toPlainText(), "Um farol à beira-mar.");
-    page->Memo2->setPlainText("Um farol.\nE um cais.");
-    press(page->Bu3);
+    EXPECT_EQ(control<QPlainTextEdit>("Memo2")->toPlainText(), "Um farol à beira-mar.");
+    control<QPlainTextEdit>("Memo2")->setPlainText("Um farol.\nE um cais.");
+    press(button("Bu3"));
     EXPECT_EQ(statusText(), "Gravado!");
     EXPECT_EQ(bytes("jogo.inf"), QByteArray("Um farol.\r\nE um cais.\r\n"));
 
-    press(page->Bu2);
+    press(button("Bu2"));
     EXPECT_EQ(page->UtilsFileName, "regras.inf");
-    EXPECT_EQ(page->Memo2->toPlainText(), "0\nSeja gentil.");
-    page->Memo2->appendPlainText("Não grite.");
-    press(page->Bu3);
+    EXPECT_EQ(control<QPlainTextEdit>("Memo2")->toPlainText(), "0\nSeja gentil.");
+    control<QPlainTextEdit>("Memo2")->appendPlainText("Não grite.");
+    press(button("Bu3"));
     EXPECT_EQ(bytes("regras.inf"), QByteArray("0\r\nSeja gentil.\r\nN\xe3o grite.\r\n"));
     EXPECT_EQ(bytes("jogo.inf"), QByteArray("Um farol.\r\nE um cais.\r\n"));
 }
@@ -69,11 +68,11 @@ TEST_F(UtilsPageTest, SavingAnUnchangedTextWritesTheSameBytes)
     LineFile::writeBytes(file("regras.inf"), stored);
     LineFile::writeBytes(file("jogo.inf"), QByteArray());
     openPage();
-    press(page->Bu2);
-    press(page->Bu3);
+    press(button("Bu2"));
+    press(button("Bu3"));
     EXPECT_EQ(bytes("regras.inf"), stored);
-    press(page->Bu5);
-    press(page->Bu3);
+    press(button("Bu5"));
+    press(button("Bu3"));
     EXPECT_EQ(bytes("jogo.inf"), QByteArray());
 }
 
@@ -81,11 +80,11 @@ TEST_F(UtilsPageTest, AMissingFileIsToldAndChangesNothing)
 {
     LineFile::write(file("jogo.inf"), {"descrição"});
     openPage();
-    press(page->Bu5);
-    press(page->Bu2);  // no regras.inf
+    press(button("Bu5"));
+    press(button("Bu2"));  // no regras.inf
     EXPECT_TRUE(statusText().contains("regras.inf"));
     EXPECT_EQ(page->UtilsFileName, "jogo.inf");
-    EXPECT_EQ(page->Memo2->toPlainText(), "descrição");
+    EXPECT_EQ(control<QPlainTextEdit>("Memo2")->toPlainText(), "descrição");
 }
 
 TEST_F(UtilsPageTest, BackupWritesTodaysCopyOfTheRegistry)
@@ -93,7 +92,7 @@ TEST_F(UtilsPageTest, BackupWritesTodaysCopyOfTheRegistry)
     core.game().player({.nick = "ana", .atrib = "x", .vida = "01/01/2030"}).write();
     openPage();
     const QString before = statusText();
-    press(page->Bu1);
+    press(button("Bu1"));
     const QStringList backup = core.fileLines(file("cad 10-03-2024.txt"));
     EXPECT_EQ(backup, core.fileLines(file("cadastro.txt")));
     EXPECT_EQ(backup.size(), 2);
@@ -103,16 +102,16 @@ TEST_F(UtilsPageTest, BackupWritesTodaysCopyOfTheRegistry)
 TEST_F(UtilsPageTest, LogSwitchesAndSettingsAreLive)
 {
     openPage();
-    EXPECT_TRUE(page->CheckBox1->isChecked());
-    EXPECT_FALSE(page->Cb2->isChecked());
-    press(page->Cb2);
-    EXPECT_TRUE(core.server->dayLog().logSent);
-    press(page->CheckBox1);
-    EXPECT_FALSE(core.server->dayLog().logReceived);
+    EXPECT_TRUE(control<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("Cb2")->isChecked());
+    press(control<QCheckBox>("Cb2"));
+    EXPECT_TRUE(core.server->dayLog().logSent());
+    press(control<QCheckBox>("CheckBox1"));
+    EXPECT_FALSE(core.server->dayLog().logReceived());
 
-    type(page->QtDias, "7");
-    type(page->PosIni, "cais");
+    type(edit("QtDias"), "7");
+    type(edit("PosIni"), "cais");
     EXPECT_EQ(core.settings.QtDias, "7");
     EXPECT_EQ(core.settings.PosIni, "cais");
-    EXPECT_EQ(page->Passw->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(edit("Passw")->echoMode(), QLineEdit::Password);
 }

@@ -5,11 +5,16 @@
 #include "ServerFixture.h"
 
 #include "DirectoryLink.h"
+#include "ExitButton.h"
+#include "FindControl.h"
 #include "PictureButton.h"
 #include "QtHttpFetcher.h"
 #include "ServerWindow.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -51,7 +56,24 @@ public:
         QTest::keyClicks(edit, text);
     }
 
-    QString statusText() const { return window->Stk3->text(); }
+    // The window's controls by their names, its pages by their types.
+    template <class T = QWidget>
+    T* control(const QString& name) const
+    {
+        return findControl<T>(*window, name);
+    }
+    PictureButton* button(const QString& name) const { return control<PictureButton>(name); }
+    QLineEdit* edit(const QString& name) const { return control<QLineEdit>(name); }
+    QLabel* label(const QString& name) const { return control<QLabel>(name); }
+    QStackedWidget* notebook(const QString& name) const { return control<QStackedWidget>(name); }
+    ExitButton* btSair() const { return control<ExitButton>("btSair"); }
+    template <class T>
+    T* part() const
+    {
+        return findPart<T>(*window);
+    }
+
+    QString statusText() const { return label("Stk3")->text(); }
 
     QString file(const QString& name) const { return core.programDir + name; }
 };
